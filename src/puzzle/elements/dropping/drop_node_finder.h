@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "puzzle/core/level/level_data.h"
+#include "puzzle/core/types.h"
+
+/// A cell's half of dropping. Nothing plans falls for the whole board: each frame, every cell with room
+/// claims a node from the first neighbour that can give one, and a node falls for as long as it keeps being
+/// claimed.
+class MK_PuzzleBlockDropNodeFinder {
+ public:
+  using Priorities = std::vector<MK_DroppingPriority>;
+
+  // The three passes of set-up. Each is made over all cells before the next begins.
+  void Init(MK_PuzzleBlockInstance* block, const MK_LevelData::BlockData& data);
+  /// Mirrors each way in as a way out of that neighbour.
+  void InitDropOutPriority();
+  void SortPriority();
+
+  /// Where the cell pulls from, and where its nodes leave to, strongest first.
+  const Priorities& DropInPriority() const { return _dropInPriorityList; }
+  const Priorities& DropOutPriority() const { return _dropOutPriorityList; }
+
+  /// True while the cell is busy: locked, or waiting for a node.
+  bool UpdateDropLogic(float deltaTime);
+
+  /// Whether `source` has, or is waiting for, a node that a claim of that priority may take.
+  bool CanDropFrom(const MK_PuzzleBlockInstance* source, DropPriorityType priority) const;
+  bool CanPassBlock(const MK_PuzzleNodeInstance* node, PuzzleDir from) const;
+  bool CanBeDroppedInto(const MK_PuzzleNodeInstance* node, PuzzleDir from) const;
+
+ private:
+  bool SearchingDroppingNode();
+  /// Claims the source's node, or starts to wait for one. False when the source has nothing to give.
+  bool TryPull(const MK_DroppingPriority& entry);
+  bool IsWaitingForOwner(const MK_PuzzleBlockInstance* source) const;
+  void AddDroppingTarget(MK_PuzzleNodeInstance* node, bool isTelePot, const MK_DroppingPriority& entry) const;
+  /// Sends an entry to the back of its priority, so that equal sources take turns.
+  static void DownPriority(size_t index, Priorities& list);
+
+  MK_PuzzleBlockInstance* _ownerBlock = nullptr;
+  Priorities _dropInPriorityList;
+  Priorities _dropOutPriorityList;
+  bool _noNodeCanDropIn = false;
+  float _delayCount = 0;
+  /// The empty cell that the last search settled on.
+  const MK_PuzzleBlockInstance* awaited_ = nullptr;
+};
