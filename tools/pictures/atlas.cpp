@@ -1,0 +1,88 @@
+#include "atlas.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace pictures {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kExtrusion = 2;
+
+struct Placement {
+  const Drawing* drawing;
+  int x;
+  int y;
+};
+
+/// Filled in shelves, so drawings must come tallest first. The first one fits whatever its size.
+class Page {
+ public:
+  bool Place(const Drawing& drawing) {
+    const int needed_width = drawing.width + 2 * kExtrusion;
+    const int needed_height = drawing.height + 2 * kExtrusion;
+    if (!placements.empty() && std::max({width, height, needed_width}) > kPageSize) return false;
+    auto shelf = std::ranges::find_if(shelves_, [&](Shelf s) { return s.used + needed_width <= kPageSize; });
+    if (shelf == shelves_.end()) {
+      if (!placements.empty() && height + needed_height > kPageSize) return false;
+      shelf = shelves_.insert(shelf, {.top = height});
+      height += needed_height;
+    }
+    placements.push_back({&drawing, shelf->used + kExtrusion, shelf->top + kExtrusion});
+    shelf->used += needed_width;
+    width = std::max(width, shelf->used);
+    return true;
+  }
+
+  int width = 0;
+  int height = 0;
+  std::vector<Placement> placements;
+
+ private:
+  struct Shelf {
+    int top = 0;
+    int used = 0;
+  };
+  std::vector<Shelf> shelves_;
+};
+
+std::vector<Page> Pack(std::vector<Drawing>& drawings) {
+  std::ranges::stable_sort(drawings, std::greater(), &Drawing::height);
+  std::vector<Page> pages;
+  for (const Drawing& drawing : drawings) {
+    if (std::ranges::none_of(pages, [&](Page& page) { return page.Place(drawing); })) {
+      pages.emplace_back().Place(drawing);
+    }
+  }
+  return pages;
+}
+
+}  // namespace
+
+void WriteAtlas(std::vector<Drawing> drawings, Rasteriser& rasteriser, const std::filesystem::path& baked,
+                const std::string& name) {
+  std::filesystem::create_directories(baked / "atlas");
+  nlohmann::json index{{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
+  for (const Page& page : Pack(drawings)) {
+    const size_t number = index["pages"].size();
+    Bitmap sheet(page.width, page.height);
+    for (const auto& [drawing, x, y] : page.placements) {
+      const Bitmap bitmap = rasteriser.Draw(*drawing);
+      sheet.Paste(bitmap, x, y, kExtrusion);
+      index["sprites"][drawing->name] = {
+          {"page", number},          {"rect", {x, y, bitmap.width, bitmap.height}},
+          {"size", drawing->size},   {"border", drawing->border},
+          {"pivot", drawing->pivot}, {"opaque", bitmap.IsOpaque()}};
+    }
+    const std::string file = "atlas/" + name + "-" + std::to_string(number) + ".png";
+    sheet.SavePng(baked / file);
+    index["pages"].push_back({{"file", file}, {"width", page.width}, {"height", page.height}});
+  }
+  const auto file = baked / "atlas" / (name + ".json");
+  if (!(std::ofstream(file) << index << std::endl))
+    throw std::runtime_error(file.string() + ": cannot write");
+}
+
+}  // namespace pictures
