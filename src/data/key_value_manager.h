@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "foundation/singleton.h"
+
+namespace Config {
+struct KeyListValueSheet;
+struct KeyValueInfoSheet;
+}  // namespace Config
+
+namespace Torvik::Construct {
+
+/// The game's tuning values, by key.
+class KeyValueManager : public SimpleSingleton<KeyValueManager> {
+ public:
+  void Init() override;
+
+  /// A key that is missing or holds no integer is an error in the log, and 0.
+  int GetInt(std::string_view key) const;
+  /// A missing key is an error in the log, and an empty list.
+  std::vector<int> GetIntList(std::string_view key) const;
+
+  const Config::KeyValueInfoSheet* KeyValueInfoSheet = nullptr;
+  const Config::KeyListValueSheet* KeyListValueSheet = nullptr;
+};
+
+}  // namespace Torvik::Construct

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "foundation/csv_reader.h"
+#include "foundation/prelude.h"
+
+/// One file of configuration, with an index of its rows. Sheets come from `MK_ConfManager`.
+class BaseCSVSheet {
+ public:
+  BaseCSVSheet() = default;
+  BaseCSVSheet(const BaseCSVSheet&) = delete;
+  BaseCSVSheet& operator=(const BaseCSVSheet&) = delete;
+  virtual ~BaseCSVSheet() = default;
+
+  /// After the rows are loaded and indexed.
+  virtual void Init() {}
+  /// Loads the rows, once, and indexes them.
+  virtual void InitDataList() {}
+  /// Loads the rows, once, and calls back. The index is left for another thread to build.
+  virtual void InitDataListAsync(const std::function<void()>& done) { done(); }
+  virtual void InitDictionary() {}
+
+  /// Makes a sheet outside the cache, and indexes it on the worker thread. Null when that fails.
+  template <class T>
+  static void LoadCsvSheetV2Async(std::function<void(std::shared_ptr<T>)> done) {
+    auto sheet = std::make_shared<T>();
+    SetUpAsync(sheet, [sheet, done](bool ready) { done(ready ? sheet : nullptr); });
+  }
+
+ protected:
+  /// None when the file is missing, which the reader logs.
+  template <class Row>
+  static std::optional<std::vector<Row>> LoadSheet(std::string_view path, int count) {
+    return DravoUtils::CSVReader::ParseCSVFile<Row>(path, count);
+  }
+  void ReportMissingIndex() const;
+
+ private:
+  static void SetUpAsync(std::shared_ptr<BaseCSVSheet> sheet, std::function<void(bool)> done);
+};
+
+/// Runs `work` on the worker thread, and then `done` on the main one.
+void RunSheetJob(std::function<void()> work, std::function<void()> done);
+
+namespace Config {
+
+/// A row whose reflected fields are read from the columns of the same names.
+template <class Row>
+struct SheetRow : DravoUtils::CSVData {};
+
+/// The rows of the file `Sheet::CONFIG_PATH`, indexed by the column `kKey`. Of two rows with one key the
+/// later wins, unless `Entry` is a list: then it holds them all.
+template <class Sheet, class Row, auto kKey, class Entry = const Row*>
+class CSVSheet : public BaseCSVSheet {
+ public:
+  using Key = std::remove_cvref_t<decltype(std::declval<Row>().*kKey)>;
+  static constexpr int DefaultSheetCapacity = 4;
+
+  void InitDataList() override {
+    if (LoadRows()) InitDictionary();
+  }
+  void InitDataListAsync(const std::function<void()>& done) override {
+    LoadRows();
+    done();
+  }
+  void InitDictionary() override {
+    if (DataDict) return;
+    DataDict.emplace();
+    for (const Row& row : DataArray) Index((*DataDict)[row.*kKey], row);
+  }
+
+  /// False when the file was not there.
+  bool HasFile() const { return has_file_; }
+
+  /// In file order.
+  std::vector<Row> DataArray;
+
+ protected:
+  const Row* Find(const auto& key) const {
+    const Entry* entry = FindEntry(key);
+    return entry ? *entry : nullptr;
+  }
+  const Entry* FindEntry(const auto& key) const {
+    if (!DataDict) {
+      ReportMissingIndex();
+      return nullptr;
+    }
+    const auto found = DataDict->find(key);
+    return found == DataDict->end() ? nullptr : &found->second;
+  }
+
+ private:
+  static void Index(const Row*& entry, const Row& row) { entry = &row; }
+  static void Index(std::vector<const Row*>& entry, const Row& row) { entry.push_back(&row); }
+
+  /// False when that has been done before.
+  bool LoadRows() {
+    if (loaded_) return false;
+    loaded_ = true;
+    auto rows = LoadSheet<Row>(Sheet::CONFIG_PATH, DefaultSheetCapacity);
+    has_file_ = rows.has_value();
+    if (rows) DataArray = std::move(*rows);
+    return true;
+  }
+
+  std::optional<std::map<Key, Entry, std::less<>>> DataDict;
+  bool loaded_ = false;
+  bool has_file_ = false;
+};
+
+}  // namespace Config
