@@ -64,8 +64,7 @@ class MK_PuzzlePatternGroup {
   ::BlockList BlockList;
 
  private:
-  static Patterns SetupPatterns(const MK_PuzzleBlockInstance* triggerBlock, Pattern pat, Table offset,
-                                Table range, NodeValue value);
+  static Patterns SetupPatterns(Pattern pat, Table offset, Table range, NodeValue value);
   void CollectBlockInfo(MK_PuzzleBlockInstance* triggerBlock, const Patterns& patterns, bool includeSelf);
   void AddBlock(MK_PuzzleBlockInstance* blockInstance, int index);
 };

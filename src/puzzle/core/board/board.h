@@ -38,6 +38,8 @@ class MK_PuzzleBoard final : public IPuzzleTargetHandlerOwner, public Tracked {
 
   // Lookups. Those that give a pointer give null outside the grid.
   const BlockList& Blocks() const { return _blocks; }
+  /// The cells of the region in play, holes and generators included.
+  const BlockList& ActiveBlocks() const { return GetActiveBlockEnumerator().GetAllBlocks(); }
   const MK_GameLevelData* Data() const { return _data; }
   int CoordToIndex(int x, int y) const { return x + y * Width; }
   int CoordToIndex(FastVector2Int coord) const { return CoordToIndex(coord.x, coord.y); }

@@ -28,6 +28,10 @@ class MK_IGenerator {
 
 class GeneratorCreater {
  public:
+  static constexpr int kDefaultSetId = -1;
+
+  /// Null when there is no such set.
+  static const MK_LevelData::DropSetConfig* GetDropConfig(const MK_LevelData::DropSet& dropSets, int id);
   /// Builds a set's tree. An entry that names a missing set, or one that it is itself in, is logged and
   /// skipped.
   static std::unique_ptr<MK_IGenerator> Create(const MK_LevelData::DropSetConfig& config,
@@ -37,6 +41,9 @@ class GeneratorCreater {
 
 class GeneratorHelper {
  public:
+  /// The key of an entry's node, with its layers.
+  static MK_NodeKey* GenerateKey(const MK_LevelData::DropProp& prop);
+
   /// Whether the board holds, or has ever made, as many such nodes as the level allows.
   static bool ReachedLimit(const MK_NodeInitProp& prop, const MK_PuzzleBoard* board);
   /// A drop-collect piece also needs a path below with just one gap, and there may be only one for each path.

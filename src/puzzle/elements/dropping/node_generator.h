@@ -52,8 +52,6 @@ class MK_PuzzleBlockNodeGenerator {
   MK_PuzzleBoard* Board() const;
 
  private:
-  void UseDropSet(const MK_LevelData::DropSetConfig& config);
-
   MK_PuzzleBlockInstance* _ownerBlock = nullptr;
   const MK_LevelData::DropSet* drop_sets_ = nullptr;
   const MK_LevelData::InitSet* _defaultDropConfig = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/routine.h"
+#include "foundation/grid.h"
 #include "puzzle/match/pop_group.h"
 #include "puzzle/view/blast_effect.h"
 
@@ -86,7 +87,13 @@ class MK_PuzzlePopGroupItem : public MK_PuzzlePopGroupPattern {
 /// One half of a line: a missile that gathers speed, pops what it passes, and stops at an obstruction.
 class MK_PuzzlePopGroupLine : public MK_PuzzlePopGroupItem {
  public:
+  static constexpr std::array kFourWays{Pattern::LineUp, Pattern::LineDown, Pattern::LineRight,
+                                        Pattern::LineLeft};
+
   using MK_PuzzlePopGroupItem::MK_PuzzlePopGroupItem;
+
+  /// One cell's step along a line pattern.
+  static FastVector2Int FlyDirection(Pattern line);
 
   /// The two halves of a line item's effect, with their missiles, which live `audioDelay` seconds longer.
   static std::array<MK_PuzzlePopGroupLine*, 2> CreatPopGroupLine(bool isVertical,

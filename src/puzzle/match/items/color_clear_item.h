@@ -34,10 +34,9 @@ class MK_PuzzleItemNodeAll : public MK_PuzzleItemNodeInstance {
   /// Any hit but that of a colour clear's group sets it off instead of removing it.
   PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
                       bool forcePop) override;
-  bool CanPop(MK_PuzzlePoppingMethod* popMethod, bool bSkipInfoCheck) override;
+  bool CanPop(MK_PuzzlePoppingMethod* popMethod, bool bSkipInfoCheck) const override;
   bool CanDoubleClickPop() const override { return false; }
   bool IsBlockIdle() const override;
-  void UpdateExtra() override;
 
   /// From here on its cell never counts as idle.
   void ChangeToPopingState() { state = ItemAllState::POPING; }

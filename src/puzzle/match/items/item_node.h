@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "puzzle/core/node.h"
+#include "puzzle/core/nodes/node.h"
 #include "puzzle/match/pattern_group.h"
 
 /// A node that, when it pops, sets off an effect over other cells. As it stands, it is an area item.
@@ -17,7 +17,7 @@ class MK_PuzzleItemNodeInstance : public MK_PuzzleNodeInstance {
 
   using MK_PuzzleNodeInstance::CanPop;
   /// A new item is safe for its `PopInterval`, so that the pop that made it does not set it off.
-  bool CanPop(MK_PuzzlePoppingMethod* popMethod, bool bSkipInfoCheck) override;
+  bool CanPop(MK_PuzzlePoppingMethod* popMethod, bool bSkipInfoCheck) const override;
   void PopScene(MK_PuzzlePoppingMethod* popMethod) override;
   void DoSwitchStart() override;
   void DoDoubleClick(std::function<void()> finishAction) override;
