@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -48,6 +49,18 @@ class Page {
   std::vector<Shelf> shelves_;
 };
 
+/// Makes the drawing as small as its paint. Its pivot stays on the same point of the picture.
+Bitmap Trim(Drawing& drawing, const Bitmap& whole) {
+  const Bitmap::Area area = whole.PaintedArea();
+  const int below = whole.height - area.top - area.height;
+  drawing.pivot = {(drawing.pivot[0] * whole.width - area.left) / area.width,
+                   (drawing.pivot[1] * whole.height - below) / area.height};
+  drawing.size = {drawing.size[0] * area.width / whole.width, drawing.size[1] * area.height / whole.height};
+  drawing.width = area.width;
+  drawing.height = area.height;
+  return whole.Crop(area);
+}
+
 std::vector<Page> Pack(std::vector<Drawing>& drawings) {
   std::ranges::stable_sort(drawings, std::greater(), &Drawing::height);
   std::vector<Page> pages;
@@ -65,11 +78,16 @@ void WriteAtlas(std::vector<Drawing> drawings, Rasteriser& rasteriser, const std
                 const std::string& name) {
   std::filesystem::create_directories(baked / "atlas");
   nlohmann::json index{{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
+  std::map<std::string, Bitmap> bitmaps;
+  for (Drawing& drawing : drawings) {
+    Bitmap whole = rasteriser.Draw(drawing);
+    bitmaps.insert_or_assign(drawing.name, drawing.trim ? Trim(drawing, whole) : std::move(whole));
+  }
   for (const Page& page : Pack(drawings)) {
     const size_t number = index["pages"].size();
     Bitmap sheet(page.width, page.height);
     for (const auto& [drawing, x, y] : page.placements) {
-      const Bitmap bitmap = rasteriser.Draw(*drawing);
+      const Bitmap& bitmap = bitmaps.at(drawing->name);
       sheet.Paste(bitmap, x, y, kExtrusion);
       index["sprites"][drawing->name] = {
           {"page", number},          {"rect", {x, y, bitmap.width, bitmap.height}},

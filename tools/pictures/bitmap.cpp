@@ -39,6 +39,28 @@ bool Bitmap::IsOpaque() const {
   return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
+Bitmap::Area Bitmap::PaintedArea() const {
+  int left = width, top = height, right = 0, bottom = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (pixels[y * width + x] == 0) continue;
+      left = std::min(left, std::max(x - 1, 0));
+      top = std::min(top, std::max(y - 1, 0));
+      right = std::max(right, std::min(x + 2, width));
+      bottom = std::min(y + 2, height);
+    }
+  }
+  return left < right ? Area{left, top, right - left, bottom - top} : Area{0, 0, 1, 1};
+}
+
+Bitmap Bitmap::Crop(const Area& area) const {
+  Bitmap part(area.width, area.height);
+  for (int y = 0; y < area.height; ++y) {
+    std::copy_n(&pixels[(area.top + y) * width + area.left], area.width, &part.pixels[y * area.width]);
+  }
+  return part;
+}
+
 void Bitmap::Paste(const Bitmap& source, int left, int top, int extrusion) {
   for (int y = -extrusion; y < source.height + extrusion; ++y) {
     const uint32_t* from = &source.pixels[std::clamp(y, 0, source.height - 1) * source.width];

@@ -13,7 +13,14 @@ namespace pictures {
 struct Bitmap {
   Bitmap(int width, int height) : width(width), height(height), pixels(width * height) {}
 
+  struct Area {
+    int left, top, width, height;
+  };
+
   bool IsOpaque() const;
+  /// What is not clear, and a pixel round it.
+  Area PaintedArea() const;
+  Bitmap Crop(const Area& area) const;
   /// Copies `source` to (left, top), and repeats its edge for `extrusion` pixels all round.
   void Paste(const Bitmap& source, int left, int top, int extrusion);
   /// The pixels stay premultiplied in the file.

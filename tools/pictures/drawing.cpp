@@ -89,7 +89,9 @@ Drawing Extract(const Element& symbol, const Scope& scope) {
                   .height = static_cast<int>(std::ceil(height * scale)),
                   .size = {width, height},
                   .border = Numbers<4>(symbol, "data-border", "0 0 0 0"),
-                  .pivot = Numbers<2>(symbol, "data-pivot", "0.5 0.5")};
+                  .pivot = Numbers<2>(symbol, "data-pivot", "0.5 0.5"),
+                  .trim = !symbol.Attribute("data-trim").empty()};
+  if (drawing.trim) drawing.pivot = {-x / width, (y + height) / height};
 
   drawing.svg = R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" )"
                 R"(font-family="Quicksand" font-weight="700" viewBox=")" +

@@ -20,6 +20,8 @@ struct Drawing {
   std::array<double, 2> size{};
   std::array<double, 4> border{};
   std::array<double, 2> pivot{};
+  /// Its clear margins are cut away.
+  bool trim = false;
 };
 
 /// Every symbol of the SVG files in `art / folder` and below, in a fixed order.
