@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct GameUtil {
+  /// Opens a mail to support, with the version and the device filled in. Nothing without an address.
+  static void ContactEmail();
+  /// Percent-encodes; a space becomes "%20".
+  static std::string EscapeURL(std::string_view text);
+};
