@@ -61,15 +61,26 @@ Bitmap Trim(Drawing& drawing, const Bitmap& whole) {
   return whole.Crop(area);
 }
 
+std::string FolderOf(const Drawing& drawing) { return drawing.name.substr(0, drawing.name.rfind('/')); }
+
+/// A large sub-folder gets pages of its own, so that showing it loads nothing else.
 std::vector<Page> Pack(std::vector<Drawing>& drawings) {
+  constexpr int kLargeArea = kPageSize * kPageSize / 4;
   std::ranges::stable_sort(drawings, std::greater(), &Drawing::height);
-  std::vector<Page> pages;
+  std::map<std::string, int> areas;
+  for (const Drawing& drawing : drawings) areas[FolderOf(drawing)] += drawing.width * drawing.height;
+
+  std::map<std::string, std::vector<Page>> groups;
   for (const Drawing& drawing : drawings) {
+    const std::string folder = FolderOf(drawing);
+    std::vector<Page>& pages = groups[areas[folder] >= kLargeArea ? folder : ""];
     if (std::ranges::none_of(pages, [&](Page& page) { return page.Place(drawing); })) {
       pages.emplace_back().Place(drawing);
     }
   }
-  return pages;
+  std::vector<Page> all;
+  for (const auto& [folder, pages] : groups) all.insert(all.end(), pages.begin(), pages.end());
+  return all;
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ Drawing Extract(const Element& symbol, const Scope& scope) {
   drawing.svg += "<defs>";
   std::set<std::string> written;
   WriteDefinitions(symbol, scope, written, drawing.svg);
+  Element sheet;
+  sheet.attributes["style"] = scope.styles;
+  WriteDefinitions(sheet, scope, written, drawing.svg);
   drawing.svg += "</defs></svg>";
   return drawing;
 }
