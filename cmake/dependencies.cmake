@@ -1,0 +1,20 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_file(PELLWICK_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
+
+# Only the libraries are taken from pkg-config: extra compiler flags would spoil the precompiled header.
+pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_image SDL2_mixer glesv2 sqlite3 libcurl)
+add_library(platform_libraries INTERFACE)
+target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS})
+target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LIBRARIES})
+
+pkg_check_modules(ARCHIVE REQUIRED libzip zlib)
+add_library(archive_libraries INTERFACE)
+target_link_libraries(archive_libraries INTERFACE ${ARCHIVE_LIBRARIES})

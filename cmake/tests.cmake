@@ -1,0 +1,19 @@
+include(GoogleTest)
+
+# One process a test, since the game is made of singletons.
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+pellwick_program(pellwick-tests ${test_sources})
+target_include_directories(pellwick-tests PRIVATE tests)
+target_link_libraries(pellwick-tests PRIVATE GTest::gmock GTest::gtest_main platform_libraries)
+target_precompile_headers(pellwick-tests PRIVATE ${PELLWICK_HEADERS} <filesystem> <fstream> <gmock/gmock.h>)
+# Optimising the tests' own code would only slow the build.
+target_compile_options(pellwick-tests PRIVATE -O0)
+gtest_discover_tests(pellwick-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                     PROPERTIES TIMEOUT 900)
+
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${scripts})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME Play.${name} COMMAND pellwick-drive script ${script})
+  set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
+endforeach()

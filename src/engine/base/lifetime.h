@@ -1,0 +1,120 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace engine {
+
+/// Names one span of life. It stays safe to ask long after the thing has gone. Main thread only.
+class Life {
+ public:
+  /// A life that has already ended.
+  constexpr Life() = default;
+  static constexpr Life Endless() { return Life(0, 0); }
+  static Life Begin();
+  void End();
+
+  bool IsAlive() const { return generations_[slot_] == generation_; }
+  bool operator==(const Life&) const = default;
+
+ private:
+  constexpr Life(uint32_t slot, uint32_t generation) : slot_(slot), generation_(generation) {}
+
+  static uint32_t generations_[];
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 1;
+};
+
+/// Base of everything that a `Ref` can point at or that can own a callback.
+class Tracked {
+ public:
+  Tracked() = default;
+  Tracked(const Tracked&) {}
+  Tracked& operator=(const Tracked&) { return *this; }
+
+  /// Drops every timer, tween, routine and listener that this object owns so far.
+  void DisownCallbacks() { term_.End(); }
+
+ protected:
+  ~Tracked() { Expire(); }
+  /// Makes every `Ref` and `Owner` of this object test false, ahead of its destructor.
+  void Expire() {
+    life_.End();
+    term_.End();
+  }
+
+ private:
+  friend class Owner;
+  template <class T>
+  friend class Ref;
+
+  Life CurrentTerm() const;
+
+  Life life_ = Life::Begin();
+  mutable Life term_;
+};
+
+/// Thrown by the use of a dead `Ref`. The frame loop logs it and goes on.
+class DeadRef : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+  [[noreturn]] static void Throw(const std::type_info& pointer_type);
+};
+
+/// A weak handle: null once its object is destroyed. It converts to and from a plain pointer.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) : object_(object), life_(object ? static_cast<const Tracked*>(object)->life_ : Life()) {}
+  template <std::derived_from<T> U>
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+
+  T* Get() const { return life_.IsAlive() ? object_ : nullptr; }
+  operator T*() const { return Get(); }
+  T& operator*() const { return *operator->(); }
+  T* operator->() const {
+    if (!life_.IsAlive()) DeadRef::Throw(typeid(T*));
+    return object_;
+  }
+
+ private:
+  T* object_ = nullptr;
+  Life life_;
+};
+
+/// Whom a callback belongs to. The callback is skipped once its owner was destroyed or despawned.
+class Owner {
+ public:
+  /// Nobody: a callback with this owner never runs.
+  Owner() = default;
+  Owner(const Tracked* object) : life_(object ? object->CurrentTerm() : Life()) {}
+  template <class T>
+  Owner(const Ref<T>& object) : Owner(object.Get()) {}
+
+  /// For work that outlasts whoever starts it. Such a callback captures values only.
+  static Owner Application() { return Owner(Life::Endless()); }
+  /// For what a pooled object sets up once and keeps across despawns.
+  static Owner UntilDestroyed(const Tracked* object) { return Owner(object->life_); }
+
+  bool IsAlive() const { return life_.IsAlive(); }
+  bool operator==(const Owner&) const = default;
+
+ private:
+  explicit Owner(Life life) : life_(life) {}
+
+  Life life_;
+};
+
+/// The one `T` of the process. It is never destroyed, so other statics may use it while they go.
+template <class T>
+T& Immortal() {
+  static T* const instance = new T();
+  return *instance;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+/// ASCII letters only, whatever the locale.
+std::string ToLower(std::string_view text);
+
+/// The pieces between separators, empty ones included. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+/// A type's name with its namespaces, as written in code.
+std::string TypeName(const std::type_info& type);
+
+}  // namespace engine

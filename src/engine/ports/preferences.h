@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// The key-value store. What a frame wrote is committed at that frame's end, all or nothing.
+/// A key holds one value of one kind; asking for another kind gives the fallback.
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  /// What one or more frames changed.
+  struct Changes {
+    bool erase_all_first = false;
+    /// No value erases the key.
+    std::map<std::string, std::optional<Value>> values;
+  };
+
+  /// Where the values are kept between runs.
+  class Storage {
+   public:
+    virtual ~Storage() = default;
+    virtual Values Load() = 0;
+    /// One transaction. Throws when it cannot be written.
+    virtual void Commit(const Changes& changes, bool sync) = 0;
+  };
+
+  /// Without storage the values last as long as the process.
+  explicit Preferences(Storage* storage = nullptr);
+
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  const Values& All() const { return values_; }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Makes this frame's commit reach the disk before the game goes on.
+  void Flush() { sync_wanted_ = true; }
+  /// The engine calls it between frames. A failed write is logged, kept and tried again.
+  void Commit();
+
+ private:
+  void Set(std::string_view key, Value value);
+
+  Storage* storage_;
+  Values values_;
+  Changes pending_;
+  bool sync_wanted_ = false;
+  bool failing_ = false;
+};
+
+}  // namespace engine

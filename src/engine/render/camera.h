@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// An orthographic view along +z, centred on its object. It shows the canvases that name it;
+/// the main camera also shows everything that lies under no canvas.
+class Camera : public Component {
+ public:
+  /// The newest enabled camera that `IsMain`, else the oldest enabled one, else null.
+  static Camera* Main();
+
+  Vec3 WorldToScreen(Vec3 world) const;
+  /// The point has z = 0.
+  Vec3 ScreenToWorld(Vec2 screen) const;
+  Rect VisibleRect() const;
+  float PixelsPerUnit() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// In world units.
+  float HalfHeight = 5;
+  /// A greater depth draws later. Cameras of equal depth share one draw order.
+  int Depth = 0;
+  bool IsMain = false;
+  /// The main camera's fills the screen first.
+  Color Background = Color::Black();
+  std::vector<std::string> HiddenLayers;
+
+  REFLECT(Camera, (), HalfHeight, Depth, IsMain, Background, HiddenLayers)
+};
+
+}  // namespace engine
