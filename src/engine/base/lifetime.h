@@ -48,6 +48,7 @@ class Tracked {
 
  private:
   friend class Owner;
+  friend class Scene;
   template <class T>
   friend class Ref;
 

@@ -16,4 +16,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// A type's name with its namespaces, as written in code.
 std::string TypeName(const std::type_info& type);
 
+/// The nearest callers, one a line.
+std::string StackTrace();
+
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/base/lifetime.h"
 #include "engine/base/reflect.h"
 #include "engine/scene/routine.h"
@@ -62,9 +60,11 @@ class Component : public Tracked {
   friend class Scene;
   friend class SceneObject;
 
+  struct RoutineOwner : Tracked {};
+
   SceneObject* object_ = nullptr;
   const ComponentType* type_ = nullptr;
-  std::vector<RoutineHandle> routines_;
+  RoutineOwner routine_owner_;
   /// Counts enablings, so that the scene's lists can tell a stale entry from a fresh one.
   uint32_t run_ = 0;
   bool enabled_ = true;

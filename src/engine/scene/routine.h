@@ -101,6 +101,7 @@ class RoutineRunner {
     Routine routine;
     Wait wait;
     int64_t suspended_in_pass = 0;
+    int64_t suspended_in_frame = 0;
   };
 
   void Resume(Entry& entry);

@@ -1,0 +1,43 @@
+#include "engine/base/strings.h"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <boost/core/demangle.hpp>
+
+namespace engine {
+
+std::string ToLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  }
+  return lower;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+    pieces.push_back(text.substr(0, end));
+  }
+  pieces.push_back(text);
+  return pieces;
+}
+
+std::string TypeName(const std::type_info& type) { return boost::core::demangle(type.name()); }
+
+std::string StackTrace() {
+  constexpr int kDepth = 12;
+  constexpr size_t kLineLength = 140;
+  void* frames[kDepth];
+  const int count = backtrace(frames, kDepth);
+  std::string trace;
+  for (int i = 1; i < count; ++i) {
+    Dl_info symbol;
+    if (!dladdr(frames[i], &symbol) || !symbol.dli_sname) continue;
+    trace += "  at " + boost::core::demangle(symbol.dli_sname).substr(0, kLineLength) + "\n";
+  }
+  return trace;
+}
+
+}  // namespace engine

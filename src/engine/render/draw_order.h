@@ -1,0 +1,38 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "engine/render/painter.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+
+/// A component as the screen has it: where in the draw order, through which camera, how faded and clipped.
+struct Placed {
+  struct Order {
+    int depth = 0;
+    int layer = 0;
+    int order = 0;
+    float nearness = 0;
+    auto operator<=>(const Order&) const = default;
+  };
+
+  Component* component = nullptr;
+  Camera* camera = nullptr;
+  Order order;
+  Painter::View view;
+  Color tint;
+};
+
+enum class Gather { Drawables, PointerTargets };
+
+/// The active scene from back to front. Drawing and hit-testing share it, so that they always agree.
+std::vector<Placed> InDrawOrder(Gather what);
+
+/// Draws the scene through the renderer port.
+void DrawScene();
+
+}  // namespace engine
