@@ -116,7 +116,9 @@ void SceneObject::SetSiblingIndex(int index) {
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
-Vec2 SceneObject::AnchorPoint() const { return parent_ ? parent_->LocalRect().At(anchors_.At(pivot_)) : Vec2(0); }
+Vec2 SceneObject::AnchorPoint() const {
+  return parent_ ? parent_->LocalRect().At(anchors_.At(pivot_)) : Vec2(0);
+}
 
 // Whenever an object is stale, so are all its descendants.
 void SceneObject::Invalidate() {
@@ -153,7 +155,9 @@ void SceneObject::SetLocalRotation(Vec3 degrees) {
 
 Vec3 SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + rotation_ : rotation_; }
 
-void SceneObject::SetRotation(Vec3 degrees) { SetLocalRotation(parent_ ? degrees - parent_->Rotation() : degrees); }
+void SceneObject::SetRotation(Vec3 degrees) {
+  SetLocalRotation(parent_ ? degrees - parent_->Rotation() : degrees);
+}
 
 void SceneObject::SetLocalScale(Vec3 scale) {
   scale_ = scale;
@@ -203,7 +207,9 @@ Vec2 SceneObject::Size() const {
   return size_;
 }
 
-void SceneObject::SetSize(Vec2 size) { SetSizeDelta(parent_ ? size - parent_->Size() * anchors_.Size() : size); }
+void SceneObject::SetSize(Vec2 size) {
+  SetSizeDelta(parent_ ? size - parent_->Size() * anchors_.Size() : size);
+}
 
 void SceneObject::SetOffsets(Vec2 min, Vec2 max) {
   SetSizeDelta(max - min);
@@ -218,7 +224,7 @@ Rect SceneObject::LocalRect() const {
 Rect SceneObject::TransformRect(const Rect& local) const {
   const Vec2 first = TransformPoint({local.min, 0});
   Rect bounds{first, first};
-  for (const Vec2 share : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+  for (const Vec2& share : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
     const Vec2 corner = TransformPoint({local.At(share), 0});
     bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
   }
