@@ -89,6 +89,9 @@ class MK_GameMain final : public MK_StageScene {
 
  private:
   void PrepareLevel();
+  /// For a level that cannot be loaded.
+  void AbandonLevel();
+  static Routine ReturnHome();
   void QueuePool(const PoolConfig& pool);
   void RecordLevelBeginTime();
   void CheckVideo();

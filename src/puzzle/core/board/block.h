@@ -127,7 +127,7 @@ class MK_PuzzleBlockInstance final : public IPoppable, public Tracked {
   PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
                       bool forcePop) override;
   void PopTarget(MK_PuzzlePoppingMethod*, MK_PuzzleBlockInstance*) override {}
-  InfluenceParam Influence(InfluenceParam) override { return {}; }
+  InfluenceParam Influence(const InfluenceParam&) override { return {}; }
   bool CanDrop() const override { return true; }
   bool CanSwitch() const override { return true; }
   bool CanChangeKey() const override { return true; }
@@ -172,7 +172,7 @@ class MK_PuzzleBlockInstance final : public IPoppable, public Tracked {
  private:
   bool CanMoveDiagonally(const MK_PuzzleBlockInstance* other, PuzzleDir dir) const;
   /// The first list with an ordinary way, along a chain of cells that only teleport.
-  const PriorityList* GetFinder(const PriorityList& list, PuzzleDir teleport) const;
+  const PriorityList* GetFinder(PuzzleDir teleport) const;
   static PuzzleDir GetTeleDir(const PriorityList* list);
 
   std::vector<DropNeighbourBlock> mDropLogicNeighbourBlocks;

@@ -3,7 +3,7 @@
 #include "engine/input/pointer.h"
 #include "engine/ui/image.h"
 #include "puzzle/core/types.h"
-#include "puzzle/extras/power_types.h"
+#include "puzzle/extras/power_type.h"
 
 class MK_GamePuzzleBlock;
 

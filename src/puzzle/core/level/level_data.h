@@ -10,6 +10,8 @@
 /// The records that a level is made of. docs/levels.md tells how a level file spells them.
 namespace MK_LevelData {
 
+inline constexpr float kDefaultWeight = 100;
+
 struct LevelTarget {
   LevelTarget Clone() const { return *this; }
   bool operator==(const LevelTarget&) const = default;
@@ -30,6 +32,10 @@ struct BlockData {
   /// Leaves out the teleport, node-group and jigsaw ids.
   void Copy(const BlockData& other);
   bool HasPopStatusConfig(const MK_PopableElementConfig& config) const;
+  bool HasLayer(PopableElementType type) const;
+  /// The teleport that the cell leads into, and the one that it leads out of.
+  int EntranceId() const;
+  int ExitId() const;
 
   int PreSetGroupID = -1;
   int NodeGroupID = -1;
@@ -98,7 +104,7 @@ struct DropCollectProp {
 enum class DropSetBaseType { Probability, Sequence };
 enum class DropSetSubType { Group, Node, DropCollect };
 
-/// One entry of a drop set. `ProbilityData` has the weight of every kind of entry.
+/// One entry of a drop set: a node, a nested set or a collectable.
 struct DropSetTypeData {
   DropSetSubType Type = DropSetSubType::Node;
   DropProp ProbilityData;

@@ -3,12 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "collection/model/cats/user_cat_info.h"
 #include "foundation/singleton.h"
 #include "puzzle/core/level/arrangement.h"
-
-namespace Torvik::Construct::ActivityDic {
-enum class ActivityStatus;
-}
 
 /// Decides which level is played, and loads it: the player's own, a forced one, one asked for by name, or a
 /// cat's.

@@ -60,7 +60,7 @@ class MK_PuzzleNodeInstance : public IPoppable, public Tracked {
   PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
                       bool forcePop) override;
   void PopTarget(MK_PuzzlePoppingMethod*, MK_PuzzleBlockInstance*) override {}
-  InfluenceParam Influence(InfluenceParam param) override;
+  InfluenceParam Influence(const InfluenceParam& param) override;
   /// Shows the hit.
   virtual void PopScene(MK_PuzzlePoppingMethod* popMethod);
   virtual void OnSceneNodePoped();

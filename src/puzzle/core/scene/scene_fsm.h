@@ -22,6 +22,8 @@ class MK_PuzzleSceneFSM final : public FSMSystem {
 
   /// Enters the first state.
   void Init();
+  /// Leaves the current state, for good.
+  void Stop();
   void Update();
   void TransitionTo(StateUniqueId targetState);
   bool IsInState(StateUniqueId id) const;

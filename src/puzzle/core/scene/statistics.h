@@ -93,6 +93,8 @@ class MK_PuzzleGameStatistics {
   std::vector<int> StepsPerSubBoard;
 
  private:
+  void AnnounceCollected(MK_PuzzleNodeInstance* node, int groupId);
+
   static inline std::vector<int> _costBoostId;
   static inline int tipBoostId = 0;
 

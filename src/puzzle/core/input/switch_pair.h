@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "puzzle/core/types.h"
+
+/// One swap, from the moment both cells are locked. It moves the two nodes, and then either pops what they
+/// set off and spends the move, or sends them back. It lives in the `LevelArena`.
+class MK_GameSwitchPairNodes {
+ public:
+  MK_GameSwitchPairNodes(MK_PuzzleBlockInstance* src, MK_PuzzleBlockInstance* dst, bool isUsingGlove)
+      : _srcBlock(src), _dstBlock(dst), _isUsingGlove(isUsingGlove) {}
+
+  /// Whether swaps need neither be between neighbours nor make a match.
+  static bool IsFreeSwitchOn();
+
+  void DoSwitch();
+
+ private:
+  using Step = void (MK_GameSwitchPairNodes::*)();
+
+  std::array<MK_PuzzleBlockInstance*, 2> Cells() const { return {_srcBlock, _dstBlock}; }
+  /// Plays an effect in place of the nodes' moves, if the pair has one.
+  bool PlayMergeInstead();
+  /// The first cell's node passes in front of the second's.
+  void MoveNodes(MK_PuzzleBlockInstance* front, Vec3 frontMove, MK_PuzzleBlockInstance* back, Vec3 backMove,
+                 Step then);
+  void LiftNodes() const;
+  void HideNodes() const;
+
+  void CheckPop();
+  bool TryPop(bool exchanged);
+  void DoSwitchNodesFail();
+  void DoAfterSwitchFail();
+
+  MK_PuzzleBlockInstance* const _srcBlock;
+  /// It may be empty.
+  MK_PuzzleBlockInstance* const _dstBlock;
+  const bool _isUsingGlove;
+  /// The animations that have not called back yet.
+  int _switchAniCount = 0;
+};

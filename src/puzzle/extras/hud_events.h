@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/events.h"
+#include "puzzle/extras/power_type.h"
+
+namespace MK_LevelInspectorEventDefine {
+
+struct ClickPowerEvent : OrvaneGameEvent {
+  explicit ClickPowerEvent(PuzzlePowerType power) : PowerType(power) {}
+
+  PuzzlePowerType PowerType;
+};
+
+/// The power was used, or put away.
+struct UsePowerDoneEvent : OrvaneGameEvent {
+  explicit UsePowerDoneEvent(PuzzlePowerType power) : PowerType(power) {}
+
+  PuzzlePowerType PowerType;
+};
+
+/// A touch beside the board while a power is chosen.
+struct ClickInvalidAreaEvent : OrvaneGameEvent {};
+struct UseExchangeGloveDoneEvent : OrvaneGameEvent {};
+
+}  // namespace MK_LevelInspectorEventDefine
+
+namespace Quillo::UI {
+
+struct StepChangedEvent : OrvaneGameEvent {
+  StepChangedEvent(int count, int moveStep) : Count(count), MoveStep(moveStep) {}
+
+  /// The moves left, and those that the level's file gives.
+  int Count;
+  int MoveStep;
+};
+
+struct InitLevelInspectorEvent : OrvaneGameEvent {};
+struct LeavePuzzleEvent : OrvaneGameEvent {};
+
+}  // namespace Quillo::UI
