@@ -22,9 +22,14 @@ class ParticleSystem : public Drawable, public ParticleModules {
     Vec2 size{1};
     Vec3 rotation{0};
     float spin_direction = 1;
+    float gravity = 0;
     Color color;
     float age = 0, lifetime = 1;
     uint32_t seed = 0;
+
+    float Progress() const { return age / lifetime; }
+    /// From 0 to 1: always the same for one particle and one `purpose`.
+    float Pick(uint32_t purpose) const;
   };
 
   /// Starts from the beginning, unless it is still emitting.
@@ -62,11 +67,15 @@ class ParticleSystem : public Drawable, public ParticleModules {
   /// How the system stands in the world at this moment.
   struct Frame;
 
+  template <class Visit>
+  void ForEachSystem(bool with_children, Visit visit);
   Frame CurrentFrame() const;
   void Step(float seconds);
   void RunEmission(float seconds, Vec2 moved, const Frame& frame);
   void RunBursts(float from, float to, const Frame& frame);
   void Spawn(float share_of_burst, Vec2 origin, const Frame& frame);
+  void SpawnMany(int count, const Frame& frame);
+  void Accelerate(Particle& particle, float seconds, const Frame& frame);
   void Move(Particle& particle, float seconds, const Frame& frame);
 
   std::vector<Particle> particles_;
