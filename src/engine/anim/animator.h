@@ -14,7 +14,6 @@ namespace engine {
 class AnimatorStates {
  public:
   struct Graph;
-  struct Target;
 
   void ReadJson(const Json& json, ReadContext& context);
   void RemapReferences(const CloneMap& clones);

@@ -43,6 +43,8 @@ class Painter {
   void Begin(const View& view, const Mat4& local_to_world, Color tint, bool additive);
 
  private:
+  void Batch(const Sprite& sprite, bool opaque, size_t index_count);
+
   DrawList& list_;
   View view_;
   Vec2 origin_, x_axis_, y_axis_;

@@ -1,0 +1,122 @@
+#include "engine/render/draw_order.h"
+
+#include "engine/base/log.h"
+#include "engine/ports/ports.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+namespace {
+
+/// What an object hands down to its subtree.
+struct Context {
+  Placed placed;
+  bool under_canvas = false;
+  /// A canvas or a sorting group above has fixed the order.
+  bool ordered = false;
+};
+
+void LookThrough(Camera* camera, Placed& placed) {
+  placed.camera = camera;
+  if (!camera) return;
+  placed.order.depth = camera->Depth;
+  placed.view.world_origin = camera->VisibleRect().min;
+  placed.view.pixels_per_unit = camera->PixelsPerUnit();
+}
+
+void FixOrder(const SceneObject& object, int layer, int order, Context& context) {
+  context.placed.order = {context.placed.order.depth, layer, order, -object.Position().z};
+  context.ordered = true;
+}
+
+void Clip(const SceneObject& object, Painter::View& view) {
+  const Rect world = object.WorldRect();
+  view.clip = view.clip.Intersection({(world.min - view.world_origin) * view.pixels_per_unit,
+                                      (world.max - view.world_origin) * view.pixels_per_unit});
+}
+
+/// Lets a component change how its object's subtree is seen. False hides the subtree.
+bool Apply(const Component& component, Gather what, Context& context) {
+  const SceneObject& object = *component.Object();
+  Placed& placed = context.placed;
+  if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+    placed.tint.a *= Clamp01(group->Alpha);
+    return what == Gather::Drawables ? placed.tint.a > 0 : group->BlocksRaycasts;
+  }
+  if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+    const bool root = !std::exchange(context.under_canvas, true);
+    if (root && canvas->ViewCamera) LookThrough(canvas->ViewCamera, placed);
+    if (root || canvas->OverrideSorting) FixOrder(object, canvas->SortingLayer, canvas->SortingOrder, context);
+  } else if (const auto* sorting = dynamic_cast<const SortingGroup*>(&component)) {
+    FixOrder(object, sorting->SortingLayer, sorting->SortingOrder, context);
+  } else if (const auto* button = dynamic_cast<const Button*>(&component)) {
+    if (button->IsHeld()) placed.tint = placed.tint * button->PressedTint;
+  } else if (dynamic_cast<const RectMask*>(&component)) {
+    Clip(object, placed.view);
+  }
+  return true;
+}
+
+void Place(Component& component, Gather what, const Context& context, std::vector<Placed>& out) {
+  const auto* drawable = dynamic_cast<const Drawable*>(&component);
+  const bool wanted = what == Gather::Drawables ? drawable != nullptr
+                      : drawable                ? drawable->RaycastTarget
+                                                : dynamic_cast<const HitArea*>(&component) != nullptr;
+  const Camera* camera = context.placed.camera;
+  if (!wanted || !camera || std::ranges::count(camera->HiddenLayers, component.Object()->Layer())) return;
+  Placed& placed = out.emplace_back(context.placed);
+  placed.component = &component;
+  if (!context.ordered) placed.order.nearness = -component.Object()->Position().z;
+  if (!drawable) return;
+  placed.order.layer = drawable->SortingLayer.value_or(placed.order.layer);
+  placed.order.order = drawable->SortingOrder.value_or(placed.order.order);
+}
+
+void Walk(const SceneObject& object, Gather what, Context context, std::vector<Placed>& out) {
+  for (const auto& component : object.Components()) {
+    if (component->IsEnabled() && !Apply(*component, what, context)) return;
+  }
+  for (const auto& component : object.Components()) {
+    if (component->IsEnabled()) Place(*component, what, context, out);
+  }
+  for (const SceneObject* child : object.Children()) {
+    if (child->IsActiveSelf()) Walk(*child, what, context, out);
+  }
+}
+
+}  // namespace
+
+std::vector<Placed> InDrawOrder(Gather what) {
+  Context context;
+  context.placed.view.clip = Screen::SafeArea();
+  LookThrough(Camera::Main(), context.placed);
+  std::vector<Placed> all;
+  for (const SceneObject* root : Scene::Roots()) {
+    if (root->IsActiveSelf()) Walk(*root, what, context, all);
+  }
+  std::ranges::stable_sort(all, {}, &Placed::order);
+  return all;
+}
+
+void DrawScene() {
+  DrawList list{.screen_size = Screen::Size()};
+  if (const Camera* camera = Camera::Main()) list.background = camera->Background;
+  Painter painter(list);
+  for (const Placed& placed : InDrawOrder(Gather::Drawables)) {
+    auto* drawable = static_cast<Drawable*>(placed.component);
+    const Color tint = placed.tint * drawable->Tint;
+    if (tint.a <= 0) continue;
+    painter.Begin(placed.view, drawable->Object()->LocalToWorld(), tint, drawable->Additive);
+    Guarded([&] { drawable->Draw(painter); });
+  }
+  Ports::renderer->Draw(list);
+}
+
+std::shared_ptr<Texture> Screen::Capture() {
+  DrawScene();
+  return Ports::renderer->ReadPixels();
+}
+
+}  // namespace engine
