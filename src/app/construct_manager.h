@@ -10,6 +10,8 @@
 #include "foundation/singleton.h"
 #include "puzzle/extras/puzzle_result.h"
 
+class MK_HotUpdateController;
+
 namespace Torvik::Construct {
 
 /// Runs the start-up loading. From then on it lets lives recover, and watches for a new day.
@@ -21,6 +23,8 @@ class MK_ConstructManager : public OrvaneFramework::Singleton<MK_ConstructManage
   static void BroadCastLoadingProgress(int progress, std::optional<std::string> newText = {});
   bool IsLoaded() const { return _isFirstLoaded; }
 
+  /// Made on first use.
+  MK_HotUpdateController& HotUpdateCtrl();
   void StartHotUpdate();
   /// Drops all effects, reloads the tutorials and refreshes the status bar.
   void Reload(std::function<void()> onComplete = {});
@@ -38,7 +42,7 @@ class MK_ConstructManager : public OrvaneFramework::Singleton<MK_ConstructManage
   bool isStartLoading = false;
 
  private:
-  Routine PreCheck(std::function<void()> on_complete);
+  Routine CrCheckBeforeLoad(std::function<void()> on_complete);
   Routine LoadData(std::function<void()> on_complete);
   static Routine WatchDayChange();
   static Routine ReloadState(std::function<void()> on_complete);
@@ -46,6 +50,7 @@ class MK_ConstructManager : public OrvaneFramework::Singleton<MK_ConstructManage
   static inline bool _isPreChecked = false;
 
   bool _isFirstLoaded = false;
+  std::shared_ptr<MK_HotUpdateController> _hotUpdateController;
   Ref<Camera> _uiCamera;
 };
 

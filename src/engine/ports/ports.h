@@ -39,6 +39,10 @@ struct DeviceFacts {
   std::string currency = "USD";
   int memory_mb = 0;
   int processor_count = 1;
+  int processor_mhz = 0;
+  /// Ten times the shader model; OpenGL ES 3 counts as 3.5.
+  int shader_level = 35;
+  float dots_per_inch = 420;
   /// Where saves and logs go.
   std::string data_folder;
   std::string pictures_folder;

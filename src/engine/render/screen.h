@@ -18,6 +18,9 @@ class Screen {
   /// Draws the scene as it stands, and gives the picture.
   static std::shared_ptr<Texture> Capture();
 
+  /// 0 on a weak device, where costly effects may hold back.
+  static inline int QualityLevel = 1;
+
  private:
   friend class Engine;
   static inline Vec2 size_{1920, 1080};

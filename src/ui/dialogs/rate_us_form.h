@@ -17,8 +17,9 @@ class UIRateUsForm : public UIFormBase {
   void OnStart() override;
 
   RateUsSource Source = RateUsSource::ComeBackMainFromLevel;
+  std::string StorePageURL;
 
-  REFLECT(UIRateUsForm, (UIFormBase), OnRateUsBtn, OnContactUsButton)
+  REFLECT(UIRateUsForm, (UIFormBase), StorePageURL, OnRateUsBtn, OnContactUsButton)
 
  private:
   void Report(RateUsButton button) const;

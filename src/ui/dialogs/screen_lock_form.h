@@ -14,6 +14,7 @@ class UIFullScreenLockForm : public UIFormBase {
 
   void OnCreate() override;
 
+  /// Optional: the image alone stops touches.
   Ref<Button> Lock;
   Ref<Image> LockImage;
   /// The spinner, and the seconds before it shows.
@@ -24,6 +25,7 @@ class UIFullScreenLockForm : public UIFormBase {
 
  private:
   void SetLocked(bool locked);
+  void ShowLock(bool locked);
 
   Tween loadingTweener;
 };

@@ -26,7 +26,8 @@ class UIWarningForm : public UIFormBase {
   void OnOKBtn();
   void OnCancelBtn();
 
-  void Open(const UIUserData& userData) override;
+  void OnStart() override;
+  void Open(const UIUserData& /*userData*/) override { ClearCallbacks(); }
   void Close() override;
   void PostOutAnim() override;
 

@@ -58,6 +58,8 @@ class UIStatusBarTopRight : public UICornerBar {
   void OnItemCollectButton();
   void OnTakePictureButton();
 
+  void OnStart() override;
+
   Ref<Animator> SettingBarAnim;
   Ref<UICircleButton> SettingButton;
   Ref<UICircleButton> VolumeButton;
@@ -70,7 +72,8 @@ class UIStatusBarTopRight : public UICornerBar {
           OnTakePictureButton)
 
  private:
-  Routine ScreenCaptureAndSave();
+  void ShowVolume();
+  static Routine ScreenCaptureAndSave();
 };
 
 /// Boxes, decorating, and the choice of house.
@@ -110,6 +113,9 @@ class UIStatusBarBottomRight : public UICornerBar {
   Ref<SceneObject> Reward;
 
   REFLECT(UIStatusBarBottomRight, (), LevelBtnText, PuzzleBtn, AdButton, ADReward, Reward, OnPlayBtn, OnAdBtn)
+
+ private:
+  void ShowLevel(int level);
 };
 
 }  // namespace Quillo::UI

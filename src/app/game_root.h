@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/manager_base.h"
+
+/// Starts the game: it stays for the whole run, and sets up its managers in order.
+class GameRoot : public Component {
+ public:
+  /// A second root, made when the first scene is loaded again, destroys itself.
+  void OnCreate() override;
+  void OnStart() override;
+
+  std::vector<Ref<ManagerBase>> Managers;
+
+  REFLECT(GameRoot, (), Managers)
+
+ private:
+  static inline Ref<GameRoot> first_;
+};
+
+/// Once armed, the back key loads the first scene.
+class BackBehaviour : public Component {
+ public:
+  void OnStart() override;
+  void OnUpdate() override;
+
+  static inline bool created = false;
+  /// Armed.
+  static inline bool response = false;
+};
