@@ -1,0 +1,59 @@
+#include "foundation/transform_utility.h"
+
+#include <charconv>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+
+namespace TransformUtility {
+namespace {
+
+SceneObject* FindChild(SceneObject* parent, std::string_view part) {
+  if (!part.starts_with('[') || !part.ends_with(']')) return parent->Find(part);
+  const char* const last = &part.back();
+  int index = 0;
+  const auto [end, error] = std::from_chars(part.data() + 1, last, index);
+  if (error != std::errc() || end != last) return nullptr;
+  return parent->Child(index < 0 ? index + parent->ChildCount() : index);
+}
+
+}  // namespace
+
+void SetIdentityLocal(SceneObject* target) {
+  target->SetLocalScale(1);
+  target->SetLocalRotation(Vec3(0));
+  target->SetLocalPosition(Vec3(0));
+}
+
+void FullInGridCell(SceneObject* target) {
+  target->SetAnchors(Vec2(0), Vec2(1));
+  target->SetOffsets(Vec2(0), Vec2(0));
+  SetIdentityLocal(target);
+}
+
+void KillChildren(SceneObject* parent) {
+  for (SceneObject* child : std::vector(parent->Children())) Scene::DestroyNow(child);
+}
+
+void SetParent(SceneObject* t, SceneObject* parent, bool worldPositionStay) {
+  t->SetParent(parent, worldPositionStay);
+  t->SetLocalScale(1);
+}
+
+void SetGlobleScale(SceneObject* t, Vec3 scale) {
+  t->SetLocalScale(1);
+  t->SetLocalScale(scale / t->WorldScale());
+}
+
+void SetLocalRotation(SceneObject* t, float xDegree, float yDegree, float zDegree) {
+  t->SetLocalRotation({xDegree, yDegree, zDegree});
+}
+
+SceneObject* FindInHierachy(SceneObject* t, std::string_view name) {
+  if (!t) return nullptr;
+  const size_t dot = name.find('.');
+  SceneObject* child = FindChild(t, name.substr(0, dot));
+  return dot == name.npos ? child : FindInHierachy(child, name.substr(dot + 1));
+}
+
+}  // namespace TransformUtility
