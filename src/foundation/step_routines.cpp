@@ -1,0 +1,49 @@
+#include "foundation/step_routines.h"
+
+#include "foundation/puzzle_clock.h"
+
+struct StepRoutine {
+  bool IsOver() const { return finished || stopped || !owner.IsAlive(); }
+
+  void Step(float now) {
+    if (IsOver() || now < executeTime) return;
+    // It stays finished if the step throws.
+    finished = true;
+    if (!routine.Advance()) return;
+    finished = false;
+    const Wait wait = routine.Waiting();
+    executeTime = wait.kind == Wait::Kind::Seconds ? now + wait.seconds : 0;
+  }
+
+  Owner owner;
+  Routine routine;
+  float executeTime = 0;
+  bool finished = false;
+  bool stopped = false;
+};
+
+TorvikCoroutineIndex TorvikCoroutine::StartCoroutine(Owner owner, Routine routine) {
+  const auto started = std::make_shared<StepRoutine>(owner, std::move(routine));
+  _pendingAddList.push_back(started);
+  started->Step(MK_PuzzleTimer::time());
+  return started;
+}
+
+void TorvikCoroutine::StopCoroutine(const TorvikCoroutineIndex& index) {
+  if (const auto routine = index.lock()) routine->stopped = true;
+}
+
+void TorvikCoroutine::Update(float now) {
+  _list.RemoveIf(std::mem_fn(&StepRoutine::IsOver));
+  for (const auto& routine : std::exchange(_pendingAddList, {})) {
+    if (!routine->IsOver()) _list.Add(routine);
+  }
+  for (const auto& routine : _list.Items()) routine->Step(now);
+}
+
+void TorvikCoroutine::Destroy() {
+  for (const auto& routines : {_pendingAddList, _list.Items()}) {
+    for (const auto& routine : routines) routine->stopped = true;
+  }
+  SimpleSingleton::Destroy();
+}
