@@ -46,10 +46,15 @@ class OrvaneEventManager {
   }
   static void RemoveListeners(Owner owner);
 
-  /// To the listeners of `E`, even if the event is of a class derived from it.
+  /// To the listeners of `E`, even if the event is of a class derived from it. A family of events that
+  /// share their listeners names its base as `RaisedAs`.
   template <std::derived_from<OrvaneGameEvent> E>
   static void Raise(const E& event) {
-    Dispatch(typeid(E), event);
+    if constexpr (requires { typename E::RaisedAs; }) {
+      Dispatch(typeid(typename E::RaisedAs), event);
+    } else {
+      Dispatch(typeid(E), event);
+    }
   }
   /// To the listeners of the event's own class.
   static void Raise(const OrvaneGameEvent& event) { Dispatch(typeid(event), event); }
