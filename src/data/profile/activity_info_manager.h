@@ -24,8 +24,8 @@ class MK_ActivityInfoManager : public SimpleSingleton<MK_ActivityInfoManager> {
   int GetPendingGiftId() const { return 0; }
 
   /// Both go by the date's own clock, without a time zone.
-  static int64_t ConvertToUnixOfTime(DateTime date);
-  static DateTime StampToDateTime(int64_t timeStamp);
+  static int64_t ConvertToUnixOfTime(LocalDateTime date);
+  static LocalDateTime StampToDateTime(int64_t timeStamp);
 };
 
 }  // namespace Torvik::Construct

@@ -37,10 +37,15 @@ class BaseCSVSheet {
   }
 
  protected:
-  /// None when the file is missing, which the reader logs.
+  /// None, and an error in the log, when the file is missing or malformed.
   template <class Row>
   static std::optional<std::vector<Row>> LoadSheet(std::string_view path, int count) {
-    return DravoUtils::CSVReader::ParseCSVFile<Row>(path, count);
+    try {
+      return DravoUtils::CSVReader::ParseCSVFile<Row>(path, count);
+    } catch (const DravoUtils::CSVError& error) {
+      Log::Error("The sheet {} is malformed: {}", path, error.what());
+      return std::nullopt;
+    }
   }
   void ReportMissingIndex() const;
 
@@ -55,7 +60,30 @@ namespace Config {
 
 /// A row whose reflected fields are read from the columns of the same names.
 template <class Row>
-struct SheetRow : DravoUtils::CSVData {};
+struct SheetRow : DravoUtils::CSVData {
+  void ParseData(int64_t /*index*/, int /*fieldCount*/, Cells headers, Cells values) override {
+    ForEachField<Row>(
+        [&](auto field) { ReadCell(field.name, headers, values, static_cast<Row*>(this)->*field.pointer); });
+  }
+
+ private:
+  template <class T>
+  static void ReadCell(std::string_view column, Cells headers, Cells values, T& cell) {
+    if constexpr (std::is_same_v<T, int>) {
+      cell = ReadInt(column, headers, values);
+    } else if constexpr (std::is_same_v<T, float>) {
+      cell = ReadFloat(column, headers, values);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      cell = ReadBool(column, headers, values);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      cell = ReadString(column, headers, values);
+    } else if constexpr (std::is_same_v<T, std::vector<int>>) {
+      cell = ReadIntArray(column, headers, values);
+    } else {
+      cell = ReadStringArray(column, headers, values);
+    }
+  }
+};
 
 /// The rows of the file `Sheet::CONFIG_PATH`, indexed by the column `kKey`. Of two rows with one key the
 /// later wins, unless `Entry` is a list: then it holds them all.
@@ -78,7 +106,7 @@ class CSVSheet : public BaseCSVSheet {
     for (const Row& row : DataArray) Index((*DataDict)[row.*kKey], row);
   }
 
-  /// False when the file was not there.
+  /// False when the file could not be read.
   bool HasFile() const { return has_file_; }
 
   /// In file order.

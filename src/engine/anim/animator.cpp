@@ -140,17 +140,27 @@ void Show(const Track& track, float time, SceneObject& object, Component* compon
   }
   ReadContext context{&object};
   switch (track.property) {
-    case Property::Position: return object.SetAnchoredPosition(value);
-    case Property::X: return object.SetAnchoredPosition({value.x, object.AnchoredPosition().y});
-    case Property::Y: return object.SetAnchoredPosition({object.AnchoredPosition().x, value.x});
-    case Property::Scale: return object.SetLocalScale(Vec3(value.x, value.y, 1));
-    case Property::Rotation: return object.SetLocalRotation(value);
-    case Property::Size: return object.SetSizeDelta(value);
-    case Property::Active: return object.SetActive(key.numbers.x != 0);
-    case Property::Enabled: return component->SetEnabled(key.numbers.x != 0);
-    case Property::Discrete: return track.field->type->read(key.value, track.field->address(component), context);
+    case Property::Position:
+      return object.SetAnchoredPosition(value);
+    case Property::X:
+      return object.SetAnchoredPosition({value.x, object.AnchoredPosition().y});
+    case Property::Y:
+      return object.SetAnchoredPosition({object.AnchoredPosition().x, value.x});
+    case Property::Scale:
+      return object.SetLocalScale(Vec3(value.x, value.y, 1));
+    case Property::Rotation:
+      return object.SetLocalRotation(value);
+    case Property::Size:
+      return object.SetSizeDelta(value);
+    case Property::Active:
+      return object.SetActive(key.numbers.x != 0);
+    case Property::Enabled:
+      return component->SetEnabled(key.numbers.x != 0);
+    case Property::Discrete:
+      return track.field->type->read(key.value, track.field->address(component), context);
     case Property::Floats:
-      std::copy_n(&value.x, track.float_count, static_cast<float*>(track.field->address(component)) + track.first_float);
+      std::copy_n(&value.x, track.float_count,
+                  static_cast<float*>(track.field->address(component)) + track.first_float);
   }
 }
 
@@ -176,7 +186,8 @@ void AnimatorStates::ReadJson(const Json& json, ReadContext& context) {
     Read(member, source, context);
     State state{.name = name, .loop = source.loop, .transitions = source.transitions};
     for (const auto& [track, keys] : source.tracks.Members()) {
-      state.length = std::max(state.length, state.tracks.emplace_back(read_track(track, keys)).keys.back().time);
+      state.length =
+          std::max(state.length, state.tracks.emplace_back(read_track(track, keys)).keys.back().time);
     }
     for (const auto& [time, operation] : source.events) {
       state.events.emplace_back(time, operations_.size());
@@ -232,6 +243,8 @@ std::string_view Animator::CurrentState() const {
 float Animator::LengthOf(std::string_view state) const {
   return HasState(state) ? States.graph_->states[IndexOf(state)].length : 0;
 }
+
+bool Animator::IsLooping() const { return state_ != kNoState && States.graph_->states[state_].loop; }
 
 float Animator::NormalizedTime() const {
   const float length = LengthOf(CurrentState());

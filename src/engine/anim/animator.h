@@ -43,6 +43,7 @@ class Animator : public Component {
   bool IsIn(std::string_view state) const { return CurrentState() == state; }
   /// Time in the state, in lengths. It goes on past 1.
   float NormalizedTime() const;
+  bool IsLooping() const;
   /// In seconds; 0 for an unknown state.
   float LengthOf(std::string_view state) const;
 

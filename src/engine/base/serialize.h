@@ -199,6 +199,9 @@ Json Write(const T& value) {
   if constexpr (requires { value.WriteJson(); }) {
     return value.WriteJson();
   } else if constexpr (std::is_enum_v<T>) {
+    if constexpr (ReflectedEnum<T>) {
+      if (const std::string_view name = EnumName(value); !name.empty()) return name;
+    }
     return static_cast<int64_t>(value);
   } else if constexpr (kIs<T, std::optional> || kIs<T, std::shared_ptr>) {
     return value ? Write(*value) : Json();

@@ -1,0 +1,185 @@
+#include "foundation/csv_reader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
+#include "foundation/crypto/ciphers.h"
+#include "foundation/prelude.h"
+
+namespace DravoUtils {
+namespace {
+
+constexpr char kListSeparator = ';';
+
+class Tokenizer {
+ public:
+  explicit Tokenizer(std::string_view text) : rest_(text) { Take("\xEF\xBB\xBF"); }
+
+  /// False at the end of the text.
+  bool Next(std::vector<std::string>& fields) {
+    while (rest_.starts_with('#') || rest_.starts_with('\n') || rest_.starts_with('\r')) {
+      TakeUntil("\r\n");
+      if (!Take("\r")) Take("\n");
+    }
+    if (rest_.empty()) return false;
+    fields.clear();
+    do {
+      fields.push_back(Field());
+    } while (Take(","));
+    return true;
+  }
+
+ private:
+  std::string Field() {
+    constexpr std::string_view kFieldEnds = ",\r\n";
+    while (Take(" ") || Take("\t")) continue;
+    if (!Take("\"")) return std::string(StringConverter::Trim(TakeUntil(kFieldEnds)));
+    std::string value = Quoted();
+    if (!StringConverter::Trim(TakeUntil(kFieldEnds)).empty()) throw CSVError("text after a closing quote");
+    return value;
+  }
+
+  std::string Quoted() {
+    std::string value(TakeUntil("\""));
+    while (Take("\"\"")) value.append("\"").append(TakeUntil("\""));
+    if (!Take("\"")) throw CSVError("a quote is never closed");
+    return value;
+  }
+
+  bool Take(std::string_view prefix) {
+    if (!rest_.starts_with(prefix)) return false;
+    rest_.remove_prefix(prefix.size());
+    return true;
+  }
+
+  std::string_view TakeUntil(std::string_view stops) {
+    const std::string_view taken = rest_.substr(0, rest_.find_first_of(stops));
+    rest_.remove_prefix(taken.size());
+    return taken;
+  }
+
+  std::string_view rest_;
+};
+
+void NameColumns(std::vector<std::string>& headers) {
+  std::set<std::string> seen;
+  for (size_t i = 0; i < headers.size(); ++i) {
+    if (StringConverter::Trim(headers[i]).empty()) headers[i] = fmt::format("Column{}", i);
+    if (!seen.insert(ToLower(headers[i])).second) throw CSVError("two columns are named " + headers[i]);
+  }
+}
+
+}  // namespace
+
+void CSVReader::ReadRows(std::string_view text, std::string_view path,
+                         const std::function<CSVData&()>& add_row) {
+  Tokenizer tokenizer(text);
+  std::vector<std::string> headers;
+  std::vector<std::string> values;
+  if (!tokenizer.Next(headers)) return;
+  NameColumns(headers);
+  tokenizer.Next(values);
+  for (int64_t index = 1; tokenizer.Next(values); ++index) {
+    if (values.size() != headers.size()) {
+      throw CSVError(fmt::format("row {} ({}) has {} cells for {} columns", index, values[0], values.size(),
+                                 headers.size()));
+    }
+    if (values[0].empty()) {
+      Log::Error("CSV parse error: value is null, path: {}, index: {}", path, index);
+      continue;
+    }
+    add_row().ParseData(index, static_cast<int>(headers.size()), headers, values);
+  }
+}
+
+std::optional<std::string> CSVReader::GetTextReaderForCSV(std::string_view csvPath) {
+  if (csvPath.empty()) return std::nullopt;
+  if (auto text = Assets::LoadText(csvPath)) return text;
+  if (std::ifstream file{fmt::format("{}.csv", csvPath), std::ios::binary}) {
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  Log::Error("Can not find csv at {}", csvPath);
+  return std::nullopt;
+}
+
+std::string CSVReader::Decipher(std::span<const uint8_t> bytes) {
+  return AsText(MK_LuaScriptCrypto::Decrypt(bytes));
+}
+
+std::string_view CSVData::GetFieldValueWithFieldName(std::string_view fieldName, Cells headers,
+                                                     Cells values) {
+  const size_t column = std::ranges::find(headers, fieldName) - headers.begin();
+  return column < std::min(headers.size(), values.size()) ? std::string_view(values[column]) : "";
+}
+
+bool CSVData::ReadBool(std::string_view fieldName, Cells headers, Cells values, bool defaultValue) {
+  return StringConverter::StringToBool(GetFieldValueWithFieldName(fieldName, headers, values), defaultValue);
+}
+
+int CSVData::ReadInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
+  return StringConverter::StringToInt(GetFieldValueWithFieldName(fieldName, headers, values), defaultValue);
+}
+
+int CSVData::ReadHexInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
+  return StringConverter::StringToHexInt(GetFieldValueWithFieldName(fieldName, headers, values),
+                                         defaultValue);
+}
+
+uint64_t CSVData::ReadULong(std::string_view fieldName, Cells headers, Cells values, uint64_t defaultValue) {
+  return StringConverter::StringToULong(GetFieldValueWithFieldName(fieldName, headers, values), defaultValue);
+}
+
+float CSVData::ReadFloat(std::string_view fieldName, Cells headers, Cells values, float defaultValue) {
+  return StringConverter::StringToFloat(GetFieldValueWithFieldName(fieldName, headers, values), defaultValue);
+}
+
+std::vector<bool> CSVData::ReadBoolArray(std::string_view fieldName, Cells headers, Cells values) {
+  return StringConverter::StringToBoolArray(GetFieldValueWithFieldName(fieldName, headers, values),
+                                            kListSeparator);
+}
+
+std::vector<int> CSVData::ReadIntArray(std::string_view fieldName, Cells headers, Cells values) {
+  return StringConverter::StringToIntArray(GetFieldValueWithFieldName(fieldName, headers, values),
+                                           kListSeparator);
+}
+
+std::vector<float> CSVData::ReadFloatArray(std::string_view fieldName, Cells headers, Cells values) {
+  return StringConverter::StringToFloatArray(GetFieldValueWithFieldName(fieldName, headers, values),
+                                             kListSeparator);
+}
+
+std::vector<std::string> CSVData::ReadStringArray(std::string_view fieldName, Cells headers, Cells values) {
+  return StringConverter::StringToStringArray(GetFieldValueWithFieldName(fieldName, headers, values),
+                                              kListSeparator);
+}
+
+std::string CSVData::ReadString(std::string_view fieldName, Cells headers, Cells values,
+                                std::string_view defaultValue) {
+  std::string text(GetFieldValueWithFieldName(fieldName, headers, values));
+  if (text.empty()) return std::string(defaultValue);
+  for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  return text;
+}
+
+void AssignCSVVariable(const CSVVariables& variables, CSVData::Cells headers, CSVData::Cells values) {
+  const std::string name = CSVData::ReadString("name", headers, values);
+  const auto found = variables.find(name);
+  if (found == variables.end())
+    return Log::Error("No valid var type found, name = {}. Is it server only?", name);
+
+  const std::string type = ToLower(CSVData::ReadString("type", headers, values));
+  const std::string value = CSVData::ReadString("value", headers, values);
+  const auto value_if = [&](std::string_view wanted) { return type == wanted ? value : std::string(); };
+  const auto& variable = found->second;
+  if (auto* flag = std::get_if<bool*>(&variable)) **flag = StringConverter::StringToBool(value_if("bool"));
+  if (auto* integer = std::get_if<int*>(&variable)) **integer = StringConverter::StringToInt(value_if("int"));
+  if (auto* number = std::get_if<float*>(&variable))
+    **number = StringConverter::StringToFloat(value_if("float"));
+  if (auto* text = std::get_if<std::string*>(&variable)) **text = value_if("string");
+}
+
+}  // namespace DravoUtils

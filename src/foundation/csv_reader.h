@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "foundation/string_converter.h"
+
+namespace DravoUtils {
+
+/// A text that is no sheet: a short record, a repeated column name, or a stray quote.
+class CSVError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Base of the rows of a sheet. Its readers find a cell by the exact name of its column.
+class CSVData {
+ public:
+  using Cells = std::span<const std::string>;
+
+  /// The cells do not outlast the call.
+  virtual void ParseData(int64_t index, int fieldCount, Cells headers, Cells values) = 0;
+  virtual std::optional<std::string> GetPrimaryKeyValue() const { return std::nullopt; }
+
+  /// Empty when there is no such column.
+  static std::string_view GetFieldValueWithFieldName(std::string_view fieldName, Cells headers, Cells values);
+  static bool ReadBool(std::string_view fieldName, Cells headers, Cells values, bool defaultValue = false);
+  static int ReadInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
+  static int ReadHexInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
+  static uint64_t ReadULong(std::string_view fieldName, Cells headers, Cells values,
+                            uint64_t defaultValue = 0);
+  static float ReadFloat(std::string_view fieldName, Cells headers, Cells values, float defaultValue = 0);
+  /// A backslash and an n are a line break.
+  static std::string ReadString(std::string_view fieldName, Cells headers, Cells values,
+                                std::string_view defaultValue = {});
+  template <engine::ReflectedEnum T>
+  static T ReadEnum(std::string_view fieldName, Cells headers, Cells values, T defaultValue) {
+    return StringConverter::StringToEnum(GetFieldValueWithFieldName(fieldName, headers, values),
+                                         defaultValue);
+  }
+
+  // Lists are separated by ';'.
+  static std::vector<bool> ReadBoolArray(std::string_view fieldName, Cells headers, Cells values);
+  static std::vector<int> ReadIntArray(std::string_view fieldName, Cells headers, Cells values);
+  static std::vector<float> ReadFloatArray(std::string_view fieldName, Cells headers, Cells values);
+  static std::vector<std::string> ReadStringArray(std::string_view fieldName, Cells headers, Cells values);
+
+ protected:
+  ~CSVData() = default;
+};
+
+/// Where a sheet of "name", "type" and "value" puts each value.
+using CSVVariables = std::map<std::string, std::variant<bool*, int*, float*, std::string*>, std::less<>>;
+
+/// Sets the variable that a record names. One of another type than the record says is reset.
+void AssignCSVVariable(const CSVVariables& variables, CSVData::Cells headers, CSVData::Cells values);
+
+/// A row that sets one static field of `T`, which lists them in `static CSVVariables Variables()`.
+template <class T>
+class CSVAutoTypeVar final : public CSVData {
+ public:
+  void ParseData(int64_t /*index*/, int /*fieldCount*/, Cells headers, Cells values) override {
+    AssignCSVVariable(T::Variables(), headers, values);
+  }
+};
+
+/// Turns comma-separated text into rows. The first record names the columns, and the second is skipped, as
+/// are empty lines and lines that begin with '#'. Malformed text throws `CSVError`.
+class CSVReader {
+ public:
+  /// Nothing, and an error in the log, when there is no such sheet. `count` is a guess at its length.
+  template <class T>
+  static std::optional<std::vector<T>> ParseCSVFile(std::string_view path, int count = 4) {
+    const std::optional<std::string> text = GetTextReaderForCSV(path);
+    if (!text) return std::nullopt;
+    return ParseCSVFileInternal<T>(*text, path, count);
+  }
+  template <class T>
+  static std::vector<T> ParseCSVFileWithContent(std::string_view content, int count) {
+    return ParseCSVFileInternal<T>(content, {}, count);
+  }
+  /// For a sheet that is stored enciphered.
+  template <class T>
+  static std::vector<T> ParseCSVFileWithContent(std::span<const uint8_t> bytesContent) {
+    return ParseCSVFileWithContent<T>(Decipher(bytesContent), 4);
+  }
+  template <class T>
+  static std::vector<T> ParseCSVFileInternal(std::string_view text, std::string_view path, int count) {
+    std::vector<T> rows;
+    rows.reserve(count > 0 ? count : 0);
+    ReadRows(text, path, [&]() -> CSVData& { return rows.emplace_back(); });
+    return rows;
+  }
+  /// The asset of that path, or else the file of that path with ".csv".
+  static std::optional<std::string> GetTextReaderForCSV(std::string_view csvPath);
+
+  static inline bool useEncrypted = true;
+
+ private:
+  static void ReadRows(std::string_view text, std::string_view path,
+                       const std::function<CSVData&()>& add_row);
+  static std::string Decipher(std::span<const uint8_t> bytes);
+};
+
+}  // namespace DravoUtils
