@@ -50,7 +50,7 @@ class MK_GamePuzzleScene : public ComponentEx {
   MK_GameNodeAniSeqManager* AniSeqManager() { return &_aniSeqManager; }
 
   /// Fills in the header's data. The first `DropOut` target is taken out of the caller's list.
-  void InitLevelData(const MK_GameData* data, std::vector<LevelTarget>& targets);
+  void InitLevelData(const MK_GameData* data, TargetList& targets);
   void NotifyTargetCountChange(int index, int count, bool changed);
   void UpdateBonusCoin(int coin, float delay);
 

@@ -1,0 +1,125 @@
+#include "puzzle/elements/dropping/drop_node_finder.h"
+
+#include <algorithm>
+
+#include "puzzle/core/board/block.h"
+#include "puzzle/core/board/board.h"
+#include "puzzle/core/nodes/node.h"
+#include "puzzle/elements/dropping/dropping_configuration.h"
+#include "puzzle/elements/dropping/node_generator.h"
+
+void MK_PuzzleBlockDropNodeFinder::Init(MK_PuzzleBlockInstance* block, const MK_LevelData::BlockData& data) {
+  _ownerBlock = block;
+  _dropInPriorityList = data.dropPrioritys;
+  std::erase_if(_dropInPriorityList,
+                [](const MK_DroppingPriority& entry) { return entry._dir == PuzzleDir::None; });
+  if (data.TeleType == MK_LevelData::TeleportType::Out || data.TeleportOutGroup != -1) {
+    _dropInPriorityList.emplace_back(PuzzleDir::TeleportFrom, DropPriorityType::Highest);
+  }
+}
+
+void MK_PuzzleBlockDropNodeFinder::InitDropOutPriority() {
+  // What a generator shows in its box falls straight out of it.
+  std::erase_if(_dropInPriorityList, [this](const MK_DroppingPriority& entry) {
+    const MK_PuzzleBlockInstance* source = _ownerBlock->GetDropLogicNeighbour(entry._dir);
+    return source && source->Generating && entry._dir >= PuzzleDir::Count &&
+           !source->NodeGenerator->GetHighlightTypes().empty();
+  });
+  for (const MK_DroppingPriority& entry : _dropInPriorityList) {
+    const MK_PuzzleBlockInstance* source = _ownerBlock->GetDropLogicNeighbour(entry._dir);
+    if (!source) continue;
+    source->DropNodeFinder->_dropOutPriorityList.emplace_back(MK_PuzzleDirUtility::GetOppositeDir(entry._dir),
+                                                              entry._priority);
+  }
+}
+
+void MK_PuzzleBlockDropNodeFinder::SortPriority() {
+  const auto goes_first = [](const MK_DroppingPriority& a, const MK_DroppingPriority& b) {
+    return a._priority != b._priority ? a._priority < b._priority : a._dir > b._dir;
+  };
+  std::ranges::stable_sort(_dropInPriorityList, goes_first);
+  std::ranges::stable_sort(_dropOutPriorityList, goes_first);
+}
+
+bool MK_PuzzleBlockDropNodeFinder::UpdateDropLogic(float deltaTime) {
+  const MK_PuzzleNodeInstance* node = _ownerBlock->StayingNode;
+  if (node && node->IsInState(NodeStateId::Idle)) {
+    _delayCount = MK_DroppingConfiguration::Instance()->DroppingInDelay;
+    awaited_ = nullptr;
+  }
+  if (_ownerBlock->IsLocked()) return true;
+  if (!_ownerBlock->IsSceneBlock() || (node && !node->DropTarget.targetBlock)) return false;
+  if (_delayCount > 0) {
+    _delayCount -= deltaTime;
+    return true;
+  }
+  return SearchingDroppingNode();
+}
+
+bool MK_PuzzleBlockDropNodeFinder::SearchingDroppingNode() {
+  _noNodeCanDropIn = true;
+  awaited_ = nullptr;
+  for (size_t i = 0; i < _dropInPriorityList.size(); ++i) {
+    if (!TryPull(_dropInPriorityList[i])) continue;
+    DownPriority(i, _dropInPriorityList);
+    _noNodeCanDropIn = false;
+    return true;
+  }
+  return false;
+}
+
+bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
+  const auto way = _ownerBlock->GetDropNeighbourBlock(entry._dir);
+  MK_PuzzleBlockInstance* source = way.Block;
+  if (!CanDropFrom(source, entry._priority) || !_ownerBlock->CanMoveInDir(source, entry._dir)) return false;
+
+  if (MK_PuzzleNodeInstance* node = source->GetNodeInOrGenerate()) {
+    if (node->StayingBlock != _ownerBlock || !node->DropTarget.targetBlock)
+      AddDroppingTarget(node, way.IsTelePot, entry);
+    return true;
+  }
+  if (source->Generating || IsWaitingForOwner(source)) return false;
+  awaited_ = source;
+  return true;
+}
+
+/// Empty cells that pull from each other in a ring would keep the board busy for ever.
+bool MK_PuzzleBlockDropNodeFinder::IsWaitingForOwner(const MK_PuzzleBlockInstance* source) const {
+  for (size_t left = _ownerBlock->ParentBoard->Blocks().size(); source && left > 0; --left) {
+    if (source == _ownerBlock) return true;
+    source = source->StayingNode ? nullptr : source->DropNodeFinder->awaited_;
+  }
+  return false;
+}
+
+bool MK_PuzzleBlockDropNodeFinder::CanDropFrom(const MK_PuzzleBlockInstance* source,
+                                               DropPriorityType priority) const {
+  if (!source || !source->CanAllStatuesDrop()) return false;
+  if (source->Generating) return true;
+  const MK_PuzzleNodeInstance* node = source->StayingNode;
+  if (!node) return !source->InvalidBlock && !source->DropNodeFinder->_noNodeCanDropIn;
+  if (!node->CanDrop() && node->IsInState(NodeStateId::Idle)) return false;
+  return node->DropTarget.droppingPriority >= priority;
+}
+
+void MK_PuzzleBlockDropNodeFinder::AddDroppingTarget(MK_PuzzleNodeInstance* node, bool isTelePot,
+                                                     const MK_DroppingPriority& entry) const {
+  node->DropTarget = {_ownerBlock, entry._priority, isTelePot};
+}
+
+void MK_PuzzleBlockDropNodeFinder::DownPriority(size_t index, Priorities& list) {
+  for (size_t next = index + 1; next < list.size() && list[next]._priority == list[next - 1]._priority;
+       ++next) {
+    std::swap(list[next - 1], list[next]);
+  }
+}
+
+bool MK_PuzzleBlockDropNodeFinder::CanPassBlock(const MK_PuzzleNodeInstance* node, PuzzleDir) const {
+  const MK_PuzzleNodeInstance* occupant = _ownerBlock->StayingNode;
+  return !_ownerBlock->IsLocked() && !_ownerBlock->InvalidBlock && (!occupant || occupant == node) &&
+         node->CanDrop();
+}
+
+bool MK_PuzzleBlockDropNodeFinder::CanBeDroppedInto(const MK_PuzzleNodeInstance*, PuzzleDir) const {
+  return _ownerBlock->IsEmtpyBlock() && !_ownerBlock->IsLocked();
+}

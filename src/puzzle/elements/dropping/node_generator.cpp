@@ -1,0 +1,96 @@
+#include "puzzle/elements/dropping/node_generator.h"
+
+#include <algorithm>
+
+#include "puzzle/core/arena.h"
+#include "puzzle/core/board/block.h"
+#include "puzzle/core/board/board.h"
+#include "puzzle/core/controller.h"
+#include "puzzle/core/nodes/node.h"
+#include "puzzle/core/nodes/node_factory.h"
+#include "puzzle/view/board/block_decorations.h"
+
+namespace {
+
+bool IsLastBonus() { return MK_PuzzleGameMain::Instance()->State() == GameState::LastBonus; }
+
+}  // namespace
+
+void MK_PuzzleBlockNodeGenerator::Init(MK_PuzzleBlockInstance* block, const MK_LevelData::DropSet* dropSet,
+                                       const MK_LevelData::InitSet* initSet,
+                                       const MK_LevelData::BlockData& data) {
+  _ownerBlock = block;
+  drop_sets_ = dropSet;
+  _defaultDropConfig = initSet;
+  _InitProp = data.InitProp;
+  ResetDropSetId(data.DropSetId);
+  if (!generator) ResetDropSetId(GeneratorCreater::kDefaultSetId);
+}
+
+void MK_PuzzleBlockNodeGenerator::ResetDropSetId(int id) {
+  const MK_LevelData::DropSetConfig* config = GeneratorCreater::GetDropConfig(*drop_sets_, id);
+  if (!config) return Log::Error("A cell asks for drop set {}, which its board does not have", id);
+  _dropSetID = id;
+  _dropConfig = config;
+  generator = GeneratorCreater::Create(*config, this, *drop_sets_);
+}
+
+void MK_PuzzleBlockNodeGenerator::ResetInitProp(NodeType type, NodeValue value, int hitPoint) {
+  _InitProp = {type, value, hitPoint < 0 ? _InitProp.HitPoint : hitPoint};
+}
+
+MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateNodeKey(const Props& notAcceptable) {
+  if (_dropSetID == GeneratorCreater::kDefaultSetId || IsLastBonus())
+    return GenerateDefaultNodeKey(notAcceptable, nullptr);
+  return generator->GenerateNodeKey();
+}
+
+MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateDefaultNodeKey(const Props& notAcceptable,
+                                                                const PlacedColours* placed) const {
+  // All six colours keep the last bonus from cascading for ever.
+  const MK_LevelData::DropProp* drawn =
+      IsLastBonus() ? MK_NodeFactory::GetRandomProp(MK_LevelData::InitSet::sAllNormalNodeList, &notAcceptable)
+                    : MK_NodeFactory::GetRandomProp(_defaultDropConfig->List, &notAcceptable, placed);
+  return drawn ? GeneratorHelper::GenerateKey(*drawn) : nullptr;
+}
+
+MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateStartUpNodeKey(const Props& notAcceptable, bool derive,
+                                                                const PlacedColours* placed) const {
+  if (_InitProp.Type == NodeType::None) return nullptr;
+  if (IsInitSpecified()) {
+    const bool refused = std::ranges::count(notAcceptable, _InitProp) > 0;
+    return refused ? nullptr : LevelArena::New<MK_NodeKey>(_InitProp);
+  }
+  MK_NodeKey* key = GenerateDefaultNodeKey(notAcceptable, placed);
+  if (key && derive && !IsPresetGroup()) key->Prop.Type = _InitProp.Type;
+  return key;
+}
+
+MK_PuzzleBlockNodeGenerator::Props MK_PuzzleBlockNodeGenerator::GetHighlightTypes() const {
+  return generator->GetHighlightTypes();
+}
+
+void MK_PuzzleBlockNodeGenerator::PushPendingNode(MK_PuzzleNodeInstance* node) {
+  _pendingNode = node;
+  node->StayingBlock = _ownerBlock;
+  if (_ownerBlock->GeneratorBlock) _ownerBlock->GeneratorBlock->OnNodeDropping();
+}
+
+bool MK_PuzzleBlockNodeGenerator::ShouldGenerateDropCollect(int setId) const {
+  return Board()->CanDropCollect(setId);
+}
+
+void MK_PuzzleBlockNodeGenerator::UseDrop(int setId) const { Board()->UesDrop(setId); }
+
+MK_PuzzleBlockNodeGenerator::Paths MK_PuzzleBlockNodeGenerator::GetAllBlocksUnderGenerator() const {
+  Paths paths;
+  for (const MK_DroppingPriority& way : _ownerBlock->DropOutPriority()) {
+    if (way._priority != DropPriorityType::High) continue;
+    MK_PuzzleBlockInstance* first = _ownerBlock->GetCoordNeighbour(way._dir);
+    if (first && !first->InvalidBlock)
+      paths.push_back(MK_PuzzleBlockInstance::GetDropPath(first, Board()->ActiveBlocks(), true, false));
+  }
+  return paths;
+}
+
+MK_PuzzleBoard* MK_PuzzleBlockNodeGenerator::Board() const { return _ownerBlock->ParentBoard; }

@@ -1,0 +1,127 @@
+#include "puzzle/elements/layer_factory.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/game_debug.h"
+#include "puzzle/core/arena.h"
+#include "puzzle/core/level_root.h"
+#include "puzzle/core/nodes/node.h"
+#include "puzzle/elements/layer.h"
+#include "puzzle/view/layer_view.h"
+
+namespace {
+
+using Kind = PopableElementType;
+
+/// Makes a layer that starts with `kLife`, whatever the level says.
+template <class Layer, int kLife, class Base, class Host>
+Base* Fixed(int, Host* owner) {
+  return LevelArena::New<Layer>(NodeState::None, kLife, owner);
+}
+
+/// Makes a layer whose life is the level's parameter.
+template <class Layer, class Base, class Host>
+Base* Counted(int param, Host* owner) {
+  return LevelArena::New<Layer>(NodeState::None, param, owner);
+}
+
+/// One kind of layer. It lies on cells or on nodes, and has a maker for just that.
+struct LayerKind {
+  Kind type;
+  /// The pooled template of its view, if it has one.
+  const char* view = nullptr;
+  MK_BlockPuzzleState* (*on_cell)(int param, MK_PuzzleBlockInstance*) = nullptr;
+  MK_NodePuzzleState* (*on_node)(int param, MK_PuzzleNodeInstance*) = nullptr;
+  /// For a drop, which a launcher can throw and which sticks to normal nodes only: the error when it is
+  /// misplaced.
+  const char* misplaced = nullptr;
+  /// Level data cannot place it.
+  bool thrown_only = false;
+};
+
+// TODO(unbuilt): give each row its maker, as in `.on_cell = Counted<MK_Ice>` or `.on_node =
+// Fixed<MK_PuzzleStateWaterDrop, 1>`.
+constexpr LayerKind kLayerKinds[] = {
+    {.type = Kind::Grass},
+
+    {.type = Kind::Chain, .view = "Fendl_Chain"},
+
+    {.type = Kind::Ice, .view = "Fendl_Ice"},
+
+    {.type = Kind::Jelly, .view = "Fendl_Jelly"},
+
+    {.type = Kind::Brick, .view = "Fendl_Brick"},
+
+    {.type = Kind::Hidden, .view = "Fendl_SubPopsicle"},
+
+    {.type = Kind::NoHidden},
+
+    {.type = Kind::WallPaper, .view = "Fendl_WallPaperFX"},
+
+    {.type = Kind::JigsawBoard, .view = "Fendl_PuzzleStateJigsawBoard"},
+
+    {.type = Kind::SpreadingIce, .view = "Fendl_SpreadingIce"},
+
+    {.type = Kind::WaterDrop2, .view = "Fendl_WaterDrop2"},
+
+    {.type = Kind::FoodBag, .view = "Fendl_FoodBag"},
+
+    {.type = Kind::WaterDrop, .view = "Fendl_WaterDrop", .misplaced = "配置错误:未能将水滴配置在普通珠子上"},
+
+    {.type = Kind::PaintDrop,
+     .view = "Fendl_PaintDrop",
+     .misplaced = "配置错误:未能将油漆滴配置在普通珠子上",
+     .thrown_only = true},
+
+    {.type = Kind::RazidazeBoxDrop,
+     .view = "Fendl_RazidazeBoxDrop",
+     .misplaced = "配置错误:未能将神秘盒喷溅配置在普通珠子上",
+     .thrown_only = true},
+};
+
+/// An empty row for what is no layer.
+LayerKind RowOf(Kind type) {
+  const auto row = std::ranges::find(kLayerKinds, type, &LayerKind::type);
+  return row != std::end(kLayerKinds) ? *row : LayerKind{.type = type};
+}
+
+MK_NodePuzzleState* MakeOnNode(const LayerKind& kind, int param, MK_PuzzleNodeInstance* node) {
+  if (!kind.on_node || !node) return nullptr;
+  if (kind.misplaced && node->Type != NodeType::Normal) {
+    GameDebug::LogError(kind.misplaced);
+    return nullptr;
+  }
+  return kind.on_node(param, node);
+}
+
+}  // namespace
+
+MK_BlockPuzzleState* PopableStatusFactory::CreatePopable(const MK_PopableElementConfig& config,
+                                                         MK_PuzzleBlockInstance* block) {
+  MK_GameMain::Instance()->AddToUnImportantPool(config.Type);
+  const LayerKind kind = RowOf(config.Type);
+  return kind.on_cell ? kind.on_cell(config.Param, block) : nullptr;
+}
+
+MK_NodePuzzleState* PopableStatusFactory::CreatePopable(const MK_PopableElementConfig& config,
+                                                        MK_PuzzleNodeInstance* node) {
+  MK_GameMain::Instance()->AddToUnImportantPool(config.Type);
+  const LayerKind kind = RowOf(config.Type);
+  return kind.thrown_only ? nullptr : MakeOnNode(kind, config.Param, node);
+}
+
+MK_NodePuzzleState* PopableStatusFactory::CreatePopable(PopableElementType type,
+                                                        MK_PuzzleNodeInstance* node) {
+  const LayerKind kind = RowOf(type);
+  return kind.misplaced ? MakeOnNode(kind, 1, node) : nullptr;
+}
+
+MK_GamePuzzleState* PopableStatusFactory::CreateGamePopable(PopableElementType type, NodeValue value) {
+  const LayerKind kind = RowOf(type);
+  if (!kind.view) return nullptr;
+  std::string name = kind.view;
+  if (type == Kind::PaintDrop) name += EnumName(value);
+  const SceneObject* view = MK_GameMain::Instance()->LoadObject(name);
+  return view ? view->GetComponent<MK_GamePuzzleState>() : nullptr;
+}
