@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/manager_base.h"
+#include "foundation/singleton.h"
 
 /// Starts the game: it stays for the whole run, and sets up its managers in order.
 class GameRoot : public Component {

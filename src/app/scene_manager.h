@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "ui/manager_base.h"
+#include "foundation/singleton.h"
 
 namespace Quillo::UI {
 class UIMainStatusBarForm;

@@ -6,4 +6,5 @@
 class TutorialManager : public SimpleSingleton<TutorialManager> {
  public:
   static bool IsTutorialRunning() { return false; }
+  void Reset() {}
 };

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/ui/canvas.h"
+#include "foundation/singleton.h"
 #include "ui/form.h"
-#include "ui/manager_base.h"
 #include "ui/ui_events.h"
 
 namespace Quillo::UI {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/login/login_screen.h"
+#include "foundation/events.h"
 #include "ui/form.h"
 #include "ui/widgets/buttons.h"
 
@@ -26,8 +27,8 @@ class UILoginForm : public UIFormBase, public LoginScreen {
   void PreOutAnim() override {}
 
   void OnStart() override;
-  void OnEnable() override { FollowLoading(&listening_); }
-  void OnDisable() override { listening_.DisownCallbacks(); }
+  void OnEnable() override { FollowLoading(this); }
+  void OnDisable() override { StopListening(this); }
   void OnUpdate() override;
 
   /// The two side pictures.
@@ -43,10 +44,6 @@ class UILoginForm : public UIFormBase, public LoginScreen {
   REFLECT(UILoginForm, (UIFormBase, LoginScreen), LeftAnimRoot, RightAnimRoot, SettingBarRoot, SettingBarAnim,
           SettingButton, VolumeButton, OnSettingButton, OnVolumeButton, OnEmailButton, OnResetButton,
           OnBtnSocialNetClicked)
-
- private:
-  struct : Tracked {
-  } listening_;
 };
 
 }  // namespace Quillo::UI

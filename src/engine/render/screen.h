@@ -20,6 +20,9 @@ class Screen {
 
   /// 0 on a weak device, where costly effects may hold back.
   static inline int QualityLevel = 1;
+  /// Wishes for whoever runs the window: pictures a second, and no screen saver. Steps keep their pace.
+  static inline int TargetFrameRate = 60;
+  static inline bool KeepAwake = false;
 
  private:
   friend class Engine;

@@ -10,12 +10,12 @@ namespace Quillo::UI {
 // TODO(unbuilt): only what its openers need.
 class UIStoreForm : public UIFormBase {
  public:
-  void ChangePayOrigin(StageIAP::PayOrigin origin) { PayOrigin = origin; }
+  void ChangePayOrigin(::PayOrigin origin) { PayOrigin = origin; }
   void ChangeShowMainWhenClose(bool show) { ShowMainWhenClose = show; }
 
   bool ShowMainWhenClose = true;
   std::function<void()> CloseCallBack;
-  StageIAP::PayOrigin PayOrigin = StageIAP::PayOrigin::click_shop;
+  ::PayOrigin PayOrigin = ::PayOrigin::click_shop;
 };
 
 }  // namespace Quillo::UI

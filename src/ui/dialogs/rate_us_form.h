@@ -17,9 +17,8 @@ class UIRateUsForm : public UIFormBase {
   void OnStart() override;
 
   RateUsSource Source = RateUsSource::ComeBackMainFromLevel;
-  std::string StorePageURL;
 
-  REFLECT(UIRateUsForm, (UIFormBase), StorePageURL, OnRateUsBtn, OnContactUsButton)
+  REFLECT(UIRateUsForm, (UIFormBase), OnRateUsBtn, OnContactUsButton)
 
  private:
   void Report(RateUsButton button) const;

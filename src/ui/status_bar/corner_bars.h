@@ -31,7 +31,7 @@ class UIStatusBarTopLeft : public UICornerBar {
   void OnSkipOpenBoxButton();
 
   void OnEnable() override;
-  void OnDisable() override { DisownCallbacks(); }
+  void OnDisable() override { StopListening(this); }
 
   Ref<SceneObject> Padding;
   Ref<SceneObject> Heart;

@@ -20,7 +20,7 @@ class UIMainStatusBarForm : public UIFormBase {
   void PostOutAnim() override {}
 
   void OnEnable() override;
-  void OnDisable() override { DisownCallbacks(); }
+  void OnDisable() override { StopListening(this); }
 
   Ref<UIStatusBarTopLeft> TopLeft;
   Ref<UIStatusBarTopRight> TopRight;

@@ -1,0 +1,52 @@
+#include "app/game_utility.h"
+
+#include <charconv>
+
+#include "foundation/system_utility.h"
+#include "foundation/timers.h"
+#include "puzzle/core/arena.h"
+#include "puzzle/core/level_root.h"
+
+SceneObject* GameUtility::PlayPooledAuto(const std::string& path, SceneObject* parent, Vec3 worldPosition,
+                                         Vec3 /*localScale*/, Vec3 localRot, std::function<void()> cb,
+                                         float timer, SceneObject* effect) {
+  if (!effect) effect = MK_GameMain::Instance()->LoadObject(path, worldPosition);
+  if (!effect) {
+    if (cb) cb();
+    Log::Info("Unable to find the effect : {}", path);
+    return nullptr;
+  }
+  effect->SetPosition(worldPosition);
+  effect->SetLocalRotation(localRot);
+  effect->SetParent(parent);
+  effect->SetLocalScale(1);
+  if (timer <= 0) return effect;
+  StageLogicTimer::Instance()->StartTimer(LevelOwner(), timer,
+                                          [effect, this_use = Owner(effect), cb = std::move(cb)] {
+                                            if (this_use.IsAlive()) MK_GameMain::UnloadObject(effect);
+                                            if (cb) cb();
+                                          });
+  return effect;
+}
+
+std::string GameUtility::TransformToShorterForm(int number) {
+  constexpr int kShortenFrom = 100000;
+  return number < kShortenFrom ? std::to_string(number) : fmt::format("{}K", number / 1000);
+}
+
+std::string GameUtility::ShortenPriceString(std::string_view origin) {
+  std::string price(origin);
+  for (char& c : price) {
+    if (c >= 'a' && c <= 'z') c += 'A' - 'a';
+  }
+  const auto amount = std::ranges::find_if(price, [](char c) { return c < 'A' || c > 'Z'; });
+  return amount == price.end() ? price : std::string(amount, price.end());
+}
+
+int GameUtility::SwitchDiamondIdToInt(std::string id) {
+  const std::string prefix = StoreListing::Load().DiamondProductPrefix;
+  while (!prefix.empty() && id.find(prefix) != std::string::npos) id.erase(id.find(prefix), prefix.size());
+  int number = 0;
+  const char* const end = id.data() + id.size();
+  return std::from_chars(id.data(), end, number).ptr == end ? number : 0;
+}

@@ -1,0 +1,67 @@
+#include "foundation/file_utility.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/ports/ports.h"
+#include "engine/ports/renderer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int BigEndianAt(std::string_view bytes, size_t offset) {
+  unsigned value = 0;
+  for (const unsigned char byte : bytes.substr(offset, 4)) value = value << 8 | byte;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+bool FileHelper::CopyFile(const std::string& oldPath, const std::string& newPath, bool overwrite) {
+  if (!fs::exists(oldPath) || (!overwrite && fs::exists(newPath))) {
+    Log::Warning("File is already existed. Can not copy");
+    return false;
+  }
+  return fs::copy_file(oldPath, newPath, fs::copy_options::overwrite_existing);
+}
+
+std::string FileHelper::CreateFolder(const std::string& path, const std::string& FolderName) {
+  const fs::path folder = fs::path(path) / FolderName;
+  fs::create_directories(folder);
+  return folder;
+}
+
+bool FileHelper::RenameFile(const std::string& oldpath, const std::string& newpath) {
+  if (!fs::exists(oldpath) || fs::exists(newpath)) return false;
+  fs::rename(oldpath, newpath);
+  return true;
+}
+
+std::optional<std::string> FileHelper::ReadFromStreamingAsset(const std::string& path) {
+  if (!fs::is_regular_file(path)) return std::nullopt;
+  std::string bytes(fs::file_size(path), '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+    Log::Warning("ReadFromStreamingAsset Error: cannot read path = {}", path);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+void TextureUtility::SaveTexture(const std::string& path, const Texture& tex) {
+  const std::string png = Ports::renderer->EncodePng(tex);
+  if (!(std::ofstream(path, std::ios::binary) << png << std::flush))
+    throw std::runtime_error("cannot write " + path);
+}
+
+std::shared_ptr<Texture> TextureUtility::LoadTexture(const std::string& path) {
+  constexpr size_t kWidthAt = 16;
+  constexpr size_t kHeightAt = 20;
+  const std::string png = FileHelper::ReadFromStreamingAsset(path).value_or("");
+  if (!png.starts_with("\x89PNG") || png.size() <= kHeightAt) return nullptr;
+  auto texture = std::make_shared<Texture>();
+  texture->file = path;
+  texture->width = BigEndianAt(png, kWidthAt);
+  texture->height = BigEndianAt(png, kHeightAt);
+  return texture;
+}

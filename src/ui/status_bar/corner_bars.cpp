@@ -1,0 +1,188 @@
+#include "ui/status_bar/corner_bars.h"
+
+#include "collection/model/cats/user_cat_info_manager.h"
+#include "data/profile/user_info_manager.h"
+#include "engine/anim/tween.h"
+#include "engine/render/screen.h"
+#include "engine/scene/registry.h"
+#include "puzzle/core/level/level_manager.h"
+#include "puzzle/extras/forms/start_level_form.h"
+#include "services/ads/monetization.h"
+#include "services/store/store_events.h"
+#include "tutorial/blackboard.h"
+#include "ui/dialogs/warning_form.h"
+#include "ui/game_util.h"
+#include "ui/status_bar/collection_unbuilt.h"
+#include "ui/ui_manager.h"
+#include "ui/volume_switch.h"
+
+namespace Quillo::UI {
+namespace {
+
+using Monetization::EPlacement;
+using Torvik::Construct::MK_UserInfoManager;
+
+bool IsMember() { return MK_UserInfoManager::Instance()->IsNoAD(); }
+
+bool AreFreeCoinsReady() {
+  return Monetization::MonetizationUtility::IsReadyForPlacement(IsMember() ? EPlacement::AllFreeCoins
+                                                                           : EPlacement::FreeCoins);
+}
+
+void ShowStartLevelForm() {
+  auto* form = OpenForm<UIStartLevelForm>("UIStartLevelForm");
+  if (!form) return;
+  form->Init({});
+  form->Show();
+  Torvik::Construct::MK_UserCatInfoManager::Instance()->CheckTutorOnOpenLevel();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIStatusBarTopLeft);
+REGISTER_COMPONENT(UIStatusBarTopRight);
+REGISTER_COMPONENT(UIStatusBarBottomLeft);
+REGISTER_COMPONENT(UIStatusBarBottomRight);
+
+void UIStatusBarTopLeft::RefreshRefreshSkipOpenBoxButtonState() {
+  const MainView* view = MainView::Instance();
+  SkipOpenBoxButton->SetActive(view && !view->DollsHouse->IsCurHouseBuildFurnitureFinish());
+}
+
+void UIStatusBarTopLeft::OnBackButton() {
+  ChangeBarState(TopLeftBarState::Normal);
+  Raise(ChangeStatusBarEvent(StatusBarState::In));
+  Raise(ShowDollsHouseEvent());
+}
+
+void UIStatusBarTopLeft::OnHomeButton() { ShowForm("UIChooseHouseForm"); }
+
+void UIStatusBarTopLeft::OnSkipOpenBoxButton() {
+  MainView::Instance()->DollsHouse->OpenCurHouseAllFurnitures();
+  RefreshRefreshSkipOpenBoxButtonState();
+}
+
+void UIStatusBarTopLeft::OnEnable() {
+  Listen<ChangeTopLeftStatusBarEvent>(this, [this](const auto& event) { ChangeBarState(event.State); });
+  Listen<ChangeTopLeftTypeBarEvent>(this, [this](const auto& event) { ShowCounters(event.Type); });
+  Listen<RefreshSkipOpenBoxButtonEvent>(this, [this] { RefreshRefreshSkipOpenBoxButtonState(); });
+}
+
+void UIStatusBarTopLeft::ShowCounters(TopLeftStatusBarType type) {
+  if (type < TopLeftStatusBarType::All || type > TopLeftStatusBarType::Coin) {
+    return Log::Error("TopLeftStatusBarType Error! {}", static_cast<int>(type));
+  }
+  Heart->SetActive(type != TopLeftStatusBarType::Coin);
+  Coin->SetActive(type != TopLeftStatusBarType::Heart);
+}
+
+void UIStatusBarTopRight::InitSettingBar() {
+  IsOpenSettingBar = false;
+  SettingBarAnim->SetBool("IsIn", false);
+  ShowVolume();
+}
+
+void UIStatusBarTopRight::OnVolumeButton() {
+  SetAllVolumeOn(!IsVoluemOn);
+  ShowVolume();
+}
+
+void UIStatusBarTopRight::OnSettingButton() { ShowForm("UISettingForm"); }
+
+void UIStatusBarTopRight::OnEmailButton() { GameUtil::ContactEmail(); }
+
+void UIStatusBarTopRight::OnDollCollectButton() { ShowForm("UIDollCollectForm"); }
+
+void UIStatusBarTopRight::OnItemCollectButton() {
+  auto* form = OpenForm<UIItemCollectForm>("UIItemCollectForm");
+  if (!form) return;
+  form->isShowProbability = false;
+  form->Show();
+}
+
+void UIStatusBarTopRight::OnTakePictureButton() {
+  constexpr float kBarsGoneAfter = 0.42f;
+  TakePictureButton->Interactable = false;
+  Raise(ChangeStatusBarEvent(StatusBarState::Out));
+  Tweens::Delay(this, kBarsGoneAfter, [this] { StartRoutine(ScreenCaptureAndSave()); });
+}
+
+void UIStatusBarTopRight::OnStart() {
+  // The settings form has switches of its own.
+  Listen<CloseUIFormCompleteEvent>(this, [this] { ShowVolume(); });
+}
+
+void UIStatusBarTopRight::ShowVolume() {
+  IsVoluemOn = IsAnyVolumeOn();
+  VolumeButton->ShowState(IsVoluemOn);
+}
+
+Routine UIStatusBarTopRight::ScreenCaptureAndSave() {
+  co_await EndOfFrame();
+  const std::shared_ptr<Texture> picture = Screen::Capture();
+  if (auto* form = OpenForm<UITakePictureForm>("UITakePictureForm")) {
+    form->ShowImage(picture);
+    form->Show();
+  }
+}
+
+void UIStatusBarBottomLeft::OnBoxButton() {
+  Raise(ShowOpenBoxEvent());
+  Raise(ChangeStatusBarEvent(StatusBarState::Out));
+}
+
+void UIStatusBarBottomLeft::OnDecorateButton() {
+  DecorateHomeForm = OpenForm<UIDecorateHomeForm>("UIDecorateHomeForm", UIGroupType::Middle);
+  if (!DecorateHomeForm) return;
+  DecorateHomeForm->RegisterCloseCallBack([bar = Ref(this)] {
+    if (bar) bar->DecorateHomeForm = nullptr;
+  });
+  DecorateHomeForm->Show();
+}
+
+void UIStatusBarBottomLeft::OnHouseButton() { ShowForm("UIChooseHouseForm"); }
+
+void UIStatusBarBottomRight::Init() {
+  ShowLevel(ChangeLevelEvent::kCurrentLevel);
+  CheckVideoButton();
+}
+
+void UIStatusBarBottomRight::CheckVideoButton() {
+  AdButton->Interactable = true;
+  Reward->SetActive(IsMember());
+  ADReward->SetActive(!IsMember());
+  AdButton->Object()->SetActive(AreFreeCoinsReady());
+}
+
+void UIStatusBarBottomRight::OnPlayBtn() {
+  if (TutorialBlackBoard::HasFlag("DISABLE_CAT_UI")) return;
+  if (MK_GameLevelManager::CurrentLevel() > MK_GameLevelManager::LevelCount()) {
+    ShowForm("UICompleteAllLevelForm");
+  } else if (!MK_UserInfoManager::Instance()->HasLife()) {
+    ShowForm("UILifeForm");
+  } else {
+    ShowStartLevelForm();
+  }
+}
+
+void UIStatusBarBottomRight::OnAdBtn() {
+  if (AreFreeCoinsReady()) {
+    ShowForm("UIWatchADForm");
+  } else if (auto* warning = OpenForm<UIWarningForm>("UIWarningForm")) {
+    warning->SingleButtonWarning("WATCH_AD_INTERNET_ERROR");
+    warning->Show();
+  }
+}
+
+void UIStatusBarBottomRight::OnStart() {
+  Listen<ChangeLevelEvent>(this, [this](const auto& event) { ShowLevel(event.Level); });
+  Listen<CheckVideoButtonEvent>(this, [this] { CheckVideoButton(); });
+  Listen<PurchaseSubscriptionEvent>(this, [this] { Init(); });
+}
+
+void UIStatusBarBottomRight::ShowLevel(int level) {
+  ChangeLevelText(
+      std::to_string(level == ChangeLevelEvent::kCurrentLevel ? MK_GameLevelManager::CurrentLevel() : level));
+}
+
+}  // namespace Quillo::UI
