@@ -21,10 +21,10 @@ class MK_PuzzleBoardSubLevel final : public IPuzzleTargetHandlerOwner {
 
   TargetList GetTargets() const { return TargetHandler->GetTargets(); }
   bool ResponseFor(const MK_PuzzleBlockInstance* block) const override;
-  bool ContainsBlock(int x, int y) const;
+  bool ContainsBlock(int x, int y) const { return Rect.Contains(x, y); }
   bool ContainsBlock(FastVector2Int coord) const { return ContainsBlock(coord.x, coord.y); }
   MK_PuzzleBoardActiveBlockEnumerator GetBlockEnumrator() const { return BlockEnumerator(_blocks); }
-  Vec2 GetCenterPosition() const;
+  Vec2 GetCenterPosition() const { return Rect.Center(); }
 
   /// Whether the region asks for collectables to leave it, and has not counted this one yet.
   bool CanAddDropOut(const MK_PuzzleNodeInstance* node) const;

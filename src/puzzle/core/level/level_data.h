@@ -33,6 +33,7 @@ struct BlockData {
   void Copy(const BlockData& other);
   bool HasPopStatusConfig(const MK_PopableElementConfig& config) const;
   bool HasLayer(PopableElementType type) const;
+  bool IsInField() const { return !InvalidBlock && !Generating; }
   /// The teleport that the cell leads into, and the one that it leads out of.
   int EntranceId() const;
   int ExitId() const;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-#include <memory>
+#include <string>
 
 #include "foundation/state_machine.h"
 #include "puzzle/core/types.h"
@@ -25,11 +24,13 @@ class MK_PuzzleNodeFSM final : public FSMSystem {
     Locked = 128,
     Unlocked = 256,
   };
+  REFLECT_NESTED_ENUM(StateUniqueId, None, Init, Idle, PreSetInScene, Dropping, DroppingOut, Popping, Dead,
+                      Locked, Unlocked)
 
   explicit MK_PuzzleNodeFSM(MK_PuzzleNodeInstance* owner);
 
   void Update();
-  bool IsInState(StateUniqueId id) const;
+  bool IsInState(StateUniqueId id) const { return (static_cast<int>(id) & ~CurrentStateID()) == 0; }
   /// False, with an error in the log, when the current state does not lead there.
   bool TransitionTo(StateUniqueId state);
   /// Taken at the next update.
@@ -57,6 +58,7 @@ class PuzzleNodeState : public FSMState {
                   MK_GamePuzzleNodeFSMState* gameState = nullptr);
 
   int GetUniqueId() const override { return static_cast<int>(id_); }
+  std::string ToString() const override;
   void DoBeforeEntering() override;
   void DoBeforeLeaving() override;
   void Reason() override;

@@ -1,0 +1,67 @@
+#include "puzzle/core/level/arrangement.h"
+
+#include "engine/assets/assets.h"
+#include "puzzle/core/level/level_check.h"
+#include "puzzle/core/level/level_file.h"
+
+using Item = MK_LevelArrangeData::LevelArrangeItem;
+
+Item* Item::InvalidItem() {
+  static Item item = [] {
+    Item finished;
+    finished.LevelName = "ALL_FINISHED";
+    return finished;
+  }();
+  return &item;
+}
+
+void Item::Init() {
+  if (LevelAsset) return;
+  const std::string path = fmt::format("{}/{}", LEVEL_FOLDER, LevelName);
+  const std::optional<std::string> text = Assets::LoadText(path);
+  if (!text) return Log::Error("{}: there is no such level", path);
+  try {
+    MK_GameData level = ParseLevel(*text);
+    CheckLevel(level);
+    level.AssetName = LevelName;
+    LevelAsset = std::make_shared<MK_GameData>(std::move(level));
+  } catch (const LevelError& error) {
+    Log::Error("{} is refused: {}", path, error.what());
+  }
+}
+
+void Item::Reset() {
+  Item fresh;
+  fresh.HardLevel = HardLevel;
+  fresh.Coin = Coin;
+  fresh.SkinTicket = SkinTicket;
+  *this = fresh;
+}
+
+MK_LevelArrangeData* MK_LevelArrangeData::Load() {
+  static MK_LevelArrangeData arrangement;
+  static const bool loaded = Assets::LoadRecord(DATA_PATH, arrangement);
+  return loaded ? &arrangement : nullptr;
+}
+
+Item* MK_LevelArrangeData::GetGameData(std::string_view levelName) {
+  for (Item* item : GetGameAllDatas()) {
+    if (item->LevelName == levelName) return item;
+  }
+  return nullptr;
+}
+
+bool MK_LevelArrangeData::ContainsGameData(const MK_GameData& gameData, int& index) const {
+  const auto found = std::ranges::find(Datas, gameData.AssetName, &Item::LevelName);
+  index = found == Datas.end() ? -1 : static_cast<int>(found - Datas.begin());
+  return index != -1;
+}
+
+std::vector<Item*> MK_LevelArrangeData::GetGameAllDatas() {
+  std::vector<Item*> all;
+  for (Item& item : Datas) all.push_back(&item);
+  for (TamselLevelArrangeItem& cat : ExtraLevels) {
+    for (Item& item : cat.CatLevels) all.push_back(&item);
+  }
+  return all;
+}

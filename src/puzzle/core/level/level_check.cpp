@@ -1,0 +1,249 @@
+#include "puzzle/core/level/level_check.h"
+
+#include <set>
+
+#include "puzzle/core/board/directions.h"
+#include "puzzle/core/nodes/node_kinds.h"
+
+using namespace MK_LevelData;
+using Layer = PopableElementType;
+using Target = MK_GameTargetType;
+
+namespace {
+
+/// As many as the level header has counters.
+constexpr int kMaxShownTargets = 3;
+
+template <class T>
+bool IsOneOf(T value, std::initializer_list<T> values) {
+  return std::ranges::find(values, value) != values.end();
+}
+
+void CheckTargets(const TargetList& targets) {
+  using enum MK_GameTargetType;
+  for (const auto& [type, count] : targets) {
+    if (IsOneOf(type, {None, Score, Egg, EggHouse, MagicBall, LockedPig, CatCherry, ItemCross, Count})) {
+      throw LevelError("nothing counts for the target {}", EnumName(type));
+    }
+    if (count < 1) throw LevelError("the target {} asks for nothing", EnumName(type));
+    if (std::ranges::count(targets, type, &LevelTarget::Type) > 1)
+      throw LevelError("the target {} is listed twice", EnumName(type));
+  }
+}
+
+class BoardCheck {
+ public:
+  explicit BoardCheck(const MK_GameLevelData& board) : board_(board), cells_(board.PuzzleBlocks) {}
+
+  void Run(bool has_level_targets) const {
+    if (board_.Width < 1 || std::ssize(cells_) != board_.Width * board_.Height)
+      throw LevelError("the cells do not fill the grid");
+    CheckRegions(has_level_targets);
+    CheckColours();
+    for (const DropSetConfig& set : board_.DropSet.Drops) CheckDropSet(set, {});
+    for (const BlockData& cell : cells_) {
+      try {
+        CheckCell(cell);
+      } catch (const LevelError& error) {
+        const FastVector2Int at = CoordOf(cell);
+        throw LevelError("row {}, column {}: {}", board_.Height - 1 - at.y, at.x, error.what());
+      }
+    }
+    for (const auto& [group, ids] : board_.RandomRazidazeBoxCount) {
+      if (CountInGroup(NodeType::RazidazeBox, group) > std::ssize(ids))
+        throw LevelError("group {} has more boxes than sets", group);
+      for (const int id : ids) SetNamed(id);
+    }
+  }
+
+ private:
+  void CheckRegions(bool has_level_targets) const {
+    if (board_.SubLevelDatas.empty()) throw LevelError("there is no region");
+    for (const auto& [rect, targets] : board_.SubLevelDatas) {
+      const Rect grid{Vec2(0), Vec2(board_.Width, board_.Height)};
+      if (rect.Width() < 1 || rect.Height() < 1 || rect.Intersection(grid) != rect)
+        throw LevelError("a region is not inside the grid");
+      if (targets.empty() && !has_level_targets) throw LevelError("a region has no targets");
+      CheckTargets(targets);
+    }
+  }
+
+  void CheckColours() const {
+    const auto& colours = board_.InitSet.List;
+    for (const DropProp& colour : colours) {
+      const bool plain = colour.Prop == MK_NodeInitProp(NodeType::Normal, colour.Prop.Value);
+      if (!plain || !IsColour(colour.Prop.Value) || colour.ForceWeight < 0)
+        throw LevelError("a start-up colour is no plain colour");
+      if (colour.ForceWeight == 0 && board_.DropControl.Controler.On)
+        throw LevelError("easing could bring in a colour without weight");
+    }
+    if (std::ranges::count_if(colours, [](const DropProp& colour) { return colour.ForceWeight > 0; }) < 2) {
+      throw LevelError("with fewer than two colours, matches never end");
+    }
+  }
+
+  void CheckDropSet(const DropSetConfig& set, std::set<int> enclosing) const {
+    if (&SetNamed(set.Id) != &set) throw LevelError("there are two sets {}", set.Id);
+    if (!enclosing.insert(set.Id).second) throw LevelError("set {} contains itself", set.Id);
+    for (const DropSetTypeData& entry : set.DropList) {
+      if (entry.Type == DropSetSubType::Group) CheckDropSet(SetNamed(entry.GroupID), enclosing);
+      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
+      if (entry.Type == DropSetSubType::Node && node.Type != NodeType::None) CheckKind(node.Type);
+    }
+  }
+
+  void CheckCell(const BlockData& cell) const {
+    if (cell.DropSetId != -1) SetNamed(cell.DropSetId);
+    if (cell.Generating && cell.DropSetId != -1) CheckFeed(SetNamed(cell.DropSetId));
+    CheckTeleport(cell);
+    if (!cell.IsInField()) return;
+    CheckNode(cell);
+    for (const MK_PopableElementConfig& layer : cell.BlockStatus) CheckLayer(cell, layer);
+    CheckSource(cell);
+  }
+
+  void CheckNode(const BlockData& cell) const {
+    using enum NodeType;
+    const MK_NodeInitProp& node = cell.InitProp;
+    if (!IsOneOf(node.Type, {None, Preset})) CheckKind(node.Type);
+    if (IsOneOf(node.Type, {SnowMan, Boulder, PCornBox, PCornBar, SubPCornBar}))
+      throw LevelError("a {} cannot be placed", EnumName(node.Type));
+    if (IsOneOf(node.Type, {Preset, SubSnowMan, SubBoulder, SubPCornBox, Cracker}) &&
+        cell.PreSetGroupID < 1) {
+      throw LevelError("a {} needs a group", EnumName(node.Type));
+    }
+    if (node.Type == SubPCornBox && CountInGroup(SubPCornBox, cell.PreSetGroupID) != 4)
+      throw LevelError("a popcorn box has four cells");
+    if (IsOneOf(node.Type, {Cherry, EmptyCherry}) && !cell.HasLayer(Layer::Jelly))
+      throw LevelError("a cherry lies under jelly");
+    const auto has_colour = [&](const DropProp& colour) { return colour.Prop.Value == node.Value; };
+    if (node.Type == Normal && node.Value != NodeValue::None &&
+        std::ranges::none_of(board_.InitSet.List, has_colour)) {
+      throw LevelError("{} is not among the board's colours", EnumName(node.Value));
+    }
+  }
+
+  static void CheckLayer(const BlockData& cell, const MK_PopableElementConfig& layer) {
+    using enum PopableElementType;
+    const NodeType node = cell.InitProp.Type;
+    const bool on_node = IsOneOf(layer.Type, {FoodBag, WaterDrop, Jelly});
+    const bool on_cell = IsOneOf(layer.Type, {Grass, Chain, Ice, WallPaper, Hidden, NoHidden, Brick,
+                                              JigsawBoard, SpreadingIce, WaterDrop2});
+    if (!on_node && !on_cell) throw LevelError("{} cannot be placed as a layer", EnumName(layer.Type));
+    if (on_node && node == NodeType::None) throw LevelError("{} needs a node", EnumName(layer.Type));
+    if (layer.Type == WaterDrop && !IsOneOf(node, {NodeType::Normal, NodeType::Preset}))
+      throw LevelError("a water drop needs a plain node");
+    if (layer.Type == JigsawBoard && IsOneOf(node, {NodeType::Cherry, NodeType::Cracker})) {
+      throw LevelError("a {} would break the jigsaw over it", EnumName(node));
+    }
+  }
+
+  /// A generator that runs dry would leave its column empty for good.
+  void CheckFeed(const DropSetConfig& set) const {
+    if (!HasEndlessEntry(set)) throw LevelError("set {} can run dry", set.Id);
+    for (const DropSetTypeData& entry : set.DropList) {
+      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
+      if (entry.Type != DropSetSubType::Node) continue;
+      if (IsOneOf(node.Type,
+                  {NodeType::None, NodeType::RazidazeBox, NodeType::Jupiter, NodeType::ColorRocket}) ||
+          node == MK_NodeInitProp()) {
+        throw LevelError("set {} has an entry that cannot be dropped", set.Id);
+      }
+    }
+  }
+
+  bool HasEndlessEntry(const DropSetConfig& set) const {
+    return std::ranges::any_of(set.DropList, [this](const DropSetTypeData& entry) {
+      if (entry.Type == DropSetSubType::Group) return HasEndlessEntry(SetNamed(entry.GroupID));
+      const DropProp& drop = entry.ProbilityData;
+      const auto caps = [&](const DropLimit& limit) {
+        return limit.Prop.Type == drop.Prop.Type && limit.Prop.Value == drop.Prop.Value;
+      };
+      return entry.Type == DropSetSubType::Node && drop.ForceWeight > 0 &&
+             std::ranges::none_of(board_.DropLimit.limits, caps) &&
+             std::ranges::none_of(board_.DropLimit.totalLimits, caps);
+    });
+  }
+
+  void CheckTeleport(const BlockData& cell) const {
+    for (const int id : {cell.EntranceId(), cell.ExitId()}) {
+      if (id == -1) continue;
+      if (!cell.IsInField()) throw LevelError("a teleport lies outside the field");
+      if (std::ranges::count(cells_, id, &BlockData::EntranceId) != 1 ||
+          std::ranges::count(cells_, id, &BlockData::ExitId) != 1) {
+        throw LevelError("teleport {} needs one way in and one way out", id);
+      }
+    }
+  }
+
+  /// Follows the cell's main source upstream. Nodes would circle for ever in a ring.
+  void CheckSource(const BlockData& start) const {
+    const BlockData* cell = &start;
+    for (size_t step = 0; step < cells_.size() && (cell = MainSource(*cell)); ++step) {
+      if (cell == &start) throw LevelError("nodes would fall in a ring");
+    }
+  }
+
+  const BlockData* MainSource(const BlockData& cell) const {
+    if (!cell.IsInField()) return nullptr;
+    if (cell.ExitId() != -1) {
+      const auto entrance = std::ranges::find(cells_, cell.ExitId(), &BlockData::EntranceId);
+      return entrance == cells_.end() ? nullptr : &*entrance;
+    }
+    const auto way = std::ranges::min_element(cell.dropPrioritys, {}, &MK_DroppingPriority::_priority);
+    if (way == cell.dropPrioritys.end() || way->_priority == DropPriorityType::Low ||
+        way->_dir == PuzzleDir::None)
+      return nullptr;
+    const FastVector2Int from = CoordOf(cell) + MK_PuzzleDirUtility::ToOffset(way->_dir);
+    const bool inside = from.x >= 0 && from.x < board_.Width && from.y >= 0 && from.y < board_.Height;
+    return inside ? &cells_[board_.CoordToIndex(from.x, from.y)] : nullptr;
+  }
+
+  static void CheckKind(NodeType type) {
+    const NodeKind* kind = FindNodeKind(type);
+    if (!kind || !kind->make) throw LevelError("there is no node of the kind {}", EnumName(type));
+  }
+
+  static bool IsColour(NodeValue value) { return value > NodeValue::None && value < NodeValue::Count; }
+
+  const DropSetConfig& SetNamed(int id) const {
+    if (const DropSetConfig* set = board_.DropSet.Find(id)) return *set;
+    throw LevelError("there is no set {}", id);
+  }
+
+  std::ptrdiff_t CountInGroup(NodeType type, int group) const {
+    return std::ranges::count_if(cells_, [&](const BlockData& cell) {
+      return cell.InitProp.Type == type && cell.PreSetGroupID == group;
+    });
+  }
+
+  FastVector2Int CoordOf(const BlockData& cell) const {
+    const int index = static_cast<int>(&cell - cells_.data());
+    return {index % board_.Width, index / board_.Width};
+  }
+
+  const MK_GameLevelData& board_;
+  const std::vector<BlockData>& cells_;
+};
+
+}  // namespace
+
+void CheckLevel(const MK_GameData& level) {
+  if (level.Boards.empty()) throw LevelError("there is no board");
+  if (level.MoveStep < 1) throw LevelError("there are no moves");
+  for (size_t i = 0; i < level.Boards.size(); ++i) {
+    try {
+      BoardCheck(level.Boards[i]).Run(!level.Targets.empty());
+    } catch (const LevelError& error) {
+      throw LevelError("board {}: {}", i + 1, error.what());
+    }
+  }
+
+  CheckTargets(level.Targets);
+  std::set<Target> shown;
+  for (const TargetList& targets : {level.Targets, level.GetTargets()}) {
+    for (const LevelTarget& target : targets) shown.insert(target.Type);
+  }
+  shown.erase(Target::DropOut);
+  if (shown.size() > kMaxShownTargets) throw LevelError("more than {} kinds of target", kMaxShownTargets);
+}

@@ -1,0 +1,99 @@
+#include "puzzle/core/level/level_file.h"
+
+#include <gmock/gmock.h>
+
+#include "puzzle/core/level/level_check.h"
+
+namespace {
+
+using namespace MK_LevelData;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(LevelFile, PutsTheDrawnFieldInARingOfHolesUnderGenerators) {
+  MK_GameLevelData board = ParseLevel("moves 9\ntargets Red 1\nfeed 4 5\n  - r\n  b gI\n").Boards.at(0);
+  ASSERT_EQ(board.Width, 4);
+  ASSERT_EQ(board.Height, 4);
+  EXPECT_EQ(board.GetBlock(2, 2)->InitProp.Value, NodeValue::Red);
+  EXPECT_EQ(board.GetBlock(2, 1)->InitProp.Value, NodeValue::Green);
+  EXPECT_TRUE(board.GetBlock(2, 1)->HasPopStatusConfig({PopableElementType::Ice, 2}));
+  EXPECT_TRUE(board.GetBlock(0, 1)->InvalidBlock);
+
+  EXPECT_EQ(std::ranges::count_if(board.PuzzleBlocks, &BlockData::Generating), 2);
+  EXPECT_EQ(board.GetBlock(1, 2)->DropSetId, 4);
+  EXPECT_EQ(board.GetBlock(2, 3)->DropSetId, 5);
+  EXPECT_EQ(board.SubLevelDatas.at(0).Rect, (Rect{{1, 1}, {3, 3}}));
+}
+
+TEST(LevelFile, ReadsRegionsFromTheTopAndAddsUpTheirTargets) {
+  const MK_GameData level = ParseLevel(R"(
+board
+region rows 1 to 1
+targets Red 5, Blue 3
+region rows 2 to 3 columns 2 to 2
+targets Red 2
+  . .
+  . .
+  . .
+board
+targets Red 10
+  .
+)");
+  const auto& regions = level.Boards.at(0).SubLevelDatas;
+  EXPECT_EQ(regions.at(0).Rect, (Rect{{1, 3}, {3, 4}}));
+  EXPECT_EQ(regions.at(1).Rect, (Rect{{2, 1}, {3, 3}}));
+  EXPECT_THAT(level.GetTargets(),
+              ElementsAre(LevelTarget{MK_GameTargetType::Red, 17}, LevelTarget{MK_GameTargetType::Blue, 3}));
+}
+
+TEST(LevelFile, ReadsDropSets) {
+  const auto board = ParseLevel(
+                         "colours Red Blue 40\nset 3 sequence: colours, Nut 2 first 3 shown, "
+                         "Red with FoodBag 2 weight 5, set 1, collectable 2\n  .\n")
+                         .Boards.at(0);
+  const DropSetConfig& set = *board.DropSet.Find(3);
+  EXPECT_EQ(set.DropType, DropSetBaseType::Sequence);
+  ASSERT_EQ(set.DropList.size(), 6u);
+  EXPECT_EQ(set.DropList[1].ProbilityData.ForceWeight, 40);
+  const DropProp& nut = set.DropList[2].ProbilityData;
+  EXPECT_EQ(nut.Prop, MK_NodeInitProp(NodeType::Nut, NodeValue::None, 2));
+  EXPECT_EQ(nut.ForceWeight, -3);
+  EXPECT_TRUE(nut.ShouldHighlight);
+  EXPECT_EQ(set.DropList[3].ProbilityData.ExtraConfigs.at(0).ToString(), "FoodBag_2");
+  EXPECT_EQ(set.DropList[4].GroupID, 1);
+  EXPECT_EQ(set.DropList[5].DropCollectConfig.ID, 2);
+}
+
+TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
+  constexpr std::pair<const char*, const char*> kCases[] = {
+      {"  . z", "line 4: no key explains the mark 'z'"},
+      {"  . .\n  .", "line 5: 1 cells, where the first row has 2"},
+      {"movs 3\n  .", "line 4: expected a line of a level"},
+      {"key z: Nutt\n  .", "found \"Nutt\""},
+      {"", "no grid"},
+      {"region rows 1 to 5\ntargets Red 1\n  .", "not inside the grid"},
+      {"region\n  .", "a region has no targets"},
+      {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "more than 3 kinds"},
+      {"targets Egg 1\n  .", "nothing counts for the target Egg"},
+      {"colours Red\n  .", "fewer than two colours"},
+      {"  . .\n  . c", "row 2, column 2: Cyan is not among"},
+      {"key z: HV1\n  z", "no node of the kind HV1"},
+      {"key z: empty, FoodBag\n  z", "FoodBag needs a node"},
+      {"key z: SubPCornBox\n  z1 z1 z1", "four cells"},
+      {"key z: out 1\n  z", "teleport 1 needs one way in"},
+      {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
+      {"  > <", "in a ring"},
+      {"feed 7\n  .", "there is no set 7"},
+      {"set 1: set 2\nset 2: Red, set 1\n  .", "contains itself"},
+      {"set 1: Nut\nlimit 2 Nut\nfeed 1\n  .", "set 1 can run dry"},
+      {"key z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1\n  z1 z1", "more boxes than sets"},
+  };
+  for (const auto& [text, fault] : kCases) {
+    const auto load = [&] {
+      CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\ntargets Red 1\n") + text));
+    };
+    EXPECT_THAT(load, testing::ThrowsMessage<LevelError>(HasSubstr(fault))) << text;
+  }
+}
+
+}  // namespace
