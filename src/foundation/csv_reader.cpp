@@ -8,7 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "foundation/crypto/ciphers.h"
-#include "foundation/prelude.h"
+#include "foundation/game_assets.h"
 
 namespace DravoUtils {
 namespace {
@@ -98,7 +98,9 @@ void CSVReader::ReadRows(std::string_view text, std::string_view path,
 
 std::optional<std::string> CSVReader::GetTextReaderForCSV(std::string_view csvPath) {
   if (csvPath.empty()) return std::nullopt;
-  if (auto text = Assets::LoadText(csvPath)) return text;
+  GameAssetManager* assets = GameAssetManager::Instance();  // gone while the game quits
+  if (auto text = assets ? assets->LoadAsset<std::string>(std::string(csvPath)) : Assets::LoadText(csvPath))
+    return text;
   if (std::ifstream file{fmt::format("{}.csv", csvPath), std::ios::binary}) {
     return std::string(std::istreambuf_iterator<char>(file), {});
   }

@@ -69,7 +69,6 @@ class UITextLocalization : public Component {
   std::string TranslatedId() const;
 
   Ref<Text> targetText;
-  bool listening_ = false;
 };
 
 }  // namespace Quillo::UI

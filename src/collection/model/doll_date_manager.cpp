@@ -1,0 +1,261 @@
+// The collection's entries: joining them at the start, finding them, and counting progress.
+
+#include "collection/model/doll_date_manager.h"
+
+#include <numeric>
+
+#include "collection/model/entry_lists.h"
+#include "data/key_value_manager.h"
+#include "data/profile/user_info_manager.h"
+#include "data/sheets/config_manager.h"
+
+namespace Torvik::Construct {
+namespace {
+
+template <class Sheet>
+const Sheet& Load() {
+  const Sheet& sheet = *MK_ConfManager::Instance()->LoadCSVSheet<Sheet>();
+  if (!sheet.HasFile()) Log::Error("[DollsInfoManager] Load DollsConfigSheet Fail!");
+  return sheet;
+}
+
+template <class ArchiveData>
+ArchiveData* FindArchive(std::deque<ArchiveData>& stored, int id) {
+  return FindBy(stored, &ArchiveData::ConfigID, id);
+}
+
+template <class ArchiveData>
+ArchiveData* AppendArchive(std::deque<ArchiveData>& stored, int id) {
+  stored.emplace_back().ConfigID = id;
+  return &stored.back();
+}
+
+/// Makes a row's entry, and its stored record if it has none.
+template <class Entries, class Row, class ArchiveData>
+auto& Join(Entries& entries, const Row& row, std::deque<ArchiveData>& stored) {
+  auto& entry = entries.Storage.emplace_back();
+  entry.ID = row.ID;
+  entry.Name = row.Name;
+  entry.Config = &row;
+  entry.Archive = &FindOrAdd(stored, &ArchiveData::ConfigID, row.ID);
+  entries.List.push_back(&entry);
+  return entry;
+}
+
+template <class Sheet, class Entries, class ArchiveData>
+void JoinSheet(Entries& entries, std::deque<ArchiveData>& stored) {
+  for (const auto& row : Load<Sheet>().DataArray) Join(entries, row, stored);
+}
+
+template <class Entry>
+Entry* FindEntry(const std::vector<Entry*>& entries, int id) {
+  const auto found = std::ranges::find(entries, id, &Entry::ID);
+  return found == entries.end() ? nullptr : *found;
+}
+
+template <class Entry>
+Entry* FindEntry(const std::vector<Entry*>& entries, std::string_view name) {
+  const auto found = std::ranges::find(entries, name, &Entry::Name);
+  return found == entries.end() ? nullptr : *found;
+}
+
+template <class Entry, class Measure>
+int Sum(const std::vector<Entry*>& entries, Measure measure) {
+  return std::accumulate(entries.begin(), entries.end(), 0,
+                         [&](int sum, const Entry* entry) { return sum + measure(*entry); });
+}
+
+constexpr auto kUnlocked = [](const auto& entry) { return entry.Archive->IsUnlock ? 1 : 0; };
+constexpr auto kCopies = [](const auto& entry) { return entry.Archive->Count; };
+
+template <class Series, class Member>
+void CountProgress(Series& series, int& total, const std::vector<Member*>& members) {
+  auto& archive = *series.Archive;
+  if (series.Config->UnlockLevel >= MK_UserInfoManager::Instance()->Info.Level) archive.IsUnlock = true;
+  total = static_cast<int>(members.size());
+  archive.CollectCount = Sum(members, kUnlocked);
+  archive.IsComplete = archive.CollectCount == total;
+}
+
+}  // namespace
+
+void DollDateManager::Init() {
+  if (IsInit) return;
+  Info.InitFromUserData();
+  JoinDolls();
+  JoinSheet<Config::HouseConfigSheet>(houses_, Info.Houses);
+  JoinSheet<Config::ItemConfigSheet>(items_, Info.Items);
+  JoinSheet<Config::SeriesConfigSheet>(series_, Info.Series);
+  JoinSheet<Config::ItemSeriesConfigSheet>(item_series_, Info.ItemSeries);
+  free_dolls_ = &Load<Config::FreeDollsConfigSheet>();
+  free_boxes_ = &Load<Config::FreeBoxsConfigSheet>();
+  SaveDecorations();
+  RefreshAllSeriesData();
+  RefreshAllItemSeriesData();
+  IsInit = true;
+}
+
+void DollDateManager::JoinDolls() {
+  const auto& skins = Load<Config::DollsSkinConfigSheet>();
+  for (const auto& row : Load<Config::DollsConfigSheet>().DataArray) {
+    const auto* skin = skins.GetDollsSkinConfigData(row.ID);
+    if (!skin) {
+      FindOrAdd(Info.Dolls, &DollArchiveData::ConfigID, row.ID);
+      Log::Error("[DollsSkinConfigData] ID {0} skin data not found!", row.ID);
+      continue;
+    }
+    DollInfo& doll = Join(dolls_, row, Info.Dolls);
+    doll.SkinConfig = skin;
+    doll.RefreshTotalSkinCount();
+  }
+}
+
+void DollDateManager::InitAsNewUser() {
+  const KeyValueManager& tuning = *KeyValueManager::Instance();
+  const std::vector<int> dolls = tuning.GetIntList("NewUserDoll");
+  const std::vector<int> skins = tuning.GetIntList("NewUserDollSkin");
+  for (size_t i = 0; dolls.size() == skins.size() && i < dolls.size(); ++i) {
+    AddDoll(dolls[i]);
+    CollectDollSkin(dolls[i], skins[i]);
+  }
+  for (const int id : tuning.GetIntList("NewUserItem")) AddItem(id);
+  for (const int id : tuning.GetIntList("NewUserHouse")) AddHouse(id);
+}
+
+// ---- Entries and their records
+
+DollInfo* DollDateManager::GetDollInfo(int id) const { return FindEntry(dolls_.List, id); }
+HouseInfo* DollDateManager::GetHouseInfo(int id) const { return FindEntry(houses_.List, id); }
+ItemInfo* DollDateManager::GetItemInfo(int id) const { return FindEntry(items_.List, id); }
+SeriesInfo* DollDateManager::GetSeriesInfo(int id) const { return FindEntry(series_.List, id); }
+ItemSeriesInfo* DollDateManager::GetItemSeriesInfo(int id) const { return FindEntry(item_series_.List, id); }
+
+DollInfo* DollDateManager::GetDollInfoByName(std::string_view name) const {
+  return FindEntry(dolls_.List, name);
+}
+
+HouseInfo* DollDateManager::GetHouseInfoByName(std::string_view name) const {
+  return FindEntry(houses_.List, name);
+}
+
+ItemInfo* DollDateManager::GetItemInfoByName(std::string_view name) const {
+  return FindEntry(items_.List, name);
+}
+
+SeriesInfo* DollDateManager::GetSeriesInfoByName(std::string_view name) const {
+  return FindEntry(series_.List, name);
+}
+
+ItemSeriesInfo* DollDateManager::GetItemSeriesInfoByName(std::string_view name) const {
+  return FindEntry(item_series_.List, name);
+}
+
+DollArchiveData* DollDateManager::GetDollArchiveData(int id) { return FindArchive(Info.Dolls, id); }
+HouseArchiveData* DollDateManager::GetHouseArchiveData(int id) { return FindArchive(Info.Houses, id); }
+ItemArchiveData* DollDateManager::GetItemArchiveData(int id) { return FindArchive(Info.Items, id); }
+SeriesArchiveData* DollDateManager::GetSeriesArchiveData(int id) { return FindArchive(Info.Series, id); }
+ItemSeriesArchiveData* DollDateManager::GetItemSeriesArchiveData(int id) {
+  return FindArchive(Info.ItemSeries, id);
+}
+
+DollArchiveData* DollDateManager::CreateNewDollArchiveData(int id) {
+  auto* archive = AppendArchive(Info.Dolls, id);
+  Info.SaveDolls();
+  return archive;
+}
+
+HouseArchiveData* DollDateManager::CreateNewHouseArchiveData(int id) {
+  auto* archive = AppendArchive(Info.Houses, id);
+  Info.SaveHouses();
+  return archive;
+}
+
+ItemArchiveData* DollDateManager::CreateNewItemArchiveData(int id) {
+  auto* archive = AppendArchive(Info.Items, id);
+  Info.SaveItems();
+  return archive;
+}
+
+SeriesArchiveData* DollDateManager::CreateNewSeriesArchiveData(int id) {
+  auto* archive = AppendArchive(Info.Series, id);
+  Info.SaveSeries();
+  return archive;
+}
+
+ItemSeriesArchiveData* DollDateManager::CreateNewItemSeriesArchiveData(int id) {
+  auto* archive = AppendArchive(Info.ItemSeries, id);
+  Info.SaveItemSeries();
+  return archive;
+}
+
+DollDateManager::DollList DollDateManager::GetDollInfoListBySeries(int seriesId) const {
+  const SeriesInfo* series = GetSeriesInfo(seriesId);
+  if (!series) return {};
+  return Filter(dolls_.List, [&](const DollInfo& doll) { return Holds(series->Config->DollsID, doll.ID); });
+}
+
+DollDateManager::SeriesList DollDateManager::GetSeriesInfoListByDollId(int dollId) const {
+  return Filter(series_.List,
+                [&](const SeriesInfo& series) { return Holds(series.Config->DollsID, dollId); });
+}
+
+DollDateManager::ItemList DollDateManager::GetItemInfoListBySeries(int seriesId) const {
+  return Filter(items_.List, [&](const ItemInfo& item) { return item.Config->Series == seriesId; });
+}
+
+// ---- Progress
+
+// With no dolls or items at all their sheet has failed to load, and every series would look complete for
+// ever.
+void DollDateManager::RefreshProgress(SeriesInfo& series) const {
+  if (series.Archive->IsComplete || dolls_.List.empty()) return;
+  CountProgress(series, series.Archive->TotalDollCount, GetDollInfoListBySeries(series.ID));
+}
+
+void DollDateManager::RefreshProgress(ItemSeriesInfo& series) const {
+  if (series.Archive->IsComplete || items_.List.empty()) return;
+  CountProgress(series, series.Archive->TotalItemCount, GetItemInfoListBySeries(series.ID));
+}
+
+void DollDateManager::RefreshSeriesData(int seriesId) {
+  SeriesInfo* series = GetSeriesInfo(seriesId);
+  if (!series || series->Archive->IsComplete) return;
+  RefreshProgress(*series);
+  Info.SaveSeries();
+}
+
+void DollDateManager::RefreshSeriesDataByDollID(int dollId) {
+  for (const SeriesInfo* series : GetSeriesInfoListByDollId(dollId)) RefreshSeriesData(series->ID);
+}
+
+void DollDateManager::RefreshAllSeriesData() {
+  for (SeriesInfo* series : series_.List) RefreshProgress(*series);
+  Info.SaveSeries();
+}
+
+void DollDateManager::RefreshItemSeriesData(int seriesId) {
+  ItemSeriesInfo* series = GetItemSeriesInfo(seriesId);
+  if (!series || series->Archive->IsComplete) return;
+  RefreshProgress(*series);
+  Info.SaveItemSeries();
+}
+
+void DollDateManager::RefreshAllItemSeriesData() {
+  for (ItemSeriesInfo* series : item_series_.List) RefreshProgress(*series);
+  Info.SaveItemSeries();
+}
+
+int DollDateManager::GetDollCount() const { return Sum(dolls_.List, kUnlocked); }
+int DollDateManager::GetHouseCount() const { return Sum(houses_.List, kUnlocked); }
+int DollDateManager::GetItemTypeCount() const { return Sum(items_.List, kUnlocked); }
+int DollDateManager::GetItemCount() const { return Sum(items_.List, kCopies); }
+int DollDateManager::GetAllDollAndItemCount() const { return Sum(dolls_.List, kCopies) + GetItemCount(); }
+
+int DollDateManager::GetTypeOfSkinCount(Rarity rarity) const {
+  return Sum(dolls_.List, [rarity](const DollInfo& doll) {
+    const SkinArchiveData* skin = doll.Archive->FindSkin(static_cast<int>(rarity));
+    return skin ? skin->Count : 0;
+  });
+}
+
+}  // namespace Torvik::Construct

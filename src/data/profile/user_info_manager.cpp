@@ -1,0 +1,165 @@
+// The profile's life cycle, its account fields, and the way through to the lives.
+
+#include "data/profile/user_info_manager.h"
+
+#include "collection/model/cats/user_cat_info_manager.h"
+#include "collection/model/doll_date_manager.h"
+#include "data/key_value_manager.h"
+#include "data/lookup.h"
+#include "data/profile/pack_history.h"
+#include "engine/base/strings.h"
+#include "foundation/player_prefs.h"
+#include "foundation/system_utility.h"
+#include "services/analytics/analytics_utility.h"
+#include "services/store/payment_manager.h"
+#include "ui/ui_events.h"
+
+namespace Torvik::Construct {
+namespace {
+
+using DravoUtils::DravoPlayerPref;
+using Fendl::Analytics::MK_AnalyticsUtility;
+
+constexpr char kAcceptedTermsKey[] = "UserInfo__IsAcceptTerms";
+
+}  // namespace
+
+MK_UserInfoManager::MK_UserInfoManager() = default;
+MK_UserInfoManager::~MK_UserInfoManager() = default;
+
+void MK_UserInfoManager::Init() {
+  Info.InitFromUserData();
+  Setting.InitFromUserData();
+  for (std::vector<int>* counters : {&Info.ItemCostList, &Info.ItemBuyList}) {
+    counters->resize(std::max(counters->size(), MK_UserInfo::kCounterSlots));
+  }
+  lives_.InitConfig();
+  TimeUtility::DebugOffsetPort = [] { return Instance()->GetDebugOffsetTime(); };
+}
+
+void MK_UserInfoManager::PostInit() {
+  if (Info.IsNewUser) {
+    lives_.InitAsNewUser();
+    InitAsNewUser();
+    Info.UserName = "Name";
+    SaveData();
+    MK_AnalyticsUtility::AF_FirstLogin();
+  }
+  lives_.InitFromUserData();
+  lives_.UpdateLife();
+  MK_UserPaymentManager::Instance()->InitPaymentData(Info.PaymentRecordList);
+  UpdateLoginData();
+}
+
+void MK_UserInfoManager::InitAsNewUser() {
+  SetUserItemData(ItemId::Coin, KeyValueManager::Instance()->GetInt("InitialGold"));
+  // A player is new until the main scene, so this may run at several starts. The first login is stored in the
+  // same frame as the gifts, which makes it the proof that they were given.
+  if (Info.UserLoginData.FirstLoginTime == 0) DollDateManager::Instance()->InitAsNewUser();
+}
+
+void MK_UserInfoManager::UpdateIsNewUser() {
+  if (std::exchange(Info.IsNewUser, false)) SaveData();
+}
+
+void MK_UserInfoManager::SaveData() {
+  hasDataChanged = true;
+  Info.SaveAllData();
+  Setting.SaveAllData();
+  DravoPlayerPref::Flush();
+}
+
+void MK_UserInfoManager::BroadcastMainInfoChange() { Raise(Quillo::UI::UpdateCoinEvent(-1, false)); }
+
+::MK_UserInfoForPack* MK_UserInfoManager::MK_UserInfoForPack() {
+  if (!pack_history_) {
+    pack_history_ = std::make_unique<::MK_UserInfoForPack>();
+    pack_history_->Init();
+  }
+  return pack_history_.get();
+}
+
+void MK_UserInfoManager::CostLife(int cost) {
+  lives_.CostLife(cost);
+  MK_AnalyticsUtility::UpdateUserItemProperties();
+}
+
+void MK_UserInfoManager::AddLife(int AddCount) {
+  lives_.AddLife(AddCount);
+  MK_AnalyticsUtility::UpdateUserItemProperties();
+}
+
+void MK_UserInfoManager::SetLife(int count) {
+  lives_.SetLife(count);
+  MK_AnalyticsUtility::UpdateUserItemProperties();
+}
+
+void MK_UserInfoManager::AddInfiniteLifeTime(int time) {
+  lives_.AddInfiniteLifeTime(time);
+  SaveData();
+}
+
+void MK_UserInfoManager::SetUserAge(int age) {
+  Info.UserAge = age;
+  Info.SaveUserAge();
+}
+
+bool MK_UserInfoManager::UserAcceptedTerms() const {
+  return DravoPlayerPref::GetBool(Info.Tag(), kAcceptedTermsKey, false);
+}
+
+void MK_UserInfoManager::SetUserAcceptedTerms(bool accepted) {
+  DravoPlayerPref::SaveBool(Info.Tag(), kAcceptedTermsKey, accepted);
+}
+
+void MK_UserInfoManager::OverwriteFbId(bool isBind, std::string_view fbId) {
+  if (isBind) {
+    Info.UDID = fbId;
+    Info.SaveUDID();
+  }
+  Info.HasLoginFb = isBind;
+  Info.SaveHasLoginFb();
+}
+
+std::string MK_UserInfoManager::GetLoginId() {
+  if (Info.LoginId == "dv_") {
+    Info.LoginId = DeviceUtility::GetDeviceId();
+    Info.SaveLoginId();
+  }
+  return Info.LoginId;
+}
+
+void MK_UserInfoManager::AddMailRead(int mailId) {
+  if (!Holds(Info.MailReadList, mailId)) Info.MailReadList.push_back(mailId);
+}
+
+std::string MK_UserInfoManager::FillTextInfo(std::string_view text) const {
+  constexpr std::string_view kPlaceholder = "{rp:playername}";
+  const std::string lower = ToLower(text);
+  std::string filled;
+  size_t from = 0;
+  for (size_t at = lower.find(kPlaceholder); at != std::string::npos; at = lower.find(kPlaceholder, from)) {
+    filled.append(text.substr(from, at - from)).append(Info.UserName);
+    from = at + kPlaceholder.size();
+  }
+  return filled.append(text.substr(from));
+}
+
+void MK_UserInfoManager::SwitchNotification() {
+  Setting.IsNotificationOn = !Setting.IsNotificationOn;
+  Setting.SaveAllData();
+}
+
+TimeSpan MK_UserInfoManager::GetDebugOffsetTime() const { return TimeSpan(Setting.DebugTimeOffset); }
+
+void MK_UserInfoManager::SetDebugOffsetTime(int minutes) {
+  Setting.DebugTimeOffset = TimeSpan(std::chrono::minutes(minutes)).count();
+  SaveData();
+}
+
+void MK_UserInfoManager::ResetConsecutive() {
+  if (Info.TotalChallengeTime <= 0) return;
+  MK_UserCatInfoManager::Instance()->Info.ResetCatTaskForType(MK_UserCatInfo::kFirstAttemptWinsTask);
+}
+
+}  // namespace Torvik::Construct
