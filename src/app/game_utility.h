@@ -3,8 +3,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/prelude.h"
+#include "foundation/time_utility.h"
 
 struct GameUtility {
   static constexpr float IphoneXTopOffset = 100;
@@ -23,6 +25,18 @@ struct GameUtility {
   static std::string ShortenPriceString(std::string_view origin);
   /// The number in a diamond product's id, or 0.
   static int SwitchDiamondIdToInt(std::string id);
+
+  /// Which day `current` is, when the day of `tick` (see `TimeUtility::ToCalendarTicks`) is day 1.
+  static int64_t CalculateTheDayAfterTick(int64_t tick, LocalDateTime current) {
+    return TimeUtility::ToDays(current -
+                               std::chrono::floor<std::chrono::days>(TimeUtility::FromCalendarTicks(tick))) +
+           1;
+  }
+  /// Lengthens the list until it has that index.
+  template <class T>
+  static void AutoExpandList(std::vector<T>& list, size_t index, const T& defaultValue) {
+    if (list.size() <= index) list.resize(index + 1, defaultValue);
+  }
 
   static bool NeedUsingDefaultFont() { return false; }
   static float GetFontScaleFactor() { return 1; }
