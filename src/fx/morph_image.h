@@ -2,11 +2,10 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "engine/ui/image.h"
 #include "foundation/grid.h"
-#include "foundation/puzzle_clock.h"
+#include "foundation/step_routines.h"
 #include "puzzle/view/switch_configuration.h"
 
 /// An image whose corners are pulled out of place, on the puzzle clock, as its node leans to another cell.
@@ -27,7 +26,8 @@ class MK_MorphImage : public Image {
  private:
   Routine DoTwist(std::function<void()> completion);
 
-  std::optional<TorvikCoroutineIndex> _twistCoroutine;
+  TorvikCoroutineIndex _twistCoroutine;
+  bool twisting_ = false;
   /// Seconds since the twist began.
   float _morphProcess = 0;
   /// The factor of each corner, anticlockwise from the lower left.

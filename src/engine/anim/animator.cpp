@@ -244,8 +244,6 @@ float Animator::LengthOf(std::string_view state) const {
   return HasState(state) ? States.graph_->states[IndexOf(state)].length : 0;
 }
 
-bool Animator::IsLooping() const { return state_ != kNoState && States.graph_->states[state_].loop; }
-
 float Animator::NormalizedTime() const {
   const float length = LengthOf(CurrentState());
   return length > 0 ? time_ / length : 1;
@@ -281,10 +279,16 @@ void Animator::OnDisable() {
   ++entries_;
 }
 
+bool Animator::IsLooping() const { return state_ != kNoState && States.graph_->states[state_].loop; }
+
 void Animator::OnUpdate() {
+  if (!SteppedByHand) Step(Time::Delta());
+}
+
+void Animator::Step(float seconds) {
   if (state_ == kNoState) return;
   TakeTransition();
-  if (IsActiveAndEnabled()) Advance(Time::Delta() * std::max(Speed, 0.f));
+  if (IsActiveAndEnabled()) Advance(seconds * std::max(Speed, 0.f));
 }
 
 void Animator::Enter(int state, float time) {

@@ -47,6 +47,9 @@ class Animator : public Component {
   /// In seconds; 0 for an unknown state.
   float LengthOf(std::string_view state) const;
 
+  /// Moves it on. This happens by itself once a frame, unless it is `SteppedByHand`.
+  void Step(float seconds);
+
   // Parameters need no declaration, and start at 0.
   void SetBool(std::string_view name, bool value) { SetInteger(name, value); }
   bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
@@ -64,6 +67,7 @@ class Animator : public Component {
   /// None means the first state.
   std::string Entry;
   float Speed = 1;
+  bool SteppedByHand = false;
   Signal<std::string> OnStateEnter;
   Signal<std::string> OnStateExit;
 

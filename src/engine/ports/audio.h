@@ -12,6 +12,8 @@ class Audio {
  public:
   virtual ~Audio() = default;
   virtual void Post(uint32_t /*event*/) {}
+  /// Plays a clip once, outside any event, and gives its length in seconds.
+  virtual float PlayClip(std::string_view /*name*/) { return 0; }
   virtual bool LoadBank(std::string_view /*name*/) { return true; }
   virtual void UnloadBank(std::string_view /*name*/) {}
   /// From 0 to 1.

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+struct Material;
+struct Shader;
+
 /// One picture, ready to draw: triangles in screen pixels, in batches that share a texture.
 struct DrawList {
   struct Vertex {
@@ -30,6 +33,13 @@ struct DrawList {
   /// What the positions span, whatever the size of the window.
   Vec2 screen_size;
   Color background = Color::Black();
+  /// False draws over what is there.
+  bool clear = true;
+  /// A texture with neither file nor pixels. None is the screen.
+  const Texture* target = nullptr;
+  /// None draws the textures as they are.
+  const Material* material = nullptr;
+  int pass = 0;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
@@ -42,6 +52,7 @@ class Renderer {
   /// Real pixels for each screen pixel: 1 until the window is resized.
   virtual float PixelScale() const = 0;
   virtual void Draw(const DrawList& list) = 0;
+  virtual bool Supports(const Shader& /*shader*/) { return false; }
   /// What was last drawn.
   virtual std::shared_ptr<Texture> ReadPixels() = 0;
   /// The bytes of a PNG file, for a texture in memory.

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct Shader;
+
 /// An orthographic view along +z, centred on its object. It shows the canvases that name it;
 /// the main camera also shows everything that lies under no canvas.
 class Camera : public Component {
@@ -31,6 +33,10 @@ class Camera : public Component {
   /// The main camera's fills the screen first.
   Color Background = Color::Black();
   std::vector<std::string> HiddenLayers;
+  /// Shifts its picture, in shares of the screen.
+  Vec2 ViewportOffset{0};
+  /// With one, it draws the whole scene through that shader, for its image effects alone.
+  const Shader* ReplacementShader = nullptr;
 
   REFLECT(Camera, (), HalfHeight, Depth, IsMain, Background, HiddenLayers)
 };

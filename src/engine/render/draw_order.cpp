@@ -22,7 +22,7 @@ void LookThrough(Camera* camera, Placed& placed) {
   placed.camera = camera;
   if (!camera) return;
   placed.order.depth = camera->Depth;
-  placed.view.world_origin = camera->VisibleRect().min;
+  placed.view.world_origin = camera->VisibleRect().At(-camera->ViewportOffset);
   placed.view.pixels_per_unit = camera->PixelsPerUnit();
 }
 
@@ -48,7 +48,8 @@ bool Apply(const Component& component, Gather what, Context& context) {
   if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
     const bool root = !std::exchange(context.under_canvas, true);
     if (root && canvas->ViewCamera) LookThrough(canvas->ViewCamera, placed);
-    if (root || canvas->OverrideSorting) FixOrder(object, canvas->SortingLayer, canvas->SortingOrder, context);
+    if (root || canvas->OverrideSorting)
+      FixOrder(object, canvas->SortingLayer, canvas->SortingOrder, context);
   } else if (const auto* sorting = dynamic_cast<const SortingGroup*>(&component)) {
     FixOrder(object, sorting->SortingLayer, sorting->SortingOrder, context);
   } else if (const auto* button = dynamic_cast<const Button*>(&component)) {
