@@ -1,0 +1,190 @@
+#include "platform/gl_renderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/log.h"
+
+namespace platform {
+namespace {
+
+using engine::DrawList;
+using engine::Rect;
+using engine::Texture;
+using engine::Vec2;
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* it) { SDL_FreeSurface(it); })>;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 screen_size;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 at;
+out vec4 tint;
+void main() {
+  at = uv;
+  tint = color;
+  gl_Position = vec4(position / screen_size * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec2 at;
+in vec4 tint;
+out vec4 result;
+void main() { result = texture(picture, at) * tint; })";
+
+GLuint Link(const char* vertex_source, const char* fragment_source) {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, vertex_source), std::pair(GL_FRAGMENT_SHADER, fragment_source)}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("OpenGL ES 3 refused the game's shader");
+  return program;
+}
+
+void SendPixels(int width, int height, const void* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void SendFile(const std::string& file) {
+  Surface picture(IMG_Load(file.c_str()));
+  if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!picture) return engine::Log::Error("Cannot read {}: {}", file, SDL_GetError());
+  SendPixels(picture->w, picture->h, picture->pixels);
+}
+
+/// Hands a rectangle to `glViewport` or `glScissor`.
+void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
+  const glm::ivec2 min = glm::round(rect.min);
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(rect.max)) - min, 0);
+  set(min.x, min.y, size.x, size.y);
+}
+
+void Clear(engine::Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(GlWindow& window, Vec2 screen_size) : screen_size_(screen_size), window_(&window) { Start(); }
+
+void GlRenderer::Start() {
+  if (program_) return;
+  const DriverCall call;
+  if (!window_) window_ = &offscreen_.emplace(screen_size_, GlWindow::Mode::Offscreen);
+  program_ = Link(kVertexShader, kFragmentShader);
+  GLuint buffers[2];
+  glGenBuffers(2, buffers);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  const auto attribute = [](GLuint index, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
+  attribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
+  attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+float GlRenderer::PixelScale() const { return window_ ? window_->Viewport(screen_size_).Height() / screen_size_.y : 1; }
+
+void GlRenderer::Bind(const Texture& texture) {
+  auto upload = std::ranges::find_if(uploads_, [&](const Upload& it) { return it.source == &texture; });
+  if (upload == uploads_.end()) {
+    upload = uploads_.insert(upload, {&texture});
+    glGenTextures(1, &upload->name);
+  }
+  glBindTexture(GL_TEXTURE_2D, upload->name);
+  if (std::exchange(upload->revision, texture.revision) == texture.revision) return;
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
+  if (!texture.file.empty()) return SendFile(texture.file);
+  SendPixels(texture.width, texture.height, texture.pixels.data());
+}
+
+void GlRenderer::DropDeadTextures() {
+  std::erase_if(uploads_, [](const Upload& upload) {
+    if (!upload.source) glDeleteTextures(1, &upload.name);
+    return !upload.source;
+  });
+}
+
+void GlRenderer::Draw(const DrawList& list) {
+  Start();
+  const DriverCall call;
+  DropDeadTextures();
+  const Rect viewport = window_->Viewport(screen_size_);
+  glDisable(GL_SCISSOR_TEST);
+  if (viewport.Size() != window_->DrawableSize()) {
+    Clear(engine::Color::Black());
+    glEnable(GL_SCISSOR_TEST);
+  }
+  SetBox(glViewport, viewport);
+  SetBox(glScissor, viewport);
+  Clear(list.background);
+  glEnable(GL_SCISSOR_TEST);
+
+  glUseProgram(program_);
+  glUniform2f(glGetUniformLocation(program_, "screen_size"), list.screen_size.x, list.screen_size.y);
+  glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(), GL_STREAM_DRAW);
+  for (const DrawList::Batch& batch : list.batches) {
+    Bind(*batch.texture);
+    (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+    SetBox(glScissor, {viewport.At(batch.clip.min / list.screen_size), viewport.At(batch.clip.max / list.screen_size)});
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.first_index * sizeof(uint32_t)));
+  }
+  draw_calls_ = static_cast<int>(list.batches.size());
+}
+
+void GlRenderer::Finish() {
+  const DriverCall call;
+  glFinish();
+}
+
+std::shared_ptr<Texture> GlRenderer::ReadPixels() {
+  Start();
+  const Rect viewport = window_->Viewport(screen_size_);
+  auto texture = std::make_shared<Texture>();
+  const int width = texture->width = static_cast<int>(viewport.Width());
+  const int height = texture->height = static_cast<int>(viewport.Height());
+  const size_t stride = size_t{4} * width;
+  texture->pixels.resize(stride * height);
+  uint8_t* pixels = texture->pixels.data();
+  const DriverCall call;
+  glReadPixels(static_cast<int>(viewport.min.x), static_cast<int>(viewport.min.y), width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(pixels + y * stride, pixels + (y + 1) * stride, pixels + (height - 1 - y) * stride);
+  }
+  for (size_t alpha = 3; alpha < stride * height; alpha += 4) pixels[alpha] = 0xff;
+  return texture;
+}
+
+std::string GlRenderer::EncodePng(const Texture& texture) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.pixels.data()), texture.width,
+                                                           texture.height, 32, 4 * texture.width, SDL_PIXELFORMAT_RGBA32));
+  // No PNG outgrows its pixels by this much.
+  std::string bytes(texture.pixels.size() * 5 / 4 + 4096, 0);
+  SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  bytes.resize(surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0 ? SDL_RWtell(stream) : 0);
+  SDL_RWclose(stream);
+  return bytes;
+}
+
+}  // namespace platform

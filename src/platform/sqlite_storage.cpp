@@ -1,0 +1,145 @@
+#include "platform/sqlite_storage.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "engine/base/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Preferences;
+
+constexpr const char* kCopySuffix = ".last-good";
+
+/// The file itself is at fault, as opposed to the disk or the folder.
+struct Damaged : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) : database_(database) {
+    Check(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  Statement& Bind(int value) { return Check(sqlite3_bind_int(statement_, ++bound_, value)); }
+  Statement& Bind(float value) { return Check(sqlite3_bind_double(statement_, ++bound_, value)); }
+  Statement& Bind(const std::string& text) {
+    return Check(sqlite3_bind_text64(statement_, ++bound_, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+  }
+
+  /// True while there is a row.
+  bool Step() {
+    const int result = sqlite3_step(statement_);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) Check(result);
+    return result == SQLITE_ROW;
+  }
+
+  std::string Text(int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : "";
+  }
+
+  Preferences::Value Value(int column) {
+    switch (sqlite3_column_type(statement_, column)) {
+      case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
+      case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
+      default: return Text(column);
+    }
+  }
+
+ private:
+  Statement& Check(int result) {
+    if (result == SQLITE_OK) return *this;
+    const char* message = sqlite3_errmsg(database_);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
+    throw std::runtime_error(fmt::format("prefs.db: {}", message));
+  }
+
+  sqlite3* database_;
+  sqlite3_stmt* statement_ = nullptr;
+  int bound_ = 0;
+};
+
+void Run(sqlite3* database, const char* sql) { Statement(database, sql).Step(); }
+
+}  // namespace
+
+SqliteStorage::SqliteStorage(const std::string& folder, bool reach_disk)
+    : file_(folder + "/prefs.db"), reach_disk_(reach_disk), database_(nullptr, &sqlite3_close) {}
+
+Preferences::Values SqliteStorage::Load() {
+  for (const bool copy_untried : {true, false}) {
+    try {
+      Preferences::Values values = OpenAndRead();
+      KeepCopy();
+      return values;
+    } catch (const Damaged& damage) {
+      Log::Error("{} is damaged ({}), and is moved aside", file_, damage.what());
+      MoveAside();
+      if (copy_untried && fs::exists(file_ + kCopySuffix)) fs::copy_file(file_ + kCopySuffix, file_);
+    }
+  }
+  return OpenAndRead();
+}
+
+Preferences::Values SqliteStorage::OpenAndRead() {
+  // SQLite would take a file cut down to nothing for a new one.
+  if (fs::exists(file_) && fs::is_empty(file_) && fs::exists(file_ + kCopySuffix)) throw Damaged("it is empty");
+  sqlite3* database = nullptr;
+  const int opened = sqlite3_open(file_.c_str(), &database);
+  database_.reset(database);
+  if (opened != SQLITE_OK) throw std::runtime_error("Cannot open " + file_);
+  Run(database, reach_disk_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
+  if (Statement check(database, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok") throw Damaged(check.Text(0));
+  Run(database, "PRAGMA journal_mode = WAL");
+  Run(database, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  Preferences::Values values;
+  for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();) values[rows.Text(0)] = rows.Value(1);
+  return values;
+}
+
+void SqliteStorage::MoveAside() {
+  if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  database_.reset();
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file_, number);
+  for (const char* part : {"", "-wal", "-shm"}) {
+    if (fs::exists(file_ + part)) fs::rename(file_ + part, aside + part);
+  }
+}
+
+void SqliteStorage::KeepCopy() {
+  const std::string draft = file_ + ".draft";
+  try {
+    fs::remove(draft);
+    Statement(database_.get(), "VACUUM INTO ?").Bind(draft).Step();
+    fs::rename(draft, file_ + kCopySuffix);
+  } catch (const std::exception& error) {
+    Log::Warning("Cannot keep a copy of the save: {}", error.what());
+  }
+}
+
+void SqliteStorage::Commit(const Preferences::Changes& changes, bool sync) {
+  sqlite3* database = database_.get();
+  // What a failed commit left open.
+  if (!sqlite3_get_autocommit(database)) Run(database, "ROLLBACK");
+  Run(database, "BEGIN");
+  if (changes.erase_all_first) Run(database, "DELETE FROM prefs");
+  for (const auto& [key, value] : changes.values) {
+    Statement change(database, value ? "REPLACE INTO prefs VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
+    change.Bind(key);
+    if (value) std::visit([&](const auto& it) { change.Bind(it); }, *value);
+    change.Step();
+  }
+  Run(database, "COMMIT");
+  if (sync && reach_disk_) Run(database, "PRAGMA wal_checkpoint");
+}
+
+}  // namespace platform

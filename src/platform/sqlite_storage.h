@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ports/preferences.h"
+
+struct sqlite3;
+
+namespace platform {
+
+/// The preferences in "prefs.db". Each good start leaves a copy; a damaged file is moved aside, never deleted,
+/// and that copy takes its place.
+class SqliteStorage : public engine::Preferences::Storage {
+ public:
+  /// Without `reach_disk`, commits survive the death of the process but not that of the machine.
+  explicit SqliteStorage(const std::string& folder, bool reach_disk = true);
+
+  engine::Preferences::Values Load() override;
+  void Commit(const engine::Preferences::Changes& changes, bool sync) override;
+
+ private:
+  engine::Preferences::Values OpenAndRead();
+  void MoveAside();
+  void KeepCopy();
+
+  std::string file_;
+  bool reach_disk_;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+}  // namespace platform

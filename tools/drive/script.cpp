@@ -1,0 +1,138 @@
+// The `script` verb, and the commands that know nothing of the game.
+
+#include <fstream>
+#include <iostream>
+
+#include "drive/driver.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+/// The words from `first` on, as one text.
+std::string Rest(const Words& words, size_t first = 0) {
+  if (first >= words.size()) throw Failure("an argument is missing");
+  return fmt::format("{}", fmt::join(words.begin() + first, words.end(), " "));
+}
+
+float Seconds(const Words& words, size_t index, std::optional<double> fallback = std::nullopt) {
+  return static_cast<float>(Number(words, index, fallback));
+}
+
+/// Two numbers, or an object's name. Moves `index` past it.
+Vec2 TakePoint(const Driver& driver, const Words& words, size_t& index) {
+  if (index < words.size() && std::isalpha(words[index][0])) return driver.PositionOf(words[index++]);
+  index += 2;
+  return {Number(words, index - 2), Number(words, index - 1)};
+}
+
+void Tap(Driver& driver, const Words& words) {
+  if (std::isalpha(Rest(words)[0])) return driver.Tap(Rest(words));
+  driver.Tap(Vec2(Number(words, 0), Number(words, 1)));
+}
+
+void Drag(Driver& driver, const Words& words) {
+  size_t index = 0;
+  const Vec2 from = TakePoint(driver, words, index);
+  const Vec2 to = TakePoint(driver, words, index);
+  driver.Drag(from, to, Seconds(words, index, 0.3));
+}
+
+void Hold(Driver& driver, const Words& words) {
+  size_t index = 0;
+  const Vec2 at = TakePoint(driver, words, index);
+  driver.Hold(at, Seconds(words, index));
+}
+
+void PressKey(Driver& driver, const Words& words) {
+  const auto key = EnumFromName<Key>(Rest(words));
+  if (!key) throw Failure("unknown key " + Rest(words));
+  Input::QueueKey(*key);
+  driver.Step();
+}
+
+/// A list passes when it is the value, or holds it.
+void Expect(Driver& driver, const Words& words) {
+  const std::string wanted = Rest(words, 1);
+  const Json state = driver.State();
+  const Json& found = state.Get(words[0]);
+  const auto matches = [&](const Json& value) { return value == Json(wanted) || value.Dump() == wanted; };
+  if (matches(found) || (found.IsArray() && std::ranges::any_of(found.Items(), matches))) return;
+  throw Failure(fmt::format("{} is {}", words[0], found.Dump()));
+}
+
+Json ListButtons(Driver& driver, const Words&) {
+  Json::Array buttons;
+  for (const auto& [object, position] : driver.Buttons()) {
+    buttons.push_back(Json::Object{{"name", object->Name()}, {"path", object->Path()},
+                                   {"x", std::lround(position.x)}, {"y", std::lround(position.y)}});
+  }
+  return Json::Object{{"buttons", buttons}};
+}
+
+Command Silent(std::string name, void (*run)(Driver&, const Words&)) {
+  return Command(std::move(name), [run](Driver& driver, const Words& words) {
+    run(driver, words);
+    return Json();
+  });
+}
+
+const Command kCommands[] = {
+    Silent("wait", [](Driver& driver, const Words& words) { driver.Wait(Seconds(words, 0)); }),
+    Silent("until", [](Driver& driver, const Words& words) { driver.Until(words.at(0), Seconds(words, 1, 30)); }),
+    Silent("tap", Tap),
+    Silent("drag", Drag),
+    Silent("hold", Hold),
+    Silent("key", PressKey),
+    Silent("wheel", [](Driver& driver, const Words& words) {
+      Input::QueueWheel(static_cast<float>(Number(words, 0)));
+      driver.Step();
+    }),
+    Silent("type", [](Driver& driver, const Words& words) {
+      Input::QueueText(Rest(words));
+      driver.Step();
+    }),
+    Silent("pause", [](Driver& driver, const Words&) { driver.Host().Engine().SetPaused(true); }),
+    Silent("resume", [](Driver& driver, const Words&) { driver.Host().Engine().SetPaused(false); }),
+    Silent("clock", [](Driver& driver, const Words& words) { driver.Host().Clock().MoveWallClock(Number(words, 0)); }),
+    Silent("expect", Expect),
+    Silent("shot", [](Driver& driver, const Words& words) { driver.Shot(Rest(words)); }),
+    Silent("allow-error", [](Driver& driver, const Words& words) { driver.AllowError(Rest(words)); }),
+    Command("buttons", ListButtons),
+    Command("state", [](Driver& driver, const Words&) { return driver.State(); }),
+};
+
+/// Plays up to a "restart" line or the end. Throws with the line that failed.
+void PlayOneProcess(std::istream& script, Driver& driver) {
+  for (std::string line; std::getline(script, line) && line != "restart";) {
+    try {
+      if (const Json printed = driver.Run(line); !printed.IsNull()) Print(printed);
+    } catch (const std::exception& error) {
+      throw Failure(fmt::format("\"{}\": {}", line, error.what()));
+    }
+  }
+  if (const auto errors = driver.TakeErrors(); !errors.empty()) {
+    throw Failure(fmt::format("{} unexpected errors, the first being: {}", errors.size(), errors.front()));
+  }
+}
+
+const Verb kScript("script", "FILE|-", [](Options options, const Words& words) {
+  std::ifstream file;
+  if (Rest(words) != "-") file.open(Rest(words));
+  if (!file) throw Failure("cannot read " + Rest(words));
+  std::istream& script = file.is_open() ? file : std::cin;
+  const platform::TemporaryFolder folder;
+  if (options.data_folder.empty()) options.data_folder = folder.Path();
+  {
+    Driver driver(options);
+    PlayOneProcess(script, driver);
+  }
+  const std::string rest(std::istreambuf_iterator<char>(script), {});
+  return rest.empty() ? 0 : RunInNewProcess(rest, options);
+});
+
+}  // namespace
+}  // namespace drive
