@@ -282,7 +282,7 @@ class LevelReader {
       level_.Targets = ReadTargets(words);
     } else if (words.Take("background")) {
       level_.BackGroundPath = words.Word();
-    } else if (words.Take("no-wind")) {
+    } else if (words.Take("windy")) {
       level_.IsNormalDropLevel = false;
     } else if (words.Take("water-drops")) {
       level_.LaunchWaterDropCount = words.Integer();

@@ -1,0 +1,117 @@
+// The `bench` verb: what the busiest level costs, against the least that this renderer could cost.
+
+#include <chrono>
+
+#include "drive/puzzle/level_player.h"
+#include "engine/ports/renderer.h"
+#include "puzzle/core/level/level_manager.h"
+
+namespace drive {
+namespace {
+
+using Samples = std::vector<double>;
+
+template <class Work>
+double Milliseconds(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+float Percentile(Samples samples, size_t percent) {
+  std::ranges::sort(samples);
+  return static_cast<float>(std::round(samples.at((samples.size() - 1) * percent / 100) * 100) / 100);
+}
+
+/// The one with the most cells and layers on the screen at once.
+int BusiestLevel() {
+  int busiest = 1;
+  size_t most = 0;
+  for (int level = 1; level <= MK_GameLevelManager::LevelCount(); ++level) {
+    const auto& data = MK_GameLevelManager::Instance()->LoadLevel(level)->LevelAsset;
+    if (!data) continue;
+    MK_GameLevelData& board = data->Boards.front();
+    const Rect& region = board.SubLevelDatas.front().Rect;
+    size_t things = 0;
+    for (int index = 0; index < std::ssize(board.PuzzleBlocks); ++index) {
+      const MK_LevelData::BlockData& cell = board.PuzzleBlocks[index];
+      if (cell.IsInField() && region.Contains(Vec2(index % board.Width, index / board.Width) + 0.5f))
+        things += 1 + cell.BlockStatus.size();
+    }
+    if (things <= most) continue;
+    busiest = level;
+    most = things;
+  }
+  return busiest;
+}
+
+/// One blended quad over the screen, and three on each cell of a full board.
+float FloorMilliseconds(platform::GlRenderer& renderer, Vec2 screen) {
+  constexpr int kCells = 9;
+  constexpr int kTextureSize = 256;
+  Texture texture;
+  texture.width = texture.height = kTextureSize;
+  texture.pixels.assign(kTextureSize * kTextureSize * 4, 128);
+
+  DrawList list;
+  list.screen_size = screen;
+  const auto add_quad = [&](Rect rect) {
+    const auto first = static_cast<uint32_t>(list.vertices.size());
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+      list.vertices.push_back({rect.At(corner), corner, ~0u});
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
+  };
+  add_quad({Vec2(0), screen});
+  const Vec2 cell(screen.y * 112 / 1080);
+  for (int i = 0; i < 3 * kCells * kCells; ++i) {
+    add_quad(Rect::Around(
+        screen / 2.f + cell * Vec2(i % kCells - kCells / 2, i / kCells % kCells - kCells / 2), cell));
+  }
+  list.batches.push_back({&texture, {Vec2(0), screen}, false, 0, static_cast<uint32_t>(list.indices.size())});
+
+  Samples samples;
+  for (int i = 0; i < 100; ++i) {
+    samples.push_back(Milliseconds([&] {
+      renderer.Draw(list);
+      renderer.Finish();
+    }));
+  }
+  return Percentile(samples, 50);
+}
+
+const Verb kBench("bench", "[--level N]", [](const Options& options, const Words& words) {
+  std::optional<Driver> driver;
+  const auto draw = [&] {
+    driver->Host().Engine().Draw();
+    driver->Host().Renderer().Finish();
+  };
+  const double first_frame = Milliseconds([&] {
+    driver.emplace(options);
+    draw();
+  });
+  const auto chosen = OptionValue(words, "--level");
+  const int level = chosen ? static_cast<int>(Number({*chosen}, 0)) : BusiestLevel();
+  LevelPlayer(*driver).Enter(level);
+
+  Samples logic, frames;
+  int draw_calls = 0;
+  const auto timed_step = [&] {
+    logic.push_back(Milliseconds([&] { driver->Host().Step(); }));
+    frames.push_back(logic.back() + Milliseconds(draw));
+    draw_calls = std::max(draw_calls, driver->Host().Renderer().LastDrawCalls());
+  };
+  const bool stalled = LevelPlayer(*driver, timed_step).PlayOut().stalled;
+
+  Print(Json::Object{{"level", level},
+                     {"logic_p99_ms", Percentile(logic, 99)},
+                     {"frame_ms", Percentile(frames, 50)},
+                     {"frame_p99_ms", Percentile(frames, 99)},
+                     {"floor_ms", FloorMilliseconds(driver->Host().Renderer(), options.size)},
+                     {"draw_calls_max", draw_calls},
+                     {"first_frame_ms", std::lround(first_frame)},
+                     {"rss_mb", driver->Host().Device().ResidentBytes() >> 20}});
+  return !stalled && driver->TakeErrors().empty() ? 0 : 1;
+});
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,215 @@
+#include "drive/puzzle/level_player.h"
+
+#include "app/construct_manager.h"
+#include "app/scene_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "puzzle/core/board/block.h"
+#include "puzzle/core/board/board.h"
+#include "puzzle/core/controller.h"
+#include "puzzle/core/input/switch_helper.h"
+#include "puzzle/core/level/level_manager.h"
+#include "puzzle/core/level_root.h"
+#include "puzzle/core/nodes/node.h"
+#include "puzzle/core/nodes/node_holder.h"
+#include "puzzle/core/scene/scene_model.h"
+#include "puzzle/core/scene/statistics.h"
+#include "ui/game_setting.h"
+#include "ui/ui_manager.h"
+
+using Quillo::Scene::DollsSceneManager;
+
+namespace {
+
+constexpr int kStallFrames = 30 * 60;
+
+MK_PuzzleGameMain* Game() { return MK_PuzzleGameMain::Instance(); }
+bool IsDecided() { return !LevelPlayer::IsInLevel() || Game()->IsGameEnd(); }
+Vec2 PointOf(const MK_PuzzleBlockInstance* cell) {
+  return MK_PuzzleSwitchHelper::TransformGameBlockToPoint(cell->SceneBlock);
+}
+
+bool AwaitsMove() {
+  const MK_PuzzleSceneInstance* scene = MK_PuzzleGameMain::MK_PuzzleScene();
+  return MK_PuzzleGameMain::CanPlayerClick() && scene->IsInIdle() && scene->IsSceneIdle();
+}
+
+char MarkOf(const MK_PuzzleBlockInstance* cell) {
+  if (!cell->IsSceneBlock()) return '-';
+  const MK_PuzzleNodeInstance* node = cell->StayingNode;
+  if (!node) return '_';
+  switch (node->Type) {
+    case NodeType::Normal:
+      return "pygbrc"[static_cast<int>(node->Value)];
+    case NodeType::H1:
+      return 'H';
+    case NodeType::V1:
+      return 'V';
+    case NodeType::Area3:
+      return 'A';
+    case NodeType::Cross:
+      return 'X';
+    case NodeType::All:
+      return '*';
+    case NodeType::DropCollect:
+      return '@';
+    default:
+      return '#';
+  }
+}
+
+/// Holds the wall clock in its second, so that the next step sees that millisecond.
+void SetNextMillisecond(platform::VirtualClock& clock, int millisecond) {
+  platform::VirtualClock next = clock;
+  next.Step();
+  clock.SetUtcMilliseconds(clock.UtcMilliseconds() + millisecond - next.UtcMilliseconds() % 1000);
+}
+
+/// FNV-1a.
+void AddToDigest(uint64_t& digest, std::string_view text) {
+  for (const char letter : text) digest = (digest ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+}
+
+}  // namespace
+
+bool LevelPlayer::IsInLevel() { return MK_PuzzleGameMain::IsGamePlaying() && Board(); }
+MK_PuzzleBoard* LevelPlayer::Board() { return MK_PuzzleGameMain::MK_PuzzleScene()->CurrentBoard(); }
+
+MK_PuzzleBlockInstance* LevelPlayer::DrawnCell(int column, int row) {
+  MK_PuzzleBlockInstance* const cell =
+      IsInLevel() ? Board()->GetBlock(column, Board()->Height - 1 - row) : nullptr;
+  if (!cell) throw drive::Failure(fmt::format("there is no cell in column {}, row {}", column, row));
+  return cell;
+}
+
+void LevelPlayer::Enter(int level, int play) {
+  LeaveEverything();
+  if (!MK_GameLevelManager::SetFixedCurrentLevel(level, false))
+    throw drive::Failure(fmt::format("there is no level {}", level));
+  const uint64_t seed = Random(driver_.Settings().seed * 1'000'003 + level * 1'009 + play).Next();
+  DollsSceneManager::Instance()->SwitchScene(Quillo::Scene::SceneType::PuzzleScene);
+  const bool started = StepUntil([&] {
+    if (IsInLevel()) return Game()->State() >= GameState::Running;
+    // The level seeds itself from the wall clock's millisecond, in whichever frame it starts.
+    SetNextMillisecond(driver_.Host().Clock(), static_cast<int>(seed % 1000));
+    driver_.Host().Entropy().Reseed(seed);
+    return false;
+  });
+  if (!started) throw drive::Failure(fmt::format("level {} did not start", level));
+}
+
+void LevelPlayer::LeaveEverything() {
+  using Quillo::UI::UIGroupType;
+  MK_GameSetting* const setting = MK_GameSetting::Instance();
+  setting->IsCheatTutorial = true;
+  setting->SetEnableTutorial(false);
+  StepUntil([] { return !DollsSceneManager::Instance()->IsSwitching(); });
+  for (const UIGroupType group : {UIGroupType::Top, UIGroupType::Middle})
+    Quillo::UI::UIManager::Instance()->CloseGroupForms(group);
+  if (MK_GameMain* root = MK_GameMain::Instance()) root->LeaveScene();
+
+  auto* const loader = Torvik::Construct::MK_ConstructManager::Instance();
+  if (!loader->IsLoaded() && !loader->isStartLoading) loader->StartGameLoading();
+  StepUntil([loader] { return loader->IsLoaded(); });
+}
+
+LevelPlayer::Outcome LevelPlayer::PlayOut() {
+  if (!IsInLevel()) throw drive::Failure("no level is being played");
+  const int first_frame = frames_;
+  Outcome outcome{.digest = 0xcbf29ce484222325};
+  Bot bot(Random::Shared().Next());
+  int moves_left = -1;
+  int last_progress = frames_;
+  while (Settle() && !IsDecided() && frames_ - last_progress < kStallFrames) {
+    if (std::exchange(moves_left, Game()->Level->LeftStep) != Game()->Level->LeftStep) {
+      last_progress = frames_;
+      for (const std::string& row : BoardRows()) AddToDigest(outcome.digest, row);
+    }
+    // Without a move, the board is about to be reshuffled.
+    if (const std::optional<Bot::Move> move = bot.Choose(Board())) Make(*move);
+  }
+  outcome.stalled = !IsDecided();
+  outcome.won = IsInLevel() && Game()->Level->TrueForWin();
+  outcome.frames = frames_ - first_frame;
+  return outcome;
+}
+
+bool LevelPlayer::AwaitResult() {
+  if (!Assets::Exists("ResourcePack/Prefab/UI/UILevelCompleteForm")) return true;  // TODO(unbuilt)
+  // A long last bonus is no stall while it uses up moves.
+  for (int moves_left = -1; IsInLevel() && moves_left != Game()->Level->LeftStep;) {
+    moves_left = Game()->Level->LeftStep;
+    if (StepUntil([] { return !IsInLevel() || Game()->State() == GameState::GameOver; })) return true;
+  }
+  return !IsInLevel();
+}
+
+bool LevelPlayer::Settle() {
+  // A node that has just landed looks for its match a frame later.
+  constexpr int kRestingFrames = 3;
+  int rested = 0;
+  Step();
+  return StepUntil([&] { return IsDecided() || (rested = AwaitsMove() ? rested + 1 : 0) == kRestingFrames; });
+}
+
+void LevelPlayer::Make(Bot::Move move) {
+  if (move.from != move.to) return Drag(move.from, move.to);
+  Tap(move.from);
+  Tap(move.from);
+}
+
+void LevelPlayer::Tap(const MK_PuzzleBlockInstance* cell) {
+  Input::QueuePress(PointOf(cell));
+  Input::QueueRelease(PointOf(cell));
+  Step(2);
+}
+
+void LevelPlayer::Drag(const MK_PuzzleBlockInstance* from, const MK_PuzzleBlockInstance* to) {
+  const Vec2 start = PointOf(from);
+  const Vec2 end = PointOf(to);
+  Input::QueuePress(start);
+  Step();
+  for (const float share : {0.3f, 1.f}) {
+    Input::QueueMove(Lerp(start, end, share));
+    Step();
+  }
+  Input::QueueRelease(end);
+  Step();
+}
+
+std::vector<std::string> LevelPlayer::BoardRows() {
+  const FastRectInt& rect = Board()->ActiveRect();
+  std::vector<std::string> rows;
+  for (int y = rect.yMax - 1; y >= rect.yMin; --y) {
+    std::string& row = rows.emplace_back();
+    for (int x = rect.xMin; x < rect.xMax; ++x) row += MarkOf(Board()->GetBlock(x, y));
+  }
+  return rows;
+}
+
+std::string LevelPlayer::DescribeBusyCells() {
+  if (!IsInLevel()) return "no level";
+  std::string text = fmt::format(
+      "{}, scene state {}, {} on their way out, board {}", EnumName(Game()->State()),
+      MK_PuzzleGameMain::MK_PuzzleScene()->FSM->CurrentStateID(),
+      MK_PuzzleGameMain::GameStatistics()->GetDroppingOutNodeCount(), fmt::join(BoardRows(), "/"));
+  for (const MK_PuzzleBlockInstance* cell : Board()->Blocks()) {
+    if (cell->IsLocked()) text += fmt::format("; {} is locked", cell->Coord.ToString());
+  }
+  for (const MK_PuzzleNodeInstance* node : Board()->NodeHolder->Nodes()) {
+    if (!node->IsInState(NodeStateId::Idle)) text += "; " + node->FSM->CurrentState()->ToString();
+  }
+  return text;
+}
+
+void LevelPlayer::Step(int frames) {
+  for (; frames > 0; --frames, ++frames_) step_ ? step_() : driver_.Step();
+}
+
+bool LevelPlayer::StepUntil(const std::function<bool()>& done) {
+  for (int frame = 0; frame < kStallFrames; ++frame, Step()) {
+    if (done()) return true;
+  }
+  return false;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "drive/driver.h"
+#include "drive/puzzle/bot.h"
+
+/// Plays levels in the running game, through the real input. What cannot be done throws.
+class LevelPlayer {
+ public:
+  struct Outcome {
+    bool won = false;
+    bool stalled = false;
+    int frames = 0;
+    /// A hash of the board after every move.
+    uint64_t digest = 0;
+  };
+
+  /// With `step`, that advances the game by one frame in place of the driver.
+  explicit LevelPlayer(drive::Driver& driver, std::function<void()> step = {})
+      : driver_(driver), step_(std::move(step)) {}
+
+  /// From anywhere, with tutorials off, up to the moment when the player may move. The board follows from the
+  /// driver's seed, the level and the number of the play.
+  void Enter(int level, int play = 0);
+  /// Has the bot play until the level is decided.
+  Outcome PlayOut();
+  /// After that: lets the end pause and the last bonus run. False when they stall.
+  bool AwaitResult();
+
+  /// Until the board waits for a move or the level is decided. False when it stalls.
+  bool Settle();
+  void Make(Bot::Move move);
+  void Tap(const MK_PuzzleBlockInstance* cell);
+  void Drag(const MK_PuzzleBlockInstance* from, const MK_PuzzleBlockInstance* to);
+
+  /// How many it has stepped.
+  int Frames() const { return frames_; }
+
+  static bool IsInLevel();
+  static MK_PuzzleBoard* Board();
+  /// As the level's file draws it: from 1, from the top left.
+  static MK_PuzzleBlockInstance* DrawnCell(int column, int row);
+  /// The region in play, a string for each row from the top, in the marks of a level file. Any obstacle is
+  /// "#".
+  static std::vector<std::string> BoardRows();
+  /// What keeps the board from resting, for the report of a stall.
+  static std::string DescribeBusyCells();
+
+ private:
+  void LeaveEverything();
+  void Step(int frames = 1);
+  /// False when it has not come about in the time of a stall.
+  bool StepUntil(const std::function<bool()>& done);
+
+  drive::Driver& driver_;
+  std::function<void()> step_;
+  int frames_ = 0;
+};
