@@ -263,7 +263,7 @@ void MK_GameMain::OpenRetryPanel() {
 }
 
 void MK_GameMain::DoWhileLevelFailed(bool retry) {
-  MK_UserDataInMatchManager::Instance()->ModifyDataWhileFail();
+  MK_UserDataInMatchManager::ModifyDataWhileFail();
   MK_GameLevelManager::ResetHiddenParam(retry);
   if (MK_PuzzleGameMain::Instance()->HasCostMove) Profile()->FailedAGame(0);
   ForgetBoostsAndPowers();
@@ -271,7 +271,7 @@ void MK_GameMain::DoWhileLevelFailed(bool retry) {
 
 void MK_GameMain::DoWhileLevelSuccess() {
   MK_AnalyticsUtility::LevelSuccess();
-  MK_UserDataInMatchManager::Instance()->ModifyDataWhileSuccess();
+  MK_UserDataInMatchManager::ModifyDataWhileSuccess();
   ForgetBoostsAndPowers();
   Profile()->ClearFailedAGame();
   if (MK_PuzzleGameMain::Instance()->HasCostMove && !IsCatLevel()) Profile()->AddLife(1);

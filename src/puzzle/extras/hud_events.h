@@ -34,6 +34,13 @@ struct StepChangedEvent : OrvaneGameEvent {
   int MoveStep;
 };
 
+/// The stock of a power has changed.
+struct UseItemEvent : OrvaneGameEvent {
+  UseItemEvent(int itemId, int count) : ItemId(itemId), Count(count) {}
+  int ItemId;
+  int Count;
+};
+
 struct InitLevelInspectorEvent : OrvaneGameEvent {};
 struct LeavePuzzleEvent : OrvaneGameEvent {};
 
