@@ -1,0 +1,82 @@
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+#include "collection/model/cats/user_cat_info_manager.h"
+#include "collection/model/doll_date_manager.h"
+#include "data/profile/user_info_manager.h"
+#include "data/sheets/config_manager.h"
+#include "engine/ports/ports.h"
+#include "foundation/game_assets.h"
+#include "foundation/player_prefs.h"
+#include "support/engine_test.h"
+
+/// A profile and a collection over the real store, with a clock that can pass years in an instant.
+class ProfileFixture : public EngineTest {
+ protected:
+  ProfileFixture() : engine_clock_(std::exchange(Ports::clock, &clock_)) {}
+  ~ProfileFixture() override { Ports::clock = engine_clock_; }
+
+  static auto& Profile() { return *Torvik::Construct::MK_UserInfoManager::Instance(); }
+  static auto& Collection() { return *Torvik::Construct::DollDateManager::Instance(); }
+
+  /// Stands in for a shipped sheet, from the next time that it is loaded.
+  template <class Sheet>
+  static void UseSheet(std::string_view columns, std::string_view rows) {
+    Assets::MountText(Sheet::CONFIG_PATH, fmt::format("{0}\n{0}\n{1}", columns, rows));
+    GameAssetManager::Instance()->Unload();
+    MK_ConfManager::Instance()->RemoveCSVSheet(MK_ConfManager::GetStandardCachePath(typeid(Sheet)));
+  }
+
+  /// Forgets everything that was not saved.
+  static void Reload() {
+    Forget<Torvik::Construct::MK_UserInfoManager>();
+    Forget<Torvik::Construct::DollDateManager>();
+    Forget<Torvik::Construct::MK_UserCatInfoManager>();
+    DravoUtils::DravoPlayerPref::ForgetCaches();
+  }
+  /// And starts the profile as the loading sequence does.
+  static void Restart() {
+    Reload();
+    Profile().PostInit();
+  }
+
+  /// A negative span sets the device's clock back.
+  void Pass(std::chrono::milliseconds span) {
+    clock_.Wall += span.count();
+    clock_.Boot += std::max<int64_t>(span.count(), 0);
+  }
+  void PassUntil(std::chrono::sys_seconds moment) {
+    Pass(moment.time_since_epoch() - std::chrono::milliseconds(clock_.Wall));
+  }
+  void SetTimeZone(std::chrono::seconds offset) { clock_.Zone = static_cast<int>(offset.count()); }
+
+  /// Steps until the worker thread has done its part. False if it never does.
+  bool StepUntil(const std::function<bool()>& done) {
+    for (int tries = 0; tries < 10'000 && !done(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Step(1);
+    }
+    return done();
+  }
+
+ private:
+  struct JumpingClock : engine::Clock {
+    int64_t UtcMilliseconds() const override { return Wall; }
+    int64_t BootMilliseconds() const override { return Boot; }
+    int UtcOffsetSeconds(int64_t) const override { return Zone; }
+
+    int64_t Wall = Ports::clock->UtcMilliseconds();
+    int64_t Boot = Ports::clock->BootMilliseconds();
+    int Zone = 0;
+  };
+
+  template <class Manager>
+  static void Forget() {
+    if (Manager::HasInstance()) Manager::Instance()->Destroy();
+  }
+
+  JumpingClock clock_;
+  engine::Clock* engine_clock_;
+};

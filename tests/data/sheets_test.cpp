@@ -1,0 +1,127 @@
+#include "data/daily_reward.h"
+#include "data/key_value_manager.h"
+#include "data/profile_fixture.h"
+#include "data/sheet_accessors.h"
+
+namespace {
+
+using namespace Config;
+using namespace Torvik::Construct;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Sheets : public ProfileFixture {
+ protected:
+  static MK_ConfManager& Manager() { return *MK_ConfManager::Instance(); }
+};
+
+struct AbsentSheet : CSVSheet<AbsentSheet, BuyStepsData, &BuyStepsData::BuyTimes> {
+  static constexpr std::string_view CONFIG_PATH = "Config/CSV/Absent";
+};
+
+struct ColourSheet : BaseJsonSheet {
+  void InitDictionary() override { indexed = true; }
+
+  std::vector<std::string> Names;
+  bool indexed = false;
+
+  REFLECT(ColourSheet, (), Names)
+};
+
+TEST_F(Sheets, CellsAreReadByColumnNameAndType) {
+  UseSheet<SeriesConfigSheet>("Enable,ID,Steps,StepsParam,Name,ItemWeight,Price,Spare",
+                              "TRUE,7,1;;3,a;;b,Two\\nlines,0.25,1.5,x\n"
+                              "1,8,,,,,,\n");
+  const auto& sheet = *Manager().LoadCSVSheet<SeriesConfigSheet>();
+  const SeriesConfigData& full = *sheet.GetSeriesConfigData(7);
+  EXPECT_TRUE(full.Enable);
+  EXPECT_THAT(full.Steps, ElementsAre(1, 0, 3));
+  EXPECT_THAT(full.StepsParam, ElementsAre("a", "", "b"));
+  EXPECT_EQ(full.Name, "Two\nlines");
+  EXPECT_EQ(full.ItemWeight, 0.25f);
+  EXPECT_EQ(full.Price, 0);
+  EXPECT_EQ(full.AssetName, "");
+  EXPECT_FALSE(sheet.GetSeriesConfigData(8)->Enable);
+  EXPECT_THAT(sheet.GetSeriesConfigData(8)->Steps, IsEmpty());
+  EXPECT_FALSE(sheet.GetSeriesConfigData(9));
+}
+
+TEST_F(Sheets, ALaterDuplicateWinsButABonusKeepsAllItsLines) {
+  UseSheet<BuyStepsSheet>("BuyTimes,Steps", "1,5\n1,7\n");
+  UseSheet<BonusItemInfoSheet>("BonusId,Quantity", "1,5\n2,6\n1,7\n");
+  EXPECT_EQ(Manager().LoadBuyStepsSheet()->GetBuyStepsData(1)->Steps, 7);
+  EXPECT_EQ(Manager().LoadBuyStepsSheet()->DataArray.size(), 2u);
+  const auto& lines = *Manager().LoadBonusItemInfoSheet()->GetBonusItemInfoData(1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]->Quantity, 5);
+  EXPECT_EQ(lines[1]->Quantity, 7);
+}
+
+TEST_F(Sheets, ASheetIsCachedAndOutlivesItsCacheEntry) {
+  const auto* first = Manager().LoadNekoCatsSheet();
+  EXPECT_EQ(Manager().LoadCSVSheet<NekoCatsSheet>("Config.NekoCats"), first);
+  EXPECT_FALSE(Manager().LoadCSVSheet<NekoGoalSheet>("Config.NekoCats"));
+  Manager().RemoveCSVSheet("Config.NekoCats");
+  EXPECT_NE(Manager().LoadNekoCatsSheet(), first);
+  EXPECT_TRUE(first->GetNekoCatsData(1));
+}
+
+TEST_F(Sheets, AMissingFileIsLoggedAndSurvived) {
+  EXPECT_THAT(Manager().LoadCSVSheet<AbsentSheet>()->DataArray, IsEmpty());
+  EXPECT_FALSE(Manager().LoadSheet<ColourSheet>("Absent"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Absent"), HasSubstr("Absent")));
+}
+
+TEST_F(Sheets, JsonSheetsLoadAtOnceOrOnTheWorker) {
+  for (const char* name : {"Now", "Later"}) {
+    Assets::MountText(fmt::format("Configure/Json/{}", name), R"({"Names": ["red"]})");
+  }
+  const ColourSheet* now = Manager().LoadSheet<ColourSheet>("Now");
+  ASSERT_TRUE(now && now->indexed);
+  EXPECT_THAT(now->Names, ElementsAre("red"));
+
+  const ColourSheet* later = nullptr;
+  std::shared_ptr<NekoCatsSheet> cats;
+  Manager().LoadSheetAsync<ColourSheet>("Later", [&](const ColourSheet* sheet) { later = sheet; });
+  BaseCSVSheet::LoadCsvSheetV2Async<NekoCatsSheet>([&](auto sheet) { cats = sheet; });
+  ASSERT_TRUE(StepUntil([&] { return later && cats; }));
+  EXPECT_EQ(Manager().LoadSheet<ColourSheet>("Later"), later);
+  EXPECT_TRUE(cats->GetNekoCatsData(1));
+}
+
+TEST_F(Sheets, BadLookUpsAreLoggedAndFallBack) {
+  UseSheet<KeyValueInfoSheet>("Key,ValueStr", "Signed,\" +12 \"\nWord,twelve\n");
+  UseSheet<StoreConfigSheet>("ProductId,PriceUSD", "Known,1999\nOrphan,100\n");
+  UseSheet<PurchaseConfigSheet>("ProductId,ProductIdGP", "Known,known\n");
+  const KeyValueManager& tuning = *KeyValueManager::Instance();
+  const ProductDateManager& products = *ProductDateManager::Instance();
+  const ActivityDateManager& activities = *ActivityDateManager::Instance();
+  EXPECT_THAT(TakeErrors(), ElementsAre("[StoreInfo] PurchaseConfig Orphan is null!"));
+
+  EXPECT_EQ(tuning.GetInt("Signed"), 12);
+  EXPECT_EQ(products.GetStoreProductPrice("Known"), "$19.99");
+  EXPECT_EQ(products.GetStoreProductPrice("Orphan"), "$1.00");
+  EXPECT_FALSE(products.GetStoreInfo("Orphan"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  EXPECT_EQ(tuning.GetInt("Word"), 0);
+  EXPECT_EQ(tuning.GetInt("Absent"), 0);
+  EXPECT_EQ(products.GetStoreProductPrice("Absent"), "");
+  EXPECT_EQ(activities.GetDailyBonusConfigByIndex(0), activities.GetDailyBonusConfigByIndex(1));
+  EXPECT_EQ(activities.GetDailyBonusConfigByIndex(99), activities.GetDailyBonusConfigByIndex(1));
+  EXPECT_EQ(TakeErrors().size(), 5u);
+}
+
+TEST_F(Sheets, ADailyRewardAvoidsRepeatingAnItem) {
+  MK_ParsedDailyReward rule;
+  rule.possibleReward.fill(MK_ParsedDailyReward::ParseRewards("30002;20001;7", "100;1"));
+  rule.possibleReward.back().clear();
+  for (int draw = 0; draw < 20; ++draw) {
+    const auto rewards = rule.GetRewards(rule.GetRandomIndex());
+    ASSERT_EQ(rewards.size(), 7u);
+    for (int slot = 1; slot < 6; ++slot) EXPECT_EQ(rewards[slot].Quantity + rewards[slot - 1].Quantity, 101);
+  }
+}
+
+}  // namespace

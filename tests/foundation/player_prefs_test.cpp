@@ -1,0 +1,118 @@
+#include "foundation/player_prefs.h"
+
+#include "engine/ports/preferences.h"
+#include "foundation/crypto/ciphers.h"
+#include "foundation/dictionaries.h"
+#include "support/engine_test.h"
+
+namespace Sewing {
+
+enum class Stitch { Running, Cross };
+REFLECT_ENUM(Stitch, Running, Cross)
+
+struct Sampler {
+  std::string Title;
+  Stitch Kind = Stitch::Running;
+  int64_t Count = 7;
+  std::map<int, float> Rows;
+
+  bool operator==(const Sampler&) const = default;
+  REFLECT(Sampler, (), Title, Kind, Count, Rows)
+};
+
+}  // namespace Sewing
+
+namespace {
+
+using namespace DravoUtils;
+using Prefs = DravoPlayerPref;
+using Sewing::Sampler;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PlayerPrefs : public EngineTest {};
+
+TEST_F(PlayerPrefs, ValuesComeBackFromTheStore) {
+  const std::vector<bool> flags{true, false, false, true, true, false, false, false, true};
+  const std::vector<std::string> texts{"a|b", "", "🧵é"};
+  Prefs::SaveBool("", "Value", true);
+  Prefs::SaveInt("", "Value", -3);
+  Prefs::SaveLong("", "Value", -(int64_t{1} << 40) - 1);
+  Prefs::SaveFloat("", "Value", 0.1f);
+  Prefs::SaveString("", "Value", "");
+  Prefs::SaveVector3("", "Value", {1, 2, 3});
+  Prefs::SaveBoolArray("", "Value", flags);
+  Prefs::SaveStringArray("", "Value", texts);
+  Prefs::SaveStringArray("", "Value", {std::string(256, 'x')});
+  Prefs::SaveVector2Array("", "Value", {{1, 2}, {3, 4}});
+  Prefs::ForgetCaches();
+  EXPECT_TRUE(Prefs::GetBool("", "Value"));
+  EXPECT_EQ(Prefs::GetInt("", "Value"), -3);
+  EXPECT_EQ(Prefs::GetLong("", "Value"), -(int64_t{1} << 40) - 1);
+  EXPECT_EQ(Prefs::GetFloat("", "Value"), 0.1f);
+  EXPECT_EQ(Prefs::GetString("", "Value", "default"), "");
+  EXPECT_EQ(Prefs::GetVector3("", "Value", {}), Vec3(1, 2, 3));
+  EXPECT_EQ(Prefs::GetBoolArray("", "Value"), flags);
+  EXPECT_EQ(Prefs::GetStringArray("", "Value"), texts);
+  EXPECT_THAT(Prefs::GetVector2Array("", "Value"), ElementsAre(Vec2(1, 2), Vec2(3, 4)));
+}
+
+TEST_F(PlayerPrefs, TheFirstDefaultIsKeptUntilADelete) {
+  constexpr int64_t kLarge = (int64_t{1} << 32) + 5;
+  EXPECT_EQ(Prefs::GetLong("", "Absent", kLarge), kLarge);
+  EXPECT_EQ(Prefs::GetLong("", "Absent", 1), kLarge);
+  Prefs::SaveLong("", "Absent", -1);
+  Prefs::DeleteLong("", "Absent");
+  EXPECT_EQ(Prefs::GetLong("", "Absent", 1), 1);
+}
+
+TEST_F(PlayerPrefs, TheStoredFormatIsFixed) {
+  const Sampler sampler{"é🧵\"\n", Sewing::Stitch::Cross, (int64_t{1} << 53) + 1, {{3, 0.1f}}};
+  Prefs::SaveObjectList<Sampler>("", "Work", {sampler});
+  Prefs::SaveIntArray("me", "Work", {1, -2});
+  EXPECT_EQ(
+      EncryPlayerPrefs::GetString("_ListSewing.Sampler__Work"),
+      R"([{"Title":"\u00E9\uD83E\uDDF5\"\n","Kind":"Cross","Count":"9007199254740993","Rows":{"3":0.1}}])");
+  EXPECT_THAT(Prefs::GetObjectList<Sampler>("", "Work"), ElementsAre(sampler));
+  EXPECT_EQ(AESEncryption::Decrypt(
+                Ports::preferences->GetString(AESEncryption::Encrypt("me_TYPE_INT_ARRAY__Work"))),
+            "AQEAAAD+////");
+  EXPECT_EQ(JsonCodec::Deserialize<Sampler>(R"({"Retired": 1})"), Sampler());
+  EXPECT_EQ(JsonCodec::Serialize(std::vector<std::vector<int>>{{1}, {}}, true),
+            "[\n    [\n        1\n    ],\n    []\n]");
+}
+
+TEST_F(PlayerPrefs, ADamagedValueIsLoggedAndGivesTheDefault) {
+  Ports::preferences->SetString(AESEncryption::Encrypt("_TYPE_INT__Level"), "not even Base64");
+  EncryPlayerPrefs::SetString("_TYPE_FLOAT__Level", "1,5");
+  EncryPlayerPrefs::SetString("_ListSystem.Int32__Level", "[1, {");
+  EncryPlayerPrefs::SetString("_Sewing.Sampler__Level", R"({"Title": "half", "Count": []})");
+  EXPECT_THROW(EncryPlayerPrefs::GetInt("_TYPE_INT__Level"), CryptoError);
+  EXPECT_EQ(Prefs::GetInt("", "Level", 1), 1);
+  EXPECT_EQ(Prefs::GetFloat("", "Level", 2), 2);
+  EXPECT_THAT(Prefs::GetObjectList<int>("", "Level", {3}), ElementsAre(3));
+  EXPECT_EQ(Prefs::GetObject<Sampler>("", "Level"), Sampler());
+  EXPECT_EQ(TakeErrors().size(), 4u);
+}
+
+TEST_F(PlayerPrefs, ACorruptArrayIsEmpty) {
+  const Bytes blocks[] = {{}, {1, 0}, {0, 0, 0, 0, 0}, {2, 255, 255, 255, 127, 1}, {3, 9}};
+  for (const Bytes& block : blocks) {
+    EncryPlayerPrefs::SetString("_TYPE_INT_ARRAY__List", ToBase64(block));
+    EncryPlayerPrefs::SetString("_TYPE_BOOL_ARRAY__List", ToBase64(block));
+    EncryPlayerPrefs::SetString("_TYPE_STRING_ARRAY__List", ToBase64(block) + "|short");
+    EXPECT_THAT(Prefs::GetIntArray("", "List"), IsEmpty());
+    EXPECT_THAT(Prefs::GetBoolArray("", "List"), IsEmpty());
+    EXPECT_THAT(Prefs::GetStringArray("", "List"), IsEmpty());
+  }
+}
+
+TEST(JsonCodec, RefusesWhatItCannotKeep) {
+  EXPECT_THROW(JsonCodec::Serialize(Json::Parse(std::string(26, '[') + std::string(26, ']'))), JsonError);
+  using Dictionary = SerializableDictionary<int, int>;
+  EXPECT_THROW(JsonCodec::Deserialize<Dictionary>(R"({"keys": [1, 2], "values": [3]})"), JsonError);
+  const std::string text = R"({"keys":[1],"values":[3]})";
+  EXPECT_EQ(JsonCodec::Serialize(JsonCodec::Deserialize<Dictionary>(text)), text);
+}
+
+}  // namespace
