@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/log.h"
+#include "engine/render/material.h"
 
 namespace platform {
 namespace {
@@ -15,30 +16,40 @@ using engine::Texture;
 using engine::Vec2;
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* it) { SDL_FreeSurface(it); })>;
 
-constexpr const char* kVertexShader = R"(#version 300 es
+// A shader's own source goes between the head and the end of each stage.
+constexpr const char* kVertexHead = R"(
 uniform vec2 screen_size;
+uniform float y_sign;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 out vec2 at;
 out vec4 tint;
+)";
+
+constexpr const char* kVertexEnd = R"(
+#ifndef OFFSET
+#define OFFSET vec2(0.0)
+#endif
 void main() {
   at = uv;
   tint = color;
-  gl_Position = vec4(position / screen_size * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(((position + OFFSET) / screen_size * 2.0 - 1.0) * vec2(1.0, y_sign), 0.0, 1.0);
 })";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
-precision highp float;
-uniform highp sampler2D picture;
-in vec2 at;
-in vec4 tint;
-out vec4 result;
-void main() { result = texture(picture, at) * tint; })";
+constexpr const char* kFragmentHead = "in vec2 at;\nin vec4 tint;\nout vec4 result;\n";
+constexpr const char* kFragmentEnd = "\nvoid main() { result = Shade(); }";
+constexpr const char* kPlainShader = "vec4 Shade() { return texture(picture, at) * tint; }";
 
-GLuint Link(const char* vertex_source, const char* fragment_source) {
+/// 0 when it does not compile.
+GLuint Link(std::string_view own_source, int pass) {
   const GLuint program = glCreateProgram();
-  for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, vertex_source), std::pair(GL_FRAGMENT_SHADER, fragment_source)}) {
+  for (const auto& [kind, head, end] : {std::tuple(GL_VERTEX_SHADER, kVertexHead, kVertexEnd),
+                                        std::tuple(GL_FRAGMENT_SHADER, kFragmentHead, kFragmentEnd)}) {
+    const std::string text = fmt::format(
+        "#version 300 es\n#define PASS {}\nprecision highp float;\nuniform highp sampler2D picture;\n{}{}{}",
+        pass, head, own_source, end);
+    const char* source = text.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -48,8 +59,12 @@ GLuint Link(const char* vertex_source, const char* fragment_source) {
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) throw std::runtime_error("OpenGL ES 3 refused the game's shader");
-  return program;
+  if (!linked) glDeleteProgram(program);
+  return linked ? program : 0;
+}
+
+void SetFloats(GLuint program, const std::map<std::string, float>& floats) {
+  for (const auto& [name, value] : floats) glUniform1f(glGetUniformLocation(program, name.c_str()), value);
 }
 
 void SendPixels(int width, int height, const void* pixels) {
@@ -73,26 +88,31 @@ void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
 }
 
 void Clear(engine::Color color) {
-  glClearColor(color.r, color.g, color.b, 1);
+  glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
 }  // namespace
 
-GlRenderer::GlRenderer(GlWindow& window, Vec2 screen_size) : screen_size_(screen_size), window_(&window) { Start(); }
+GlRenderer::GlRenderer(GlWindow& window, Vec2 screen_size) : screen_size_(screen_size), window_(&window) {
+  Start();
+}
 
 void GlRenderer::Start() {
   if (program_) return;
   const DriverCall call;
   if (!window_) window_ = &offscreen_.emplace(screen_size_, GlWindow::Mode::Offscreen);
-  program_ = Link(kVertexShader, kFragmentShader);
+  program_ = Link(kPlainShader, 0);
+  if (!program_) throw std::runtime_error("OpenGL ES 3 refused the game's shader");
+  glGenFramebuffers(1, &framebuffer_);
   GLuint buffers[2];
   glGenBuffers(2, buffers);
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
   const auto attribute = [](GLuint index, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                          reinterpret_cast<void*>(offset));
   };
   attribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
   attribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
@@ -101,20 +121,25 @@ void GlRenderer::Start() {
   glDisable(GL_DITHER);
 }
 
-float GlRenderer::PixelScale() const { return window_ ? window_->Viewport(screen_size_).Height() / screen_size_.y : 1; }
+float GlRenderer::PixelScale() const {
+  return window_ ? window_->Viewport(screen_size_).Height() / screen_size_.y : 1;
+}
 
-void GlRenderer::Bind(const Texture& texture) {
+GLuint GlRenderer::Bind(const Texture& texture) {
   auto upload = std::ranges::find_if(uploads_, [&](const Upload& it) { return it.source == &texture; });
   if (upload == uploads_.end()) {
     upload = uploads_.insert(upload, {&texture});
     glGenTextures(1, &upload->name);
   }
   glBindTexture(GL_TEXTURE_2D, upload->name);
-  if (std::exchange(upload->revision, texture.revision) == texture.revision) return;
-  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-  for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
-  if (!texture.file.empty()) return SendFile(texture.file);
-  SendPixels(texture.width, texture.height, texture.pixels.data());
+  if (std::exchange(upload->revision, texture.revision) == texture.revision) return upload->name;
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
+  texture.file.empty() ? SendPixels(texture.width, texture.height, texture.pixels.data())
+                       : SendFile(texture.file);
+  return upload->name;
 }
 
 void GlRenderer::DropDeadTextures() {
@@ -124,29 +149,64 @@ void GlRenderer::DropDeadTextures() {
   });
 }
 
-void GlRenderer::Draw(const DrawList& list) {
+GLuint GlRenderer::ProgramOf(const engine::Shader& shader, int pass) {
+  const auto [entry, is_new] = passes_.try_emplace({&shader, pass});
+  if (is_new) entry->second = Link(shader.source, pass);
+  if (is_new && !entry->second) engine::Log::Error("OpenGL ES 3 refused the shader {}", shader.name);
+  return entry->second;
+}
+
+bool GlRenderer::Supports(const engine::Shader& shader) {
   Start();
   const DriverCall call;
-  DropDeadTextures();
-  const Rect viewport = window_->Viewport(screen_size_);
+  return ProgramOf(shader, 0) != 0;
+}
+
+void GlRenderer::UseProgram(const DrawList& list) {
+  const GLuint own = list.material ? ProgramOf(*list.material->shader, list.pass) : 0;
+  const GLuint program = own ? own : program_;
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "screen_size"), list.screen_size.x, list.screen_size.y);
+  // A texture has its top row first.
+  glUniform1f(glGetUniformLocation(program, "y_sign"), list.target ? -1 : 1);
+  if (!own) return;
+  SetFloats(program, engine::Shader::Globals());
+  SetFloats(program, list.material->floats);
+}
+
+Rect GlRenderer::BeginTarget(const DrawList& list) {
+  const Rect viewport = list.target ? Rect{Vec2(0), Vec2(list.target->width, list.target->height)}
+                                    : window_->Viewport(screen_size_);
+  glBindFramebuffer(GL_FRAMEBUFFER, list.target ? framebuffer_ : 0);
+  if (list.target)
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Bind(*list.target), 0);
   glDisable(GL_SCISSOR_TEST);
-  if (viewport.Size() != window_->DrawableSize()) {
+  if (!list.target && viewport.Size() != window_->DrawableSize()) {
     Clear(engine::Color::Black());
     glEnable(GL_SCISSOR_TEST);
   }
   SetBox(glViewport, viewport);
   SetBox(glScissor, viewport);
-  Clear(list.background);
+  if (list.clear) Clear(list.target ? list.background : list.background.WithAlpha(1));
   glEnable(GL_SCISSOR_TEST);
+  return viewport;
+}
 
-  glUseProgram(program_);
-  glUniform2f(glGetUniformLocation(program_, "screen_size"), list.screen_size.x, list.screen_size.y);
+void GlRenderer::Draw(const DrawList& list) {
+  Start();
+  const DriverCall call;
+  DropDeadTextures();
+  const Rect viewport = BeginTarget(list);
+  UseProgram(list);
   glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(),
+               GL_STREAM_DRAW);
   for (const DrawList::Batch& batch : list.batches) {
     Bind(*batch.texture);
     (batch.opaque ? glDisable : glEnable)(GL_BLEND);
-    SetBox(glScissor, {viewport.At(batch.clip.min / list.screen_size), viewport.At(batch.clip.max / list.screen_size)});
+    Rect clip{batch.clip.min / list.screen_size, batch.clip.max / list.screen_size};
+    if (list.target) clip = {{clip.min.x, 1 - clip.max.y}, {clip.max.x, 1 - clip.min.y}};
+    SetBox(glScissor, {viewport.At(clip.min), viewport.At(clip.max)});
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.first_index * sizeof(uint32_t)));
   }
@@ -168,7 +228,8 @@ std::shared_ptr<Texture> GlRenderer::ReadPixels() {
   texture->pixels.resize(stride * height);
   uint8_t* pixels = texture->pixels.data();
   const DriverCall call;
-  glReadPixels(static_cast<int>(viewport.min.x), static_cast<int>(viewport.min.y), width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glReadPixels(static_cast<int>(viewport.min.x), static_cast<int>(viewport.min.y), width, height, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels);
   for (int y = 0; y < height / 2; ++y) {
     std::swap_ranges(pixels + y * stride, pixels + (y + 1) * stride, pixels + (height - 1 - y) * stride);
   }
@@ -177,8 +238,9 @@ std::shared_ptr<Texture> GlRenderer::ReadPixels() {
 }
 
 std::string GlRenderer::EncodePng(const Texture& texture) {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.pixels.data()), texture.width,
-                                                           texture.height, 32, 4 * texture.width, SDL_PIXELFORMAT_RGBA32));
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.pixels.data()),
+                                                           texture.width, texture.height, 32,
+                                                           4 * texture.width, SDL_PIXELFORMAT_RGBA32));
   // No PNG outgrows its pixels by this much.
   std::string bytes(texture.pixels.size() * 5 / 4 + 4096, 0);
   SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));

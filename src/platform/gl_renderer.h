@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 namespace platform {
 
-/// Draws into a window with one shader and one call for each batch.
+/// Draws into a window or a render texture, with one call for each batch.
 class GlRenderer : public engine::Renderer {
  public:
   GlRenderer(GlWindow& window, engine::Vec2 screen_size);
@@ -17,6 +18,7 @@ class GlRenderer : public engine::Renderer {
 
   float PixelScale() const override;
   void Draw(const engine::DrawList& list) override;
+  bool Supports(const engine::Shader& shader) override;
   std::shared_ptr<engine::Texture> ReadPixels() override;
   std::string EncodePng(const engine::Texture& texture) override;
 
@@ -32,13 +34,21 @@ class GlRenderer : public engine::Renderer {
   };
 
   void Start();
-  void Bind(const engine::Texture& texture);
+  /// Gives its name in GL.
+  unsigned Bind(const engine::Texture& texture);
+  /// 0 when it does not compile.
+  unsigned ProgramOf(const engine::Shader& shader, int pass);
+  void UseProgram(const engine::DrawList& list);
+  /// Clears what the list is drawn into, and gives its place there.
+  engine::Rect BeginTarget(const engine::DrawList& list);
   void DropDeadTextures();
 
   engine::Vec2 screen_size_;
   std::optional<GlWindow> offscreen_;
   GlWindow* window_ = nullptr;
   unsigned program_ = 0;
+  unsigned framebuffer_ = 0;
+  std::map<std::pair<const engine::Shader*, int>, unsigned> passes_;
   std::vector<Upload> uploads_;
   int draw_calls_ = 0;
 };

@@ -8,11 +8,11 @@
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/ports/audio.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "platform/gl_renderer.h"
 #include "platform/machine.h"
+#include "platform/mixer_audio.h"
 #include "platform/sqlite_storage.h"
 
 namespace platform {
@@ -24,14 +24,16 @@ using engine::Key;
 using engine::Ports;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr auto kStep = std::chrono::round<SteadyClock::duration>(std::chrono::duration<float>(engine::Time::kStep));
+constexpr auto kStep =
+    std::chrono::round<SteadyClock::duration>(std::chrono::duration<float>(engine::Time::kStep));
 // After a longer hitch the game slows down rather than skip what the player should have seen.
 constexpr int kMostStepsToCatchUp = 6;
 // A pinch of this share of the window is as one notch of the wheel.
 constexpr float kPinchPerNotch = 0.03f;
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
-    {SDLK_HOME, Key::Home}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_HOME, Key::Home},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}};
 
 class Loop {
  public:
@@ -41,7 +43,8 @@ class Loop {
     auto due = SteadyClock::now();
     while (!Engine::IsQuitRequested()) {
       SDL_Event event;
-      while (!Engine::IsQuitRequested() && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) Handle(event);
+      while (!Engine::IsQuitRequested() && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
+        Handle(event);
       const auto now = SteadyClock::now();
       for (due = std::max(due, now - kMostStepsToCatchUp * kStep); due <= now; due += kStep) engine_.Step();
       engine_.Draw();
@@ -54,26 +57,36 @@ class Loop {
   // SDL reports the first finger as the mouse, too.
   void Handle(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT: return Engine::RequestQuit();
-      case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
-      case SDL_MOUSEMOTION: return Input::QueueMove(ToScreen(event.motion.x, event.motion.y));
+      case SDL_QUIT:
+        return Engine::RequestQuit();
+      case SDL_WINDOWEVENT:
+        return HandleWindow(event.window.event);
+      case SDL_MOUSEMOTION:
+        return Input::QueueMove(ToScreen(event.motion.x, event.motion.y));
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return;
-        return (event.button.state == SDL_PRESSED ? Input::QueuePress : Input::QueueRelease)(ToScreen(event.button.x, event.button.y));
-      case SDL_MOUSEWHEEL: return Input::QueueWheel(event.wheel.preciseY);
-      case SDL_MULTIGESTURE: return Input::QueueWheel(event.mgesture.dDist / kPinchPerNotch);
-      case SDL_TEXTINPUT: return Input::QueueText(event.text.text);
+        return (event.button.state == SDL_PRESSED ? Input::QueuePress : Input::QueueRelease)(
+            ToScreen(event.button.x, event.button.y));
+      case SDL_MOUSEWHEEL:
+        return Input::QueueWheel(event.wheel.preciseY);
+      case SDL_MULTIGESTURE:
+        return Input::QueueWheel(event.mgesture.dDist / kPinchPerNotch);
+      case SDL_TEXTINPUT:
+        return Input::QueueText(event.text.text);
       case SDL_KEYDOWN:
         for (const auto& [code, key] : kKeys) {
-          if (event.key.keysym.sym == code && (!event.key.repeat || key == Key::Backspace)) Input::QueueKey(key);
+          if (event.key.keysym.sym == code && (!event.key.repeat || key == Key::Backspace))
+            Input::QueueKey(key);
         }
     }
   }
 
   void HandleWindow(int what) {
     if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) minimised_ = true;
-    if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED || what == SDL_WINDOWEVENT_SHOWN) minimised_ = false;
+    if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED ||
+        what == SDL_WINDOWEVENT_SHOWN)
+      minimised_ = false;
     engine_.SetPaused(minimised_);
   }
 
@@ -95,7 +108,7 @@ void RunInWindow(const WindowOptions& options) {
   LinuxDevice device(folder);
   SqliteStorage storage(folder.Path());
   engine::Preferences preferences(&storage);
-  engine::Audio audio;
+  MixerAudio audio;
   Ports::clock = &clock;
   Ports::entropy = &entropy;
   Ports::device = &device;

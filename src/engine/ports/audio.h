@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/reflect.h"
+
 namespace engine {
 
 enum class AudioBus { Music, Effects };
+REFLECT_ENUM(AudioBus, Music, Effects)
 
 /// Sound, as events by id that come in banks. This base is the silent side of the port.
 class Audio {

@@ -19,6 +19,12 @@ Camera* Camera::Main() {
   return cameras.empty() ? nullptr : cameras.front();
 }
 
+std::vector<Camera*> Camera::ByDepth() {
+  std::vector<Camera*> cameras = Immortal<EnabledCameras>();
+  std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+  return cameras;
+}
+
 float Camera::PixelsPerUnit() const { return Screen::Size().y / (2 * HalfHeight); }
 
 Rect Camera::VisibleRect() const {

@@ -15,6 +15,8 @@ class Camera : public Component {
  public:
   /// The newest enabled camera that `IsMain`, else the oldest enabled one, else null.
   static Camera* Main();
+  /// The enabled ones, in the order they draw.
+  static std::vector<Camera*> ByDepth();
 
   Vec3 WorldToScreen(Vec3 world) const;
   /// The point has z = 0.

@@ -101,23 +101,4 @@ std::vector<Placed> InDrawOrder(Gather what) {
   return all;
 }
 
-void DrawScene() {
-  DrawList list{.screen_size = Screen::Size()};
-  if (const Camera* camera = Camera::Main()) list.background = camera->Background;
-  Painter painter(list);
-  for (const Placed& placed : InDrawOrder(Gather::Drawables)) {
-    auto* drawable = static_cast<Drawable*>(placed.component);
-    const Color tint = placed.tint * drawable->Tint;
-    if (tint.a <= 0) continue;
-    painter.Begin(placed.view, drawable->Object()->LocalToWorld(), tint, drawable->Additive);
-    Guarded([&] { drawable->Draw(painter); });
-  }
-  Ports::renderer->Draw(list);
-}
-
-std::shared_ptr<Texture> Screen::Capture() {
-  DrawScene();
-  return Ports::renderer->ReadPixels();
-}
-
 }  // namespace engine
