@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,7 +75,7 @@ class MK_GamePuzzleScene : public ComponentEx {
 
   MK_GameNodeAniSeqManager _aniSeqManager;
   /// When each counter last sparkled.
-  std::vector<float> _targetEffTimers;
+  std::map<int, float> _targetEffTimers;
   bool _isNavigating = false;
   bool _isMoving = false;
 };

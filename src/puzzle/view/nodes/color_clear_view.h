@@ -51,9 +51,9 @@ class MK_GamePuzzleNodeItemAll : public MK_GamePuzzleNodeItem {
   void SetItemAllPivot(PuzzleDir dir);
   void HitTarget(RayTracing& ray);
   void EndRays(const std::vector<RayTracing>& rays);
-  void UnloadWaitEffect();
+  void ResetEffectObject();
 
-  Ref<SceneObject> _rotateEffectObj;
+  HeldEffect _rotateEffectObj;
   /// On the puzzle clock.
   float _startPopTime = 0;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "foundation/component_ex.h"
 #include "foundation/grid.h"
@@ -131,18 +132,6 @@ class MK_GamePuzzleNode : public ComponentEx {
           ScalingAngle, IsSkeletalNode)
 
  protected:
-  /// After `seconds` of puzzle time, does `show` if the view is still in this use, then calls `done` anyway.
-  void FinishAfter(float seconds, Done done, Done show = nullptr);
-  /// Takes the view out of the board's layers, into the effect layer of that name.
-  void LiftInto(const char* effectLayer);
-
-  Vec3 ImageForAniInitScale{1};
-  /// From the end of the pop to the model's leaving its cell.
-  float _startDropOutDelay = 0;
-  /// From the end of the drop-out to the model's death.
-  float _dieDelay = 0;
-
- private:
   /// An effect, for as long as it is out of its pool on this node's behalf.
   struct HeldEffect {
     HeldEffect() = default;
@@ -153,6 +142,21 @@ class MK_GamePuzzleNode : public ComponentEx {
     Owner term;
   };
 
+  /// After `seconds` of puzzle time, does `show` if the view is still in this use, then calls `done` anyway.
+  void FinishAfter(float seconds, Done done, Done show = nullptr);
+  /// Takes the view out of the board's layers, into the effect layer of that name.
+  void LiftInto(const char* effectLayer);
+  /// The squash of a refused swap.
+  Tween Squash(SceneObject* look, PuzzleDir dir);
+
+  Vec3 ImageForAniInitScale{1};
+  /// From the end of the pop to the model's leaving its cell.
+  float _startDropOutDelay = 0;
+  /// From the end of the drop-out to the model's death.
+  float _dieDelay = 0;
+  Tween squash_;
+
+ private:
   void ShrinkAway(Done finishCallBack);
   void LockCellFor(float seconds);
 

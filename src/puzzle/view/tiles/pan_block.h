@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "foundation/component_ex.h"
 #include "puzzle/core/types.h"
 
@@ -26,6 +27,8 @@ class MK_GamePuzzlePanBlock : public ComponentEx {
 
  private:
   void SetupHighlightObject(MK_PuzzleBlockInstance* blockInstance);
+  Tween Light(float seconds, const Curve& ease);
 
   Ref<Image> _highLight;
+  Tween light_;
 };

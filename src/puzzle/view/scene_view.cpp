@@ -1,0 +1,162 @@
+#include "puzzle/view/scene_view.h"
+
+#include <ranges>
+
+#include "collection/model/cats/user_cat_info.h"
+#include "data/sheets/conf_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/base/time.h"
+#include "engine/render/screen.h"
+#include "puzzle/core/game_events.h"
+#include "puzzle/core/level/level_manager.h"
+#include "puzzle/core/scene/scene_model.h"
+#include "puzzle/extras/hud_events.h"
+#include "puzzle/extras/level_inspector.h"
+#include "puzzle/match/plane_target_configuration.h"
+#include "puzzle/view/effects/wind.h"
+#include "puzzle/view/view_support.h"
+
+using namespace puzzle_view;
+
+REGISTER_COMPONENT(MK_GamePuzzleScene);
+
+namespace {
+
+/// A little under 16:9. A narrower screen has room above and below the board, which may then grow.
+constexpr float kWideAspect = 1.7677778f;
+constexpr float kMostGrowth = 1.1f;
+
+constexpr float kSlideTime = 1.5f;
+constexpr float kPauseAfterPan = 0.1f;
+constexpr float kCounterEffectGap = 0.5f;
+constexpr float kCounterEffectTime = 1;
+
+std::string CatTitle(int catIndex) {
+  const auto* const cat = MK_ConfManager::Instance()->LoadNekoCatsSheet()->GetNekoCatsData(catIndex);
+  const auto& records = MK_UserCatInfoManager::Instance()->Info.CatInfoDict;
+  const auto record = records.find(std::to_string(catIndex));
+  const std::string name = cat ? cat->Name : "";
+  return record == records.end() ? name : fmt::format("{} {}", name, record->second.CatLevelProgress);
+}
+
+std::string TitleOf(const MK_GameData& data) {
+  if (MK_GameLevelManager::CatIndex > 0) return CatTitle(MK_GameLevelManager::CatIndex);
+  if (MK_GameLevelManager::IsUsingSpecialLevelTitle()) return MK_GameLevelManager::GetSpecialLevelTitle();
+  return data.LevelId != -1 ? std::to_string(data.LevelId) : data.AssetName;
+}
+
+/// Null when the header has no such counter.
+const SceneObject* CounterAt(int index) {
+  const MK_LevelInspectorManager* const header = MK_LevelInspectorManager::Instance();
+  if (!header || index < 0 || index >= std::ssize(header->LevelTargetCountPos)) return nullptr;
+  return header->LevelTargetCountPos[index];
+}
+
+}  // namespace
+
+void MK_GamePuzzleScene::OnCreate() {
+  const bool narrow = Screen::Aspect() < kWideAspect;
+  scaler->MatchWidthOrHeight = narrow ? 0 : 1;
+  if (!narrow) return;
+  const float spare = scaler->ReferenceSize.x / Screen::Aspect() / scaler->ReferenceSize.y;
+  Object()->SetLocalScale(std::min(spare, kMostGrowth));
+}
+
+void MK_GamePuzzleScene::OnDestroy() { MK_WindAlongDropPathEffect::ClearWindConfig(); }
+
+void MK_GamePuzzleScene::InitScene(const Boards& boards) {
+  _targetEffTimers.clear();
+  for (const MK_PuzzleBoard* board : boards) board->BoardView->SetPosition(board->Offset);
+  JumpToLast(boards.back());
+  StartRoutine(NavigateBoards(boards));
+}
+
+void MK_GamePuzzleScene::ReloadScene(const Boards& boards) {
+  for (const MK_PuzzleBoard* board : boards) board->BoardView->SetPosition(board->Offset);
+  JumpToCur(CurrentBoard());
+}
+
+void MK_GamePuzzleScene::LeaveScene() {
+  OrvaneEventManager::Instance()->Raise(Quillo::UI::PuzzleEndEvent());
+  MK_GameMain::Instance()->TopLayer->SetActive(false);
+}
+
+Routine MK_GamePuzzleScene::NavigateBoards(Boards boards) {
+  _isNavigating = true;
+  co_await Seconds(MK_PlaneTargetConfiguration::Instance()->sMultiBoardStartShowTime);
+  for (const MK_PuzzleBoard* board : boards | std::views::reverse) {
+    const std::vector<Vec3> stops = board->GetPositions();
+    for (const Vec3 stop : stops | std::views::reverse) {
+      StartMoveTo(stop);
+      do co_await NextFrame();
+      while (_isMoving);
+    }
+  }
+  co_await Seconds(kPauseAfterPan);
+  _isNavigating = false;
+}
+
+void MK_GamePuzzleScene::JumpToLast(MK_PuzzleBoard* board) {
+  BoardGroupRoot->SetLocalPosition(Vec3(-Vec2(board->GetLastPosition()), 0));
+}
+
+void MK_GamePuzzleScene::JumpToCur(MK_PuzzleBoard* board) {
+  BoardGroupRoot->SetLocalPosition(Vec3(-Vec2(board->GetCurPosition()), 0));
+}
+
+void MK_GamePuzzleScene::StartMoveTo(MK_PuzzleBoard* board) { StartMoveTo(board->GetCurPosition()); }
+
+void MK_GamePuzzleScene::StartMoveTo(Vec3 position) {
+  _isMoving = true;
+  Tweens::LocalMove(BoardGroupRoot, -position, kSlideTime)
+      .SetEase(Ease::InOutSine)
+      .OnStart([] { OrvaneEventManager::Instance()->Raise(BoardMovingEvent()); })
+      .OnComplete([this] { _isMoving = false; });
+}
+
+void MK_GamePuzzleScene::ShakePan() { PanAnim->SetTrigger("Shake"); }
+
+MK_PuzzleBoard* MK_GamePuzzleScene::CurrentBoard() const { return SceneInstance->CurrentBoard(); }
+
+MK_GamePuzzleBlock* MK_GamePuzzleScene::GetGameBlock(int x, int y) const {
+  return CurrentBoard()->GetGameBlock(x, y);
+}
+
+const BlockGrid* MK_GamePuzzleScene::BlockGrids() const { return CurrentBoard()->BoardView->BlockGrids(); }
+
+SceneObject* MK_GamePuzzleScene::GetGridLayer(std::string_view name) const {
+  return CurrentBoard()->BoardView->GetGridLayer(name);
+}
+
+void MK_GamePuzzleScene::InitLevelData(const MK_GameData* data, TargetList& targets) {
+  const auto hidden = std::ranges::find(targets, MK_GameTargetType::DropOut, &MK_LevelData::LevelTarget::Type);
+  if (hidden != targets.end()) targets.erase(hidden);
+
+  Level = TitleOf(*data);
+  Limit = data->LeftStep;
+  Targets.clear();
+  for (const MK_LevelData::LevelTarget& target : targets) {
+    Targets.push_back({Assets::LoadSprite(UIUtilityManager::GetTargetPicPath(target.Type)), target.Count});
+  }
+  OrvaneEventManager::Instance()->Raise(Quillo::UI::InitLevelInspectorEvent());
+}
+
+void MK_GamePuzzleScene::NotifyTargetCountChange(int index, int count, bool changed) {
+  OrvaneEventManager::Instance()->Raise(Quillo::UI::TargetNumChangedEvent(index, count, changed));
+
+  const SceneObject* const counter = CounterAt(index);
+  if (!counter || !counter->IsActiveInHierarchy()) return;
+  const auto [last, first_time] = _targetEffTimers.try_emplace(index);
+  if (!first_time && Time::UnscaledNow() - last->second <= kCounterEffectGap) return;
+  last->second = Time::UnscaledNow();
+  Effects::PlayEffect("FX_levelinspector_target", counter->Position(), kCounterEffectTime);
+}
+
+void MK_GamePuzzleScene::UpdateBonusCoin(int coin, float delay) {
+  AfterFrameTime(this, delay, [coin] { UpdateBonusCoinInternal(coin); });
+}
+
+void MK_GamePuzzleScene::UpdateBonusCoinInternal(int coin) {
+  OrvaneEventManager::Instance()->Raise(Quillo::UI::LastBonusCoinUpdateEvent(coin));
+}
