@@ -2,8 +2,9 @@
 
 #include <ranges>
 
-#include "collection/model/cats/user_cat_info.h"
-#include "data/sheets/conf_manager.h"
+#include "collection/model/cats/user_cat_info_manager.h"
+#include "data/sheets/cat_sheets.h"
+#include "data/sheets/config_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/base/time.h"
@@ -34,8 +35,8 @@ constexpr float kCounterEffectTime = 1;
 
 std::string CatTitle(int catIndex) {
   const auto* const cat = MK_ConfManager::Instance()->LoadNekoCatsSheet()->GetNekoCatsData(catIndex);
-  const auto& records = MK_UserCatInfoManager::Instance()->Info.CatInfoDict;
-  const auto record = records.find(std::to_string(catIndex));
+  const auto& records = Torvik::Construct::MK_UserCatInfoManager::Instance()->Info.CatInfoDict;
+  const auto record = records.find(catIndex);
   const std::string name = cat ? cat->Name : "";
   return record == records.end() ? name : fmt::format("{} {}", name, record->second.CatLevelProgress);
 }

@@ -24,12 +24,11 @@
 namespace puzzle_view {
 
 using Effects = MK_GamePuzzleEffect;
-using Fendl::Audio::FWEvent;
 
 inline const MK_SwitchConfiguration& Switching() { return *MK_SwitchConfiguration::Instance(); }
 inline const MK_EliminateConfiguration& Eliminating() { return *MK_EliminateConfiguration::Instance(); }
 
-inline void PostSound(uint32_t event) { MK_AudioManager::Instance()->PostEvent(event); }
+inline void PostSound(const FWEvent& event) { MK_AudioManager::PostEvent(event); }
 
 inline void AfterPuzzleTime(Owner owner, float seconds, std::function<void()> action) {
   StageLogicTimer::Instance()->StartTimer(owner, seconds, std::move(action));

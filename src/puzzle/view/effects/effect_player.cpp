@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "foundation/game_utility.h"
-#include "fx/compact_particles.h"
+#include "fx/particles/compact_particle_system.h"
 #include "fx/ray_bolt.h"
 #include "puzzle/extras/level_inspector.h"
 #include "puzzle/view/effects/item_effects.h"

@@ -49,8 +49,8 @@ void MK_FivePopItemPopEffect::SetPopType(NodeValue value) {
   for (ColorConfig& config : entry->configs) {
     if (!config.system && config.obj) config.system = config.obj->GetComponent<ParticleSystem>();
     if (!config.system) continue;
-    config.system->Main.startColor = config.color;
-    config.system->ColorOverLifetime.color = config.gradient;
+    config.system->main.startColor = config.color;
+    config.system->colorOverLifetime = ColorOverLifetimeModule{config.gradient};
   }
 }
 

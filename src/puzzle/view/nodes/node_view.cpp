@@ -11,7 +11,7 @@
 #include "puzzle/view/layer_view.h"
 #include "puzzle/view/scene_view.h"
 #include "puzzle/view/view_support.h"
-#include "ui/pivot_utility.h"
+#include "ui/widgets/rect_helpers.h"
 
 using namespace puzzle_view;
 using SeqAniType = MK_GameNodeAniSeqManager::SeqAniType;
@@ -172,12 +172,12 @@ void MK_GamePuzzleNode::DoDither(PuzzleDir dir, Done cb) {
 void MK_GamePuzzleNode::DoInfluenceAni(const InfluenceParam& influence) {
   if (influence.InfluType == InfluenceType::Wind) return PlayAnimationInWind(influence);
   if (influence.InfluType != InfluenceType::Click) return;
-  if (const auto sound = GetClickEvent()) PostSound(*sound);
+  if (const FWEvent* sound = GetClickEvent()) PostSound(*sound);
 }
 
-std::optional<uint32_t> MK_GamePuzzleNode::GetClickEvent() const {
-  if (MK_PuzzlePowerManager::exchangeGloveState == ExchangeGloveState::Idle) return std::nullopt;
-  return FWEvent::ExchangeHandClick_Play;
+const FWEvent* MK_GamePuzzleNode::GetClickEvent() const {
+  if (MK_PuzzlePowerManager::exchangeGloveState == ExchangeGloveState::Idle) return nullptr;
+  return &FWEvent::ExchangeHandClick_Play;
 }
 
 void MK_GamePuzzleNode::PlayAnimationInWind(const InfluenceParam& influence) {

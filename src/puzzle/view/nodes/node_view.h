@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "foundation/component_ex.h"
 #include "foundation/grid.h"
+#include "fx/audio/audio_events.h"
 #include "puzzle/core/types.h"
 #include "puzzle/match/poppable.h"
 
@@ -55,8 +55,8 @@ class MK_GamePuzzleNode : public ComponentEx {
 
   // Standing.
   virtual void DoInfluenceAni(const InfluenceParam& influence);
-  /// The sound of a touch.
-  virtual std::optional<uint32_t> GetClickEvent() const;
+  /// The sound of a touch, or null.
+  virtual const Fendl::Audio::FWEvent* GetClickEvent() const;
   void PlayAnimationInWind(const InfluenceParam& influence);
   void PlayHintSwitchNodeAnimation(NodeType item, FastVector2Int dst);
   /// False while the last hint still plays.
