@@ -50,7 +50,7 @@ void MK_FivePopItemPopEffect::SetPopType(NodeValue value) {
     if (!config.system && config.obj) config.system = config.obj->GetComponent<ParticleSystem>();
     if (!config.system) continue;
     config.system->main.startColor = config.color;
-    config.system->colorOverLifetime = ColorOverLifetimeModule{config.gradient};
+    config.system->colorOverLifetime = ColorModule{config.gradient};
   }
 }
 
