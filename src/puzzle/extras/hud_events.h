@@ -41,6 +41,24 @@ struct UseItemEvent : OrvaneGameEvent {
   int Count;
 };
 
+/// A counter of the header, by its place, has that many left.
+struct TargetNumChangedEvent : OrvaneGameEvent {
+  TargetNumChangedEvent(int index, int count, bool changed) : Index(index), Count(count), Changed(changed) {}
+
+  int Index;
+  int Count;
+  bool Changed;
+};
+
+/// The bonus coins so far.
+struct LastBonusCoinUpdateEvent : OrvaneGameEvent {
+  explicit LastBonusCoinUpdateEvent(int count) : Count(count) {}
+
+  int Count;
+};
+
+/// A won level leaves the board.
+struct PuzzleEndEvent : OrvaneGameEvent {};
 struct InitLevelInspectorEvent : OrvaneGameEvent {};
 struct LeavePuzzleEvent : OrvaneGameEvent {};
 

@@ -9,7 +9,7 @@
 using namespace puzzle_view;
 
 void MK_PuzzleSceneIndicate::UpdateIndicates(MK_PuzzleSceneInstance*, MK_PuzzleBoard* board) {
-  if (TutorialManager::Instance()->IsTutorialRunning()) return;
+  if (TutorialManager::IsTutorialRunning()) return;
   if (!MK_PuzzleGameMain::CanPlayerClick() || !MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle) {
     return ResetIndicates(board);
   }
@@ -41,7 +41,8 @@ void MK_PuzzleSceneIndicate::SetPotentialSwitch(MK_PuzzleBoard* board) {
 void MK_PuzzleSceneIndicate::DoIndicateAnimation(MK_PuzzleBoard* board, const PotentialSwitch& move) {
   for (const FastVector2Int coord : move.MatchList) {
     const MK_PuzzleNodeInstance* const node = board->GetNodeIn(coord);
-    if (node && node->SceneNode->PlayHintStaticNodeAnimation(move.ItemType)) DoHinAnimation(node->StayingBlock);
+    if (node && node->SceneNode->PlayHintStaticNodeAnimation(move.ItemType))
+      DoHinAnimation(node->StayingBlock);
   }
   if (const MK_PuzzleNodeInstance* mover = board->GetNodeIn(move.MatchPositionFrom)) {
     mover->SceneNode->PlayHintSwitchNodeAnimation(move.ItemType, move.MatchPositionTo);

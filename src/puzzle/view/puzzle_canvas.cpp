@@ -17,11 +17,10 @@ constexpr float kFadeOutTime = 0.6f;
 }  // namespace
 
 void PuzzleCanvas::OnEnable() {
-  OrvaneEventManager* const events = OrvaneEventManager::Instance();
-  events->AddListener<PanRootFadeInEvent>(this, [this](const auto&) { FadeBoardIn(); });
-  events->AddListener<PanRootFadeOutEvent>(this, [this](const auto&) { FadeBoardOut(); });
-  events->AddListener<ShowInspectorBarEvent>(this, [this](const auto&) { PlayHeader("in"); });
-  events->AddListener<HideInspectorBarEvent>(this, [this](const auto&) { PlayHeader("out"); });
+  Listen<PanRootFadeInEvent>(this, [this] { FadeBoardIn(); });
+  Listen<PanRootFadeOutEvent>(this, [this] { FadeBoardOut(); });
+  Listen<ShowInspectorBarEvent>(this, [this] { PlayHeader("in"); });
+  Listen<HideInspectorBarEvent>(this, [this] { PlayHeader("out"); });
 }
 
 void PuzzleCanvas::FadeBoardIn() {

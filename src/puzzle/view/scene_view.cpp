@@ -47,6 +47,10 @@ std::string TitleOf(const MK_GameData& data) {
   return data.LevelId != -1 ? std::to_string(data.LevelId) : data.AssetName;
 }
 
+const Sprite* IconOf(MK_GameTargetType type) {
+  return Assets::LoadSprite("Puzzle/" + MK_TargetToNodeTypeConfiguration::TargetToPicName(type));
+}
+
 /// Null when the header has no such counter.
 const SceneObject* CounterAt(int index) {
   const MK_LevelInspectorManager* const header = MK_LevelInspectorManager::Instance();
@@ -79,7 +83,7 @@ void MK_GamePuzzleScene::ReloadScene(const Boards& boards) {
 }
 
 void MK_GamePuzzleScene::LeaveScene() {
-  OrvaneEventManager::Instance()->Raise(Quillo::UI::PuzzleEndEvent());
+  Raise(Quillo::UI::PuzzleEndEvent());
   MK_GameMain::Instance()->TopLayer->SetActive(false);
 }
 
@@ -88,7 +92,7 @@ Routine MK_GamePuzzleScene::NavigateBoards(Boards boards) {
   co_await Seconds(MK_PlaneTargetConfiguration::Instance()->sMultiBoardStartShowTime);
   for (const MK_PuzzleBoard* board : boards | std::views::reverse) {
     const std::vector<Vec3> stops = board->GetPositions();
-    for (const Vec3 stop : stops | std::views::reverse) {
+    for (const Vec3& stop : stops | std::views::reverse) {
       StartMoveTo(stop);
       do co_await NextFrame();
       while (_isMoving);
@@ -112,7 +116,7 @@ void MK_GamePuzzleScene::StartMoveTo(Vec3 position) {
   _isMoving = true;
   Tweens::LocalMove(BoardGroupRoot, -position, kSlideTime)
       .SetEase(Ease::InOutSine)
-      .OnStart([] { OrvaneEventManager::Instance()->Raise(BoardMovingEvent()); })
+      .OnStart([] { Raise(BoardMovingEvent()); })
       .OnComplete([this] { _isMoving = false; });
 }
 
@@ -131,20 +135,21 @@ SceneObject* MK_GamePuzzleScene::GetGridLayer(std::string_view name) const {
 }
 
 void MK_GamePuzzleScene::InitLevelData(const MK_GameData* data, TargetList& targets) {
-  const auto hidden = std::ranges::find(targets, MK_GameTargetType::DropOut, &MK_LevelData::LevelTarget::Type);
+  const auto hidden =
+      std::ranges::find(targets, MK_GameTargetType::DropOut, &MK_LevelData::LevelTarget::Type);
   if (hidden != targets.end()) targets.erase(hidden);
 
   Level = TitleOf(*data);
   Limit = data->LeftStep;
   Targets.clear();
   for (const MK_LevelData::LevelTarget& target : targets) {
-    Targets.push_back({Assets::LoadSprite(UIUtilityManager::GetTargetPicPath(target.Type)), target.Count});
+    Targets.push_back({IconOf(target.Type), target.Count});
   }
-  OrvaneEventManager::Instance()->Raise(Quillo::UI::InitLevelInspectorEvent());
+  Raise(Quillo::UI::InitLevelInspectorEvent());
 }
 
 void MK_GamePuzzleScene::NotifyTargetCountChange(int index, int count, bool changed) {
-  OrvaneEventManager::Instance()->Raise(Quillo::UI::TargetNumChangedEvent(index, count, changed));
+  Raise(Quillo::UI::TargetNumChangedEvent(index, count, changed));
 
   const SceneObject* const counter = CounterAt(index);
   if (!counter || !counter->IsActiveInHierarchy()) return;
@@ -159,5 +164,5 @@ void MK_GamePuzzleScene::UpdateBonusCoin(int coin, float delay) {
 }
 
 void MK_GamePuzzleScene::UpdateBonusCoinInternal(int coin) {
-  OrvaneEventManager::Instance()->Raise(Quillo::UI::LastBonusCoinUpdateEvent(coin));
+  Raise(Quillo::UI::LastBonusCoinUpdateEvent(coin));
 }

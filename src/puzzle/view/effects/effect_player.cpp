@@ -1,7 +1,7 @@
 #include "puzzle/view/effects/effect_player.h"
 
+#include "app/game_utility.h"
 #include "engine/anim/animator.h"
-#include "foundation/game_utility.h"
 #include "fx/particles/compact_particle_system.h"
 #include "fx/ray_bolt.h"
 #include "puzzle/extras/level_inspector.h"
@@ -80,7 +80,8 @@ const char* ClipWordOf(NodeType item) {
 }
 
 void LightCellOf(const MK_GamePuzzleNode* node) {
-  if (const MK_GamePuzzleBlock* cell = node->StayingBlock(); cell && cell->PanBlock) cell->PanBlock->DoHighlight();
+  if (const MK_GamePuzzleBlock* cell = node->StayingBlock(); cell && cell->PanBlock)
+    cell->PanBlock->DoHighlight();
 }
 
 void SetClickMask(bool shown) {
@@ -108,10 +109,12 @@ SceneObject* Effects::PlayEffect(Name path, SceneObject* parent, Vec3 pos, Vec3 
 
 SceneObject* Effects::PlayEffect(Name path, SceneObject* parent, Vec3 pos, float time, Vec3 rotation,
                                  float scale, Done callback) {
-  return GameUtility::PlayPooledAuto(path, parent, pos, Vec3(scale), rotation, std::move(callback), time, nullptr);
+  return GameUtility::PlayPooledAuto(path, parent, pos, Vec3(scale), rotation, std::move(callback), time,
+                                     nullptr);
 }
 
-SceneObject* Effects::PlayEffect(Name path, Name templatePath, Vec3 pos, Vec3 rotation, float time, float scale) {
+SceneObject* Effects::PlayEffect(Name path, Name templatePath, Vec3 pos, Vec3 rotation, float time,
+                                 float scale) {
   return PlayEffect(path, templatePath, LayerOf(path), pos, rotation, time, scale);
 }
 
@@ -122,8 +125,8 @@ SceneObject* Effects::PlayEffect(Name path, Name templatePath, SceneObject* pare
 
 SceneObject* Effects::PlayEffect(Name path, Name templatePath, SceneObject* parent, Vec3 pos, Vec3 rotation,
                                  float time, float scale) {
-  return CompactParticleSystemTemplate::PlayPooledAutoTemplate(path, parent, pos, Vec3(scale), rotation, nullptr,
-                                                               time, templatePath);
+  return CompactParticleSystemTemplate::PlayPooledAutoTemplate(path, parent, pos, Vec3(scale), rotation,
+                                                               nullptr, time, templatePath);
 }
 
 Vec3 Effects::GetBlockWorldSize(const SceneObject* uiRoot, float xScale, float yScale) {
@@ -138,8 +141,8 @@ void Effects::PlayHighlightEffect(const MK_PuzzleNodeInstance* node) {
 }
 
 void Effects::PlaySwapEffect(const MK_GamePuzzleBlock* src, const MK_GamePuzzleBlock* dst) {
-  PlayEffect(EFFECT_NODE_SWITCH, (PlaceOf(src) + PlaceOf(dst)) / 2.f, Turn(HeadingOf(PlaceOf(dst) - PlaceOf(src))),
-             kBrief, 0.5f);
+  PlayEffect(EFFECT_NODE_SWITCH, (PlaceOf(src) + PlaceOf(dst)) / 2.f,
+             Turn(HeadingOf(PlaceOf(dst) - PlaceOf(src))), kBrief, 0.5f);
 }
 
 SceneObject* Effects::PlayIndicateNodeEffect(const MK_PuzzleNodeInstance* node) {
@@ -159,13 +162,14 @@ SceneObject* Effects::PlayIndicateNodeEffect(const MK_PuzzleNodeInstance* node) 
   }
 }
 
-void Effects::PlayMergeEffect(MK_GamePuzzleNode* mergeToNode, const std::vector<MK_GamePuzzleNode*>& mergeNodes,
-                              Done finishCallback) {
+void Effects::PlayMergeEffect(MK_GamePuzzleNode* mergeToNode,
+                              const std::vector<MK_GamePuzzleNode*>& mergeNodes, Done finishCallback) {
   const MK_GameMain& root = *MK_GameMain::Instance();
   const Vec3 centre = PlaceOf(mergeToNode);
   const Tween sequence = Tweens::Sequence(LevelOwner());
   for (MK_GamePuzzleNode* node : mergeNodes) {
-    sequence.Insert(0, Tweens::Move(node->Object(), centre, root.MergingItemDuration).SetEase(root.MergingItem));
+    sequence.Insert(0,
+                    Tweens::Move(node->Object(), centre, root.MergingItemDuration).SetEase(root.MergingItem));
     node->AddMergingEff(mergeToNode->NodeInstance);
     LightCellOf(node);
   }
@@ -193,8 +197,8 @@ void Effects::PlayGrassEffect(const MK_GamePuzzleBlock* block) {
 
 void Effects::PlayChainEffect(const MK_GamePuzzleState* chain, int state) {
   if (state >= 2) return;
-  SceneObject* const effect =
-      PlayEffect(EFFECT_CHAIN_TWO, MK_GameMain::Instance()->ShadowLayer, PlaceOf(chain) + kChainLift, kVeryLong);
+  SceneObject* const effect = PlayEffect(EFFECT_CHAIN_TWO, MK_GameMain::Instance()->ShadowLayer,
+                                         PlaceOf(chain) + kChainLift, kVeryLong);
   if (effect) MK_PuzzleShadowHelper::SetPuzzleShadowLayer(effect);
 }
 
@@ -210,7 +214,9 @@ SceneObject* Effects::PlayUsingExchangeGloveEffect(MK_GamePuzzleNode* node, floa
   return effect;
 }
 
-void Effects::PlayBoostEffect(const SceneObject* at) { PlayEffect(EFFECT_BOOST_EFFECT, at->Position(), kShort); }
+void Effects::PlayBoostEffect(const SceneObject* at) {
+  PlayEffect(EFFECT_BOOST_EFFECT, at->Position(), kShort);
+}
 
 void Effects::PlayDoublePlaneBoostEffect() {
   if (SceneObject* effect = PlayEffect("Fendl_FX_Plane_Animation", Vec3(0), kLong)) {
@@ -236,12 +242,14 @@ void Effects::PlayAreaEffect(const SceneObject* at) { PlayEffect(EFFECT_NODE_ARE
 
 void Effects::PlayMergedAreaEffect(Vec3 position) { PlayEffect(EFFECT_AREA_AREA, position, kLong); }
 
-MK_GamePuzzleLineFX* Effects::PlayLineEffect(const SceneObject* from, FastVector2Int dir, FastVector2Int offset,
-                                             bool normalItem, float extraDelay, bool superHammer) {
+MK_GamePuzzleLineFX* Effects::PlayLineEffect(const SceneObject* from, FastVector2Int dir,
+                                             FastVector2Int offset, bool normalItem, float extraDelay,
+                                             bool superHammer) {
   const MissileCourse course = CourseOf(dir);
   const std::string rocket = normalItem ? std::string(EFFECT_LINE_ANIMATION) + course.single
                                         : std::string(EFFECT_LINE_MERGE_ANIMATION) + course.merged;
-  const Vec3 shift = GetBlockWorldSize(from->Parent(), static_cast<float>(offset.x), static_cast<float>(offset.y));
+  const Vec3 shift =
+      GetBlockWorldSize(from->Parent(), static_cast<float>(offset.x), static_cast<float>(offset.y));
   return ComponentOf<MK_GamePuzzleLineFX>(PlayEffect(superHammer ? "Fendl_FX_Hammer_02_trail" : rocket,
                                                      from->Position() + shift, Turn(course.turn),
                                                      Eliminating().LineDestroyDelay + extraDelay));
@@ -269,7 +277,9 @@ void Effects::PlayLineBomEffect(const MK_PuzzleBlockInstance* src, const MK_Puzz
   PlayEffect(vertical ? EFFECT_LINE_AREA_LIGHT_V : EFFECT_LINE_AREA_LIGHT_H, PlaceOf(dst), kLong);
 }
 
-void Effects::PlayLineBomEffect(const SceneObject* at) { PlayEffect(EFFECT_LINE_AREA_BOM, at->Position(), kLong); }
+void Effects::PlayLineBomEffect(const SceneObject* at) {
+  PlayEffect(EFFECT_LINE_AREA_BOM, at->Position(), kLong);
+}
 
 SceneObject* Effects::PlayItemAllRotateEffect(SceneObject* item, NodeValue color) {
   return PlayEffect(EFFECT_ALL_ROTATE + LowerWord(color), item, item->Position(), kKept);
@@ -285,7 +295,8 @@ void Effects::PlayItemAllLineBoltStartEffect(const SceneObject* item, Vec3 direc
 
 RayBolt* Effects::PlayItemAllLineBoltEffect(const MK_GamePuzzleNode* source, const MK_GamePuzzleNode* target,
                                             bool change) {
-  const std::string name = EFFECT_FIVE_LIGHT_BOLT_NAME + Word(source->NodeInstance->Value) + (change ? "_1" : "");
+  const std::string name =
+      EFFECT_FIVE_LIGHT_BOLT_NAME + Word(source->NodeInstance->Value) + (change ? "_1" : "");
   auto* const bolt =
       ComponentOf<RayBolt>(PlayEffect(name, LayerOf(EFFECT_FIVE_LIGHT_BOLT_NAME), PlaceOf(source), kKept));
   if (!bolt) return nullptr;
@@ -303,10 +314,12 @@ void Effects::PlayItemAllNodeReadyToPopEffect(MK_GamePuzzleNode* node) {
                                  ? EFFECT_ALL_TRIGGER_POP_READY_NAME_JIGSAW
                                  : EFFECT_FIVE_HIT_NAME + Word(node->NodeInstance->Value);
     SceneObject* const picture = node->ImageForAni->Object();
-    node->AttachItemAllreadyEffect(PlayEffect(name, picture, picture->Position(), picture->Rotation(), kKept));
+    node->AttachItemAllreadyEffect(
+        PlayEffect(name, picture, picture->Position(), picture->Rotation(), kKept));
   });
   object->SetLocalRotation(object->LocalRotation() + tuning.NodeOffsetRotate);
-  Tweens::LocalRotate(object, -tuning.NodeOffsetRotate, tuning.NodeOffsetRotateTime).SetLoops(-1, LoopKind::Yoyo);
+  Tweens::LocalRotate(object, -tuning.NodeOffsetRotate, tuning.NodeOffsetRotateTime)
+      .SetLoops(-1, LoopKind::Yoyo);
 }
 
 void Effects::PlayItemAllNodePopEffect(const MK_GamePuzzleNode* node) {
@@ -316,8 +329,8 @@ void Effects::PlayItemAllNodePopEffect(const MK_GamePuzzleNode* node) {
 
 void Effects::PlayItemAllItemPopEffect(MK_GamePuzzleNode* node, NodeValue color) {
   const std::string colour = LowerWord(color);
-  SceneObject* const effect =
-      PlayEffect(EFFECT_FIVE_AND_ITEM_GUANG_QUAN_NAME + colour, node->Object()->Parent(), PlaceOf(node), kKept);
+  SceneObject* const effect = PlayEffect(EFFECT_FIVE_AND_ITEM_GUANG_QUAN_NAME + colour,
+                                         node->Object()->Parent(), PlaceOf(node), kKept);
   if (!effect) return;
   node->PresentationObj()->SetActive(false);
   node->AttachItemAllreadyEffect(effect);

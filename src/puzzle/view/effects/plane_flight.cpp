@@ -26,7 +26,9 @@ void MK_GameCrossItemAnimationHelp::DoPlaneFly(SceneObject* plane, const SceneOb
     const float heading = HeadingOf(path.DirectionAt(time));
     if (std::abs(heading) > sAccuracy) plane->SetRotation(Turn(heading + trim));
   };
-  const auto land = [stay = tuning.PlaneStayDelay, callback] { AfterPuzzleTime(LevelOwner(), stay, callback); };
+  const auto land = [stay = tuning.PlaneStayDelay, callback] {
+    AfterPuzzleTime(LevelOwner(), stay, callback);
+  };
   Tweens::MoveBy(plane, {0, 0, Switching().ShadowManOffsetZ}, tuning.FlyDuration)
       .SetEase(Switching().CollectTargetZCurve);
   FlightPath::Warped(points, tuning.FlyDuration, tuning.FlyProgressCurve)
@@ -34,7 +36,8 @@ void MK_GameCrossItemAnimationHelp::DoPlaneFly(SceneObject* plane, const SceneOb
 }
 
 void MK_GameCrossItemAnimationHelp::PlayPlaneTargetHint(const MK_PuzzleBlockInstance* block) {
-  SceneObject* const layer = block->ParentBoard->BoardView->GetGridLayer(MK_GamePuzzleBoard::BLOCK_UPPER_LAYER);
+  SceneObject* const layer =
+      block->ParentBoard->BoardView->GetGridLayer(MK_GamePuzzleBoard::BLOCK_UPPER_LAYER);
   Effects::PlayEffect(PLANE_TARGET_HINT, layer, PlaceOf(block), kHintTime);
 }
 
@@ -50,7 +53,7 @@ std::vector<Vec3> MK_GameCrossItemAnimationHelp::CalcualteResultPoint(const Scen
   if (!far_and_aside) turn = ChangeToBigAngle(turn);
 
   std::vector<Vec3> points{start, GetNormalPoint(start, glm::radians(originalAngle), tuning.OriginalRidius)};
-  for (const Vec2 control : tuning.ControlPoint) {
+  for (const Vec2& control : tuning.ControlPoint) {
     points.push_back(GetNormalPoint(start, glm::radians(originalAngle + turn * control.x), control.y));
   }
   return points;

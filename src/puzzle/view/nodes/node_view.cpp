@@ -2,6 +2,7 @@
 
 #include "fx/morph_image.h"
 #include "puzzle/core/controller.h"
+#include "puzzle/core/scene/scene_model.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/elements/layer.h"
 #include "puzzle/extras/last_bonus.h"
@@ -153,7 +154,8 @@ void MK_GamePuzzleNode::DoFadeIn(float duration) {
 void MK_GamePuzzleNode::DoDither(PuzzleDir dir, Done cb) {
   if (!NodeInstance) return;
   const MK_DroppingConfiguration& config = Dropping();
-  const Tween sequence = Sequences().GetAnimationSequence(Object(), SeqAniType::Dither).OnComplete(std::move(cb));
+  const Tween sequence =
+      Sequences().GetAnimationSequence(Object(), SeqAniType::Dither).OnComplete(std::move(cb));
 
   SceneObject* const look = PresentationObj();
   const float tilt = look ? DeltaAngle(0, look->Rotation().z) : 0;
@@ -165,8 +167,8 @@ void MK_GamePuzzleNode::DoDither(PuzzleDir dir, Done cb) {
   Object()->SetRotation({});
   const float weight = std::max(DroppingVelocity * config.WeakenKey, 0.f);
   const Vec3 offset(BounceDirection(dir) * weight * config.DitherDistance, 0);
-  sequence.Append(
-      Tweens::LocalMoveBy(Object(), offset, std::sqrt(weight) * config.DitherTime).SetEase(config.DitherCurve));
+  sequence.Append(Tweens::LocalMoveBy(Object(), offset, std::sqrt(weight) * config.DitherTime)
+                      .SetEase(config.DitherCurve));
 }
 
 void MK_GamePuzzleNode::DoInfluenceAni(const InfluenceParam& influence) {
@@ -176,7 +178,8 @@ void MK_GamePuzzleNode::DoInfluenceAni(const InfluenceParam& influence) {
 }
 
 const FWEvent* MK_GamePuzzleNode::GetClickEvent() const {
-  if (MK_PuzzlePowerManager::exchangeGloveState == ExchangeGloveState::Idle) return nullptr;
+  const MK_PuzzlePowerManager* const powers = MK_PuzzleGameMain::MK_PuzzleScene()->PuzzleItemMag;
+  if (powers->exchangeGloveStatus == ExchangeGloveStatus::Idle) return nullptr;
   return &FWEvent::ExchangeHandClick_Play;
 }
 
@@ -235,7 +238,8 @@ Tween MK_GamePuzzleNode::Squash(SceneObject* look, PuzzleDir dir) {
   const SwapTuning& tuning = Switching();
   Vec3 amount = tuning.CannotSwitchBounceScale;
   if (dir == PuzzleDir::Left || dir == PuzzleDir::Right) std::swap(amount.x, amount.y);
-  squash_ = Tweens::ScaleBy(look, amount, tuning.CannotSwitchBounceTime).SetEase(tuning.CannotSwitchBounceCurve);
+  squash_ =
+      Tweens::ScaleBy(look, amount, tuning.CannotSwitchBounceTime).SetEase(tuning.CannotSwitchBounceCurve);
   return squash_;
 }
 
@@ -323,7 +327,8 @@ void MK_GamePuzzleNode::PlayPopAnimation(Done finishCallBack) {
   const bool bursts = NodeInstance->IsNormalNode() && !collected && !merges && group->NeedPlayPopAnim();
 
   if (flashes) Effects::PlayHighlightEffect(NodeInstance);
-  if (bursts) Effects::PlayEffect("Fendl_FX_nodeblast_" + LowerWord(NodeInstance->Value), PlaceOf(this), kBurstTime);
+  if (bursts)
+    Effects::PlayEffect("Fendl_FX_nodeblast_" + LowerWord(NodeInstance->Value), PlaceOf(this), kBurstTime);
   if (flashes && bursts) return ShrinkAway(std::move(finishCallBack));
 
   if (merges) {
@@ -361,7 +366,8 @@ void MK_GamePuzzleNode::FinishAfter(float seconds, Done done, Done show) {
 }
 
 void MK_GamePuzzleNode::OnDropOutStart(Done finishCallBack) {
-  _startDropOutDelay > 0 ? FinishAfter(_startDropOutDelay, std::move(finishCallBack)) : CallIfSet(finishCallBack);
+  _startDropOutDelay > 0 ? FinishAfter(_startDropOutDelay, std::move(finishCallBack))
+                         : CallIfSet(finishCallBack);
 }
 
 void MK_GamePuzzleNode::OnDropOutDone(Done finishCallBack) {
