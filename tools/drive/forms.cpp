@@ -1,0 +1,144 @@
+// The commands that know the game's forms and scenes: `home`, `form`, and the `gallery` verb.
+
+#include "drive/forms.h"
+
+#include <filesystem>
+#include <map>
+
+#include "app/scene_manager.h"
+#include "data/profile/user_info_manager.h"
+#include "engine/assets/assets.h"
+#include "puzzle/core/level/level_manager.h"
+#include "ui/dialogs/screen_fade.h"
+#include "ui/dialogs/tip_form.h"
+#include "ui/dialogs/warning_form.h"
+#include "ui/game_setting.h"
+#include "ui/ui_manager.h"
+
+namespace drive {
+namespace {
+
+using namespace Quillo::UI;
+using Quillo::Scene::DollsSceneManager;
+using Quillo::Scene::SceneType;
+using Torvik::Construct::MK_UserInfoManager;
+
+/// Long enough for any form to come or go.
+constexpr float kSettleSeconds = 1;
+
+auto& Routes() { return Immortal<std::map<std::string, std::function<void(Driver&)>>>(); }
+
+void PassTitle(Driver& driver) {
+  if (MK_UserInfoManager::Instance()->UserAge() < 0) driver.Tap("UIAgeLimitedForm/Continue");
+  driver.Tap("UILoginForm/Login");
+}
+
+void BringUp(Driver& driver, const std::string& form) {
+  if (const auto route = Routes().find(form); route != Routes().end()) {
+    route->second(driver);
+  } else {
+    GoHome(driver);
+    if (!Scene::Find(form)) ShowForm(form);
+  }
+  driver.Until(form);
+  driver.Wait(kSettleSeconds);
+}
+
+/// File names, and the scripts that set each picture up.
+std::vector<std::pair<std::string, std::string>> GalleryScripts(const Options& options) {
+  const Driver game(options);
+  std::vector<std::pair<std::string, std::string>> scripts{
+      {"EntranceScene", "form UILoginForm"}, {"MainScene", "home"}, {"PuzzleScene", "level 1\nwait 2"}};
+  for (const std::string& path : Assets::List("ResourcePack/Prefab/UI")) {
+    const std::string name = std::filesystem::path(path).filename();
+    if (!name.starts_with('_') && Assets::LoadTemplate(path)->GetComponent<UIFormBase>()) {
+      scripts.emplace_back(name, "form " + name);
+    }
+  }
+  for (int level = 1; level <= MK_GameLevelManager::LevelCount(); ++level) {
+    scripts.emplace_back(fmt::format("level-{:02}", level), fmt::format("level {}\nwait 2", level));
+  }
+  return scripts;
+}
+
+const Command kHome("home", [](Driver& driver, const Words&) {
+  GoHome(driver);
+  return Json();
+});
+
+const Command kForm("form", [](Driver& driver, const Words& words) {
+  BringUp(driver, words.at(0));
+  return Json();
+});
+
+const StateFields kState([](Json& state) {
+  Json::Array forms;
+  for (const UIFormBase* form : Scene::FindComponents<UIFormBase>()) forms.push_back(form->Object()->Name());
+  state["forms"] = forms;
+  state["coins"] = MK_UserInfoManager::Instance()->Coin();
+  state["lives"] = MK_UserInfoManager::Instance()->GetLifeCount();
+});
+
+// Each picture has a process of its own, so that none depends on those before it.
+const Verb kGallery("gallery", "DIR [--only TEXT]", [](const Options& options, const Words& words) {
+  const std::filesystem::path folder = words.at(0);
+  std::filesystem::create_directories(folder);
+  int exit_code = 0;
+  for (const auto& [name, script] : GalleryScripts(options)) {
+    if (name.find(OptionValue(words, "--only").value_or("")) == std::string::npos) continue;
+    const std::string file = folder / (name + ".png");
+    const bool taken = RunInNewProcess(fmt::format("{}\nshot {}\n", script, file), options) == 0;
+    Print(Json::Object{{taken ? "file" : "failed", file}});
+    if (!taken) exit_code = 1;
+  }
+  return exit_code;
+});
+
+const FormRoute kRoutes[] = {
+    {"UIAgeLimitedForm", ""},
+    {"UILoginForm", "tap Continue\nuntil Login"},
+    {"UIFullScreenLockForm",
+     [](Driver& driver) {
+       GoHome(driver);
+       Raise(UIManager::LockEvent);
+       driver.Until("Spinner");
+     }},
+    {"UITipForm",
+     [](Driver& driver) {
+       GoHome(driver);
+       ShowForm<UITipForm>("UITipForm")->SetWarning("REACH_LIMITED");
+     }},
+    {"UIWarningForm",
+     [](Driver& driver) {
+       GoHome(driver);
+       ShowForm<UIWarningForm>("UIWarningForm")->MultiButtonWarning("DECORATE_CLEAN_DOLL");
+     }},
+};
+
+}  // namespace
+
+FormRoute::FormRoute(std::string form, std::function<void(Driver&)> go) {
+  Routes()[std::move(form)] = std::move(go);
+}
+
+FormRoute::FormRoute(std::string form, std::string script)
+    : FormRoute(std::move(form), [script](Driver& driver) { driver.Run(script); }) {}
+
+void GoHome(Driver& driver) {
+  driver.Step();
+  MK_GameSetting::Instance()->IsCheatTutorial = true;
+  MK_GameSetting::Instance()->SetEnableTutorial(false);
+
+  const auto* scenes = DollsSceneManager::Instance();
+  if (scenes->CurSceneType == SceneType::EntranceScene) PassTitle(driver);
+  const bool arrived = driver.WaitFor([scenes] {
+    return scenes->CurSceneType == SceneType::MainScene && MK_FullScreenManager::Instance()->IsFadeOut();
+  });
+  if (!arrived) throw Failure("the main scene did not come");
+  while (UIFormBase* dialog = UIManager::Instance()->CurPopForm()) {
+    dialog->Close();
+    driver.Wait(kSettleSeconds);
+  }
+}
+
+}  // namespace drive
