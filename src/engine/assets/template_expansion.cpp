@@ -40,7 +40,8 @@ Json Substitute(const Json& json, const Json& scope) {
   }
   if (!json.IsObject()) return json;
   Json::Object members;
-  for (const auto& [key, member] : json.Members()) members.emplace_back(SpellOut(key, scope), Substitute(member, scope));
+  for (const auto& [key, member] : json.Members())
+    members.emplace_back(SpellOut(key, scope), Substitute(member, scope));
   return members;
 }
 
@@ -58,6 +59,17 @@ void Merge(Json& into, std::string_view key, const Json& value) {
 Json With(Json scope, const Json& more) {
   if (more.IsNull()) return scope;
   for (const auto& [name, value] : more.Members()) scope[name] = value;
+  return scope;
+}
+
+Json WithDefaults(Json scope, const Json& file) {
+  const Json* defaults = file.Find("params");
+  if (!defaults) return scope;
+  for (const auto& [name, value] : defaults->Members()) {
+    if (scope.Find(name)) continue;
+    Json filled = Substitute(value, scope);
+    scope[name] = std::move(filled);
+  }
   return scope;
 }
 
@@ -138,16 +150,12 @@ Json ExpandFile(std::string_view path, const Json& arguments, int depth) {
   const Json* source = Assets::LoadJson(path);
   if (!source) Fail("missing or broken template", path);
   try {
-    Json scope = arguments;
-    if (const Json* defaults = source->Find("params")) {
-      for (const auto& [name, value] : defaults->Members()) {
-        if (scope.Find(name)) continue;
-        Json filled = Substitute(value, scope);
-        scope[name] = std::move(filled);
-      }
-    }
+    const Json own = WithDefaults(arguments, *source);
+    // The file may also read the defaults of the one that it extends.
+    const Json* base = source->Find("extends");
+    const Json* base_source = base ? Assets::LoadJson(SpellOut(base->AsString(), own)) : nullptr;
     Json object;
-    ExpandObject(*source, scope, scope, object, depth);
+    ExpandObject(*source, base_source ? WithDefaults(own, *base_source) : own, own, object, depth);
     return object;
   } catch (const JsonError& error) {
     RethrowAt(path, error);
