@@ -10,6 +10,7 @@ void MultiThreadAsyncLoader::StartWork(std::function<void()> action, std::functi
 
 void MultiThreadAsyncLoader::OnCreate() {
   Singleton::OnCreate();
+  if (IsDuplicate) return;
   _workThread = std::jthread([this](std::stop_token stop) { Work(stop); });
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/anim/animator.h"
 #include "engine/base/strings.h"
 #include "engine/ports/ports.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "foundation/file_utility.h"
 #include "foundation/player_prefs.h"
 #include "foundation/string_converter.h"
 #include "foundation/time_utility.h"
@@ -32,7 +32,7 @@ int64_t DeviceSeconds() { return TimeUtility::GetSecondsFromEpoch(TimeUtility::D
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 std::string Inside(const fs::path& folder, const fs::path& name) {
-  if (name.is_absolute() || std::ranges::count(name, fs::path("..")) > 0) {
+  if (!FileHelper::StaysInFolder(name.string())) {
     throw std::runtime_error(fmt::format("{} is not inside {}", name.string(), folder.string()));
   }
   return folder / name;
@@ -110,9 +110,8 @@ void MK_ConstructUtility::LoadSteamingData(Owner owner, std::string_view fileNam
 Routine MK_ConstructUtility::LoadPathDataCoroutine(std::string path, OnLoaded action) {
   engine::Log::Warning("LoadPathDataCoroutine = file://{}", path);
   co_await NextFrame();
-  std::ifstream file(path, std::ios::binary);
-  if (file && fs::is_regular_file(path)) {
-    action(Bytes(std::istreambuf_iterator<char>(file), {}));
+  if (const auto bytes = FileHelper::ReadFromStreamingAsset(path)) {
+    action(Bytes(bytes->begin(), bytes->end()));
     engine::Log::Warning("Load Success!!! : {}", path);
   } else {
     action(std::nullopt);

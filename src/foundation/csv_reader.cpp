@@ -1,14 +1,14 @@
 #include "foundation/csv_reader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "foundation/crypto/ciphers.h"
+#include "foundation/file_utility.h"
 #include "foundation/game_assets.h"
+#include "foundation/text_utility.h"
 
 namespace DravoUtils {
 namespace {
@@ -101,9 +101,7 @@ std::optional<std::string> CSVReader::GetTextReaderForCSV(std::string_view csvPa
   GameAssetManager* assets = GameAssetManager::Instance();  // gone while the game quits
   if (auto text = assets ? assets->LoadAsset<std::string>(std::string(csvPath)) : Assets::LoadText(csvPath))
     return text;
-  if (std::ifstream file{fmt::format("{}.csv", csvPath), std::ios::binary}) {
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
+  if (auto text = FileHelper::ReadFromStreamingAsset(fmt::format("{}.csv", csvPath))) return text;
   Log::Error("Can not find csv at {}", csvPath);
   return std::nullopt;
 }
@@ -161,10 +159,8 @@ std::vector<std::string> CSVData::ReadStringArray(std::string_view fieldName, Ce
 
 std::string CSVData::ReadString(std::string_view fieldName, Cells headers, Cells values,
                                 std::string_view defaultValue) {
-  std::string text(GetFieldValueWithFieldName(fieldName, headers, values));
-  if (text.empty()) return std::string(defaultValue);
-  for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
-  return text;
+  const std::string_view text = GetFieldValueWithFieldName(fieldName, headers, values);
+  return text.empty() ? std::string(defaultValue) : StringUtility::LineEndingFix(text);
 }
 
 void AssignCSVVariable(const CSVVariables& variables, CSVData::Cells headers, CSVData::Cells values) {
@@ -174,7 +170,7 @@ void AssignCSVVariable(const CSVVariables& variables, CSVData::Cells headers, CS
     return Log::Error("No valid var type found, name = {}. Is it server only?", name);
 
   const std::string type = ToLower(CSVData::ReadString("type", headers, values));
-  const std::string value = CSVData::ReadString("value", headers, values);
+  const std::string value(CSVData::GetFieldValueWithFieldName("value", headers, values));
   const auto value_if = [&](std::string_view wanted) { return type == wanted ? value : std::string(); };
   const auto& variable = found->second;
   if (auto* flag = std::get_if<bool*>(&variable)) **flag = StringConverter::StringToBool(value_if("bool"));

@@ -1,5 +1,6 @@
 #include "foundation/file_utility.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,6 +18,11 @@ int BigEndianAt(std::string_view bytes, size_t offset) {
 }
 
 }  // namespace
+
+bool FileHelper::StaysInFolder(std::string_view name) {
+  const fs::path path(name);
+  return !path.empty() && path.is_relative() && std::ranges::count(path, fs::path("..")) == 0;
+}
 
 bool FileHelper::CopyFile(const std::string& oldPath, const std::string& newPath, bool overwrite) {
   if (!fs::exists(oldPath) || (!overwrite && fs::exists(newPath))) {
@@ -39,7 +45,7 @@ bool FileHelper::RenameFile(const std::string& oldpath, const std::string& newpa
 }
 
 std::optional<std::string> FileHelper::ReadFromStreamingAsset(const std::string& path) {
-  if (!fs::is_regular_file(path)) return std::nullopt;
+  if (std::error_code unreachable; !fs::is_regular_file(path, unreachable)) return std::nullopt;
   std::string bytes(fs::file_size(path), '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
     Log::Warning("ReadFromStreamingAsset Error: cannot read path = {}", path);

@@ -3,12 +3,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/sprite.h"
 #include "foundation/prelude.h"
 
 /// What is not reported as false or as none, such as a full disk, is thrown.
 struct FileHelper {
+  /// Whether the name, joined to a folder, names something inside it.
+  static bool StaysInFolder(std::string_view name);
   /// False, with a warning, when the source is missing or the target may not be overwritten.
   static bool CopyFile(const std::string& oldPath, const std::string& newPath, bool overwrite);
   /// Gives the joined path.

@@ -1,20 +1,19 @@
 #include "foundation/game_assets.h"
 
-#include <fstream>
-
 #include "engine/scene/registry.h"
+#include "foundation/file_utility.h"
 
 REGISTER_COMPONENT(GameAssetManager);
 
-std::string GameAssetManager::Lower(const std::string& text) {
-  std::string lower = text;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
+void HotUpdatePatchData::ParseData(int64_t /*index*/, int /*fieldCount*/, Cells headers, Cells values) {
+  ResourcePath = ReadString("Res", headers, values);
+  AssetBundleName = ReadString("AB", headers, values);
+  DependendABName = StringConverter::StringToStringArray(ReadString("Dep", headers, values), '|');
 }
 
 std::string GameAssetManager::TrimPathString(const std::string& path) const {
   constexpr std::string_view kRoot = "resources/";
-  std::string trimmed = Lower(path);
+  std::string trimmed = ToLower(path);
   std::ranges::replace(trimmed, '\\', '/');
   if (const size_t root = trimmed.find(kRoot); root != trimmed.npos) trimmed.erase(0, root + kRoot.size());
   trimmed = trimmed.substr(0, trimmed.rfind('.'));
@@ -42,14 +41,12 @@ const Sprite* GameAssetManager::LoadAltasSprite(const std::string& atlasPath, co
 
 std::optional<std::string> GameAssetManager::LoadFromStreaminAsset(const std::string& path) {
   if (const std::string* patched = FindPatch(TrimPathString(path))) return *patched;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), {});
+  return FileHelper::ReadFromStreamingAsset(path);
 }
 
 void GameAssetManager::SetHotUpdateInfo(const std::vector<HotUpdatePatchData>& patches) {
   for (const HotUpdatePatchData& patch : patches) {
-    if (!_patchData.try_emplace(Lower(patch.ResourcePath), patch).second) return;
+    if (!_patchData.try_emplace(ToLower(patch.ResourcePath), patch).second) return;
   }
 }
 
@@ -60,7 +57,8 @@ const GameAssetManager::AssetBundle* GameAssetManager::LoadPatchAssetBundle(cons
 
 const GameAssetManager::AssetBundle* GameAssetManager::LoadAssetBundleSingle(const std::string& name) {
   const auto [entry, is_new] = _loadedAB.try_emplace(name);
-  if (is_new && OpenBundle) entry->second = OpenBundle(name);
+  // The name comes from a downloaded manifest.
+  if (is_new && OpenBundle && FileHelper::StaysInFolder(name)) entry->second = OpenBundle(name);
   return entry->second ? &*entry->second : nullptr;
 }
 

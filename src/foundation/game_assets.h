@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/base/strings.h"
+#include "foundation/csv_reader.h"
 #include "foundation/singleton.h"
 
 /// The assets that ship with the game. `T` is `SceneObject` (a template), `Sprite`, `Json` or `std::string`.
@@ -57,17 +59,24 @@ class IAssetReplaceHandler {
   virtual std::string GetAssetPath(const std::string& path) = 0;
 };
 
-/// Says which downloaded bundle replaces an asset.
-struct HotUpdatePatchData {
+/// A row of the content update's manifest: which downloaded bundle replaces an asset.
+struct HotUpdatePatchData final : DravoUtils::CSVData {
+  HotUpdatePatchData() = default;
+  HotUpdatePatchData(std::string resource, std::string bundle, std::vector<std::string> dependencies)
+      : ResourcePath(std::move(resource)),
+        AssetBundleName(std::move(bundle)),
+        DependendABName(std::move(dependencies)) {}
+
+  void ParseData(int64_t index, int fieldCount, Cells headers, Cells values) override;
+  std::optional<std::string> GetPrimaryKeyValue() const override { return ResourcePath; }
+
   std::string ResourcePath;
   std::string AssetBundleName;
   std::vector<std::string> DependendABName;
-
-  REFLECT(HotUpdatePatchData, (), ResourcePath, AssetBundleName, DependendABName)
 };
 
 /// Loads assets by path: from its cache, from a downloaded patch, or from those that ship with the game.
-/// A missing asset is a silent null.
+/// A missing asset is a silent null. A patch that cannot be read gives way to the shipped asset.
 class GameAssetManager : public OrvaneFramework::Singleton<GameAssetManager> {
  public:
   /// The files of a patch, by their names in lower case.
@@ -77,11 +86,14 @@ class GameAssetManager : public OrvaneFramework::Singleton<GameAssetManager> {
 
   template <class T>
   Loaded<T> LoadAsset(const std::string& path) {
-    std::string key = Lower(path);
+    std::string key = ToLower(path);
     if (auto cached = GetCache<T>(key)) return cached;
-    const std::optional<std::string> patched = IsUsingAssetBundle ? MountPatch(key) : std::nullopt;
-    if (!patched) key = TrimPathString(key);
-    auto asset = MK_ResourceAssets::Load<T>(patched.value_or(key));
+    const std::optional<std::string> patch = IsUsingAssetBundle ? MountPatch(key) : std::nullopt;
+    Loaded<T> asset = patch ? MK_ResourceAssets::Load<T>(*patch) : Loaded<T>();
+    if (!asset) {
+      key = TrimPathString(key);
+      asset = MK_ResourceAssets::Load<T>(key);
+    }
     if (asset) AddCache(key, asset);
     return asset;
   }
@@ -125,7 +137,6 @@ class GameAssetManager : public OrvaneFramework::Singleton<GameAssetManager> {
   static inline std::function<std::optional<AssetBundle>(const std::string&)> OpenBundle;
 
  private:
-  static std::string Lower(const std::string& text);
   const std::string* FindPatch(const std::string& key);
   /// The path under which the engine now finds the patched asset.
   std::optional<std::string> MountPatch(const std::string& key);

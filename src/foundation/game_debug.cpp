@@ -1,14 +1,13 @@
 #include "foundation/game_debug.h"
 
-#include <boost/stacktrace.hpp>
+#include "engine/base/strings.h"
 
 void GameDebug::Warning(bool cond, std::string_view log) {
   if (!cond) engine::Log::Write(LogLevel::Warning, log);
 }
 
 void GameDebug::Assert(bool cond) {
-  constexpr size_t kDepth = 12;
-  if (!cond) LogError(to_string(boost::stacktrace::stacktrace(0, kDepth)));
+  if (!cond) LogError(StackTrace());
 }
 
 void GameDebug::Assert(bool cond, std::string_view log) {

@@ -1,7 +1,5 @@
 #include "foundation/singleton.h"
 
-#include <boost/core/demangle.hpp>
+#include "engine/base/strings.h"
 
-std::string OrvaneFramework::FullNameOf(const std::type_info& type) {
-  return boost::core::demangle(type.name());
-}
+std::string OrvaneFramework::FullNameOf(const std::type_info& type) { return TypeName(type); }

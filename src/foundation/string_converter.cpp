@@ -45,9 +45,10 @@ std::optional<int> StringConverter::ParseInt(std::string_view str) { return Pars
 
 std::optional<float> StringConverter::ParseFloat(std::string_view str) { return Parse<float>(str); }
 
-bool StringConverter::StringToBool(std::string_view str, bool defaultValue) {
+std::optional<bool> StringConverter::ParseBool(std::string_view str) {
   const std::string word = engine::ToLower(Trim(str));
-  return word == "true" || (word != "false" && defaultValue);
+  if (word != "true" && word != "false") return std::nullopt;
+  return word == "true";
 }
 
 int StringConverter::StringToHexInt(std::string_view str, int defaultValue) {

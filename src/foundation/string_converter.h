@@ -14,11 +14,14 @@
 class StringConverter {
  public:
   static std::string_view Trim(std::string_view str);
+  static std::optional<bool> ParseBool(std::string_view str);
   static std::optional<int> ParseInt(std::string_view str);
   static std::optional<float> ParseFloat(std::string_view str);
 
   /// "True" or "False", in any letter case.
-  static bool StringToBool(std::string_view str, bool defaultValue = false);
+  static bool StringToBool(std::string_view str, bool defaultValue = false) {
+    return ParseBool(str).value_or(defaultValue);
+  }
   static int StringToInt(std::string_view str, int defaultValue = 0) {
     return ParseInt(str).value_or(defaultValue);
   }

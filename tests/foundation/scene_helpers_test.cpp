@@ -1,0 +1,89 @@
+#include "foundation/construct_utility.h"
+#include "foundation/game_assets.h"
+#include "foundation/pools.h"
+#include "foundation/transform_utility.h"
+#include "support/engine_test.h"
+
+namespace {
+
+struct Thimble : SimpleSingleton<Thimble>, Tracked {
+  void Init() override { ++inits; }
+  int inits = 0;
+};
+
+TEST(SimpleSingleton, IsMadeAfreshAfterItIsDestroyed) {
+  Thimble* first = Thimble::Instance();
+  const Owner owner = first;
+  EXPECT_EQ(Thimble::Instance(), first);
+  first->Destroy();
+  EXPECT_FALSE(Thimble::HasInstance());
+  EXPECT_FALSE(owner.IsAlive());
+  EXPECT_EQ(first->inits, 1);
+  EXPECT_NE(Thimble::Instance(), first);
+  EXPECT_EQ(Thimble::Instance()->inits, 1);
+}
+
+using SceneHelpers = EngineTest;
+
+TEST_F(SceneHelpers, APathOfNamesAndIndexesLeadsToAChildOrNowhere) {
+  SceneObject* root = Scene::Create("Root");
+  Scene::Create("First", root);
+  SceneObject* icon = Scene::Create("Icon", Scene::Create("Last", root));
+  for (const char* path : {"[-1].Icon", "[1].[0]", "Last/Icon"})
+    EXPECT_EQ(TransformUtility::FindInHierachy(root, path), icon) << path;
+  for (const char* path : {"[2].Icon", "[-3]", "[x]", "[]", "[99999999999]", "Missing.Icon"})
+    EXPECT_EQ(TransformUtility::FindInHierachy(root, path), nullptr) << path;
+}
+
+TEST_F(SceneHelpers, ASafelyDestroyedObjectLeavesItsParentAtOnce) {
+  SceneObject* root = Scene::Create("Root");
+  const Ref<SceneObject> child = Scene::Create("Child", root);
+  MK_ConstructUtility::SafeDestroy(child);
+  EXPECT_EQ(root->ChildCount(), 0);
+  EXPECT_TRUE(child);
+  Step();
+  EXPECT_FALSE(child);
+}
+
+TEST_F(SceneHelpers, APoolPreparesWholeItemsAndShedsClonesBeyondItsLimit) {
+  Assets::MountText("test/Bead", "{}");
+  Assets::MountText("test/Pin", "{}");
+  auto* pool = Build(R"({"ClonePoolEx": {"tag": "Tin", "NeedPrepareCount": true, "poolItems": [
+      {"prefab": "@test/Bead", "instancesWant": 6},
+      {"prefab": "@test/Pin", "instancesWant": 2, "itemHardLimit": 2, "allowInstantiateMore": true}]}})")
+                   ->GetComponent<ClonePoolEx>();
+  pool->InitOnAwake();
+  const auto clones = [&](const char* name) { return pool->NumberOfClones(*pool->PoolItemInfoByName(name)); };
+
+  pool->PrepareWantedInstanceOneStep();
+  EXPECT_EQ(clones("Bead"), 6);
+  EXPECT_EQ(clones("Pin"), 1);
+  pool->PrepareWantedInstanceOneStep();
+  EXPECT_EQ(clones("Pin"), 2);
+
+  for (int i = 0; i < 5; ++i) pool->SpawnInPool("Pin", Vec3(0));
+  EXPECT_EQ(clones("Pin"), 5);
+  pool->DespawnAllPrefabs();
+  Step();
+  EXPECT_EQ(clones("Pin"), 2);
+  EXPECT_EQ(pool->Object()->ChildCount(), 8);
+}
+
+TEST_F(SceneHelpers, AnUnusablePatchGivesWayToTheShippedAsset) {
+  AllowError("patch");
+  Assets::MountText("test/Garbled", "1");
+  Assets::MountText("test/Outside", "1");
+  GameAssetManager::IsUsingAssetBundle = true;
+  GameAssetManager::OpenBundle = [](const std::string&) {
+    return GameAssetManager::AssetBundle{{"garbled", "{"}, {"outside", "2"}};
+  };
+  GameAssetManager& assets = *GameAssetManager::Instance();
+  assets.SetHotUpdateInfo({{"test/Garbled", "bundle", {}}, {"test/Outside", "../bundle", {}}});
+  for (const char* path : {"test/Garbled", "test/Outside"}) {
+    const Json* json = assets.LoadAsset<Json>(path);
+    ASSERT_NE(json, nullptr) << path;
+    EXPECT_EQ(json->AsInteger(), 1) << path;
+  }
+}
+
+}  // namespace
