@@ -82,7 +82,7 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"key z: SubPCornBox\n  z1 z1 z1", "four cells"},
       {"key z: out 1\n  z", "teleport 1 needs one way in"},
       {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
-      {"  > <", "in a ring"},
+      {"  < >", "in a ring"},
       {"feed 7\n  .", "there is no set 7"},
       {"set 1: set 2\nset 2: Red, set 1\n  .", "contains itself"},
       {"set 1: Nut\nlimit 2 Nut\nfeed 1\n  .", "set 1 can run dry"},

@@ -1,6 +1,7 @@
 // What scripts can do with levels, and the `levels` verb.
 
 #include "drive/puzzle/level_player.h"
+#include "engine/base/serialize.h"
 #include "engine/base/strings.h"
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/controller.h"
@@ -48,47 +49,53 @@ const StateFields kLevelState([](Json& state) {
   for (const std::string& row : LevelPlayer::BoardRows()) state["board"].Append(row);
 });
 
-/// Prints the level's line. False after a stall or an error.
-bool PlayLevel(Driver& driver, int level, int plays) {
+/// Prints the level's line. False after a stall or an error. `moves`, above 0, replaces the level's own.
+bool PlayLevel(Driver& driver, int level, int plays, int moves) {
   LevelPlayer player(driver);
-  int wins = 0;
   int stalls = 0;
-  int moves_left = 0;
+  std::vector<int> moves_to_win;
   uint64_t digest = 0;
   for (int play = 0; play < plays; ++play) {
     player.Enter(level, play);
+    MK_PuzzleGameLevel* const played = MK_PuzzleGameMain::Instance()->Level;
+    if (moves > 0) played->SetLimitCounter(moves);
+    const int given = played->LeftStep;
     const LevelPlayer::Outcome outcome = player.PlayOut();
-    wins += outcome.won;
-    moves_left += MK_PuzzleGameMain::Instance()->Level->LeftStep;
+    if (outcome.won) moves_to_win.push_back(given - played->LeftStep);
+    // Spare moves would only lengthen the last bonus.
+    if (moves > 0) played->SetLimitCounter(0);
     digest = digest * 31 + outcome.digest;
     if (!outcome.stalled && player.AwaitResult()) continue;
     ++stalls;
     Log::Warning("Level {} stalled in play {}: {}", level, play, LevelPlayer::DescribeBusyCells());
   }
+  std::ranges::sort(moves_to_win);
   const size_t errors = driver.TakeErrors().size();
   Print(Json::Object{{"level", level},
                      {"plays", plays},
-                     {"wins", wins},
+                     {"wins", moves_to_win.size()},
                      {"stalls", stalls},
                      {"errors", errors},
                      {"frames", player.Frames()},
                      {"digest", fmt::format("{:016x}", digest)},
-                     {"moves_left_a_win", wins > 0 ? moves_left / wins : 0}});
+                     {"moves_to_win", Write(moves_to_win)}});
   return stalls == 0 && errors == 0;
 }
 
-const Verb kLevels("levels", "[--only A-B] [--plays N]", [](const Options& options, const Words& words) {
-  Driver driver(options);
-  const std::string only =
-      OptionValue(words, "--only").value_or(fmt::format("1-{}", MK_GameLevelManager::LevelCount()));
-  const std::vector<std::string_view> ends = Split(only, '-');
-  const Words range = {std::string(ends.front()), std::string(ends.back())};
-  const int plays = Integer({OptionValue(words, "--plays").value_or("1")}, 0);
-  bool fine = true;
-  for (int level = Integer(range, 0); level <= Integer(range, 1); ++level)
-    fine &= PlayLevel(driver, level, plays);
-  return fine ? 0 : 1;
-});
+const Verb kLevels(
+    "levels", "[--only A-B] [--plays N] [--moves N]", [](const Options& options, const Words& words) {
+      Driver driver(options);
+      const std::string only =
+          OptionValue(words, "--only").value_or(fmt::format("1-{}", MK_GameLevelManager::LevelCount()));
+      const std::vector<std::string_view> ends = Split(only, '-');
+      const Words range = {std::string(ends.front()), std::string(ends.back())};
+      const int plays = Integer({OptionValue(words, "--plays").value_or("1")}, 0);
+      const int moves = Integer({OptionValue(words, "--moves").value_or("0")}, 0);
+      bool fine = true;
+      for (int level = Integer(range, 0); level <= Integer(range, 1); ++level)
+        fine &= PlayLevel(driver, level, plays, moves);
+      return fine ? 0 : 1;
+    });
 
 }  // namespace
 }  // namespace drive

@@ -84,6 +84,9 @@ MK_PuzzleBlockInstance* LevelPlayer::DrawnCell(int column, int row) {
 }
 
 void LevelPlayer::Enter(int level, int play) {
+  if (!Assets::Exists("ResourcePack/Prefab/UI/UILevelTargetForm")) {  // TODO(unbuilt)
+    for (const char* text : {"UILevelTargetForm", "[UIManager]  is null"}) driver_.AllowError(text);
+  }
   LeaveEverything();
   if (!MK_GameLevelManager::SetFixedCurrentLevel(level, false))
     throw drive::Failure(fmt::format("there is no level {}", level));

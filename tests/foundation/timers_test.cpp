@@ -1,0 +1,107 @@
+#include "foundation/timers.h"
+
+#include "foundation/action_sequence.h"
+#include "foundation/named_timers.h"
+#include "foundation/puzzle_clock.h"
+#include "foundation/step_routines.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class Timers : public EngineTest, public Tracked {
+ protected:
+  auto Note(char letter) {
+    return [this, letter] { log_ += letter; };
+  }
+
+  /// As the level controller does.
+  static void StepPuzzle(float seconds) {
+    MK_PuzzleTimer::Instance()->Update(seconds);
+    StageLogicTimer::Instance()->Update(seconds, MK_PuzzleTimer::time());
+    TorvikCoroutine::Instance()->Update(MK_PuzzleTimer::time());
+  }
+
+  std::string log_;
+};
+
+Routine NoteTwice(std::string* log, float pause, bool leave) {
+  *log += '1';
+  co_await TorvikWaitForSeconds(pause);
+  *log += '2';
+  if (leave) TorvikCoroutine::Instance()->Destroy();
+}
+
+TEST_F(Timers, RunByTimeThenByStartAndStageWhatCallbacksAsk) {
+  StageTimerWorker worker;
+  const int late = worker.StartTimer(this, 0, 2, Note('d'));
+  worker.StartTimer(this, 0, 1, Note('a'));
+  worker.StartTimer(this, 0, 1, [&] {
+    log_ += 'b';
+    worker.StopTimer(late);
+    worker.StartTimer(this, 0, 0, Note('e'));
+  });
+  worker.StopTimer(worker.StartTimer(this, 0, 1, Note('x')));
+  worker.StartTimer(Owner(), 0, 1, Note('y'));
+  worker.Update(2);
+  EXPECT_EQ(log_, "abd");
+  worker.Update(2);
+  EXPECT_EQ(log_, "abde");
+}
+
+TEST_F(Timers, PuzzleWorkWaitsForThePuzzleClock) {
+  StageLogicTimer::Instance()->StartTimer(this, 0.5f, Note('t'));
+  TorvikCoroutine::Instance()->StartCoroutine(this, NoteTwice(&log_, 0.5f, false));
+  Wait(1);
+  StepPuzzle(0.25f);
+  EXPECT_EQ(log_, "1");
+  StepPuzzle(0.25f);
+  EXPECT_EQ(log_, "1t2");
+}
+
+TEST_F(Timers, ACallbackMayLeaveTheLevel) {
+  StageLogicTimer::Instance()->StartTimer(this, 1, [] { StageLogicTimer::Instance()->Destroy(); });
+  StageLogicTimer::Instance()->StartTimer(this, 2, Note('x'));
+  TorvikCoroutine::Instance()->StartCoroutine(this, NoteTwice(&log_, 1, true));
+  TorvikCoroutine::Instance()->StartCoroutine(this, NoteTwice(&log_, 1, false));
+  StepPuzzle(3);
+  StepPuzzle(3);
+  EXPECT_EQ(log_, "112");
+}
+
+TEST_F(Timers, ANameIsTakenWhileItsTimerRunsAndAPauseDoesNotCount) {
+  MK_TimerUtility::AddDelay(this, "egg", 1, Note('a'));
+  MK_TimerUtility::AddDelay(this, "egg", 1, Note('x'));
+  EXPECT_FALSE(MK_TimerUtility::IsTimerExist("egg"));
+  Wait(0.5f);
+  MK_TimerUtility::Pause("egg");
+  Wait(2);
+  MK_TimerUtility::Resume("egg");
+  Wait(0.4f);
+  EXPECT_EQ(log_, "");
+  Wait(0.2f);
+
+  TimerInfo looped(this, "egg", 0.1f, Note('b'));
+  looped.IsLooped = true;
+  looped.Count = 3;
+  MK_TimerUtility::Add(looped, false);
+  Wait(1);
+  EXPECT_EQ(log_, "abbb");
+}
+
+TEST_F(Timers, CancellingAllFromACallbackStopsTheRest) {
+  MK_TimerUtility::AddNextFrame(this, MK_TimerUtility::CancelAllTimers);
+  MK_TimerUtility::AddNextFrame(this, Note('x'));
+  Step(3);
+  EXPECT_EQ(log_, "");
+}
+
+TEST_F(Timers, ASequenceWaitsForEachActionToCallBack) {
+  ActionSequence sequence;
+  std::function<void()> resume;
+  sequence.AddAction([&](auto done) { resume = done; }).AddAction([&](auto) { log_ += 'b'; }).Start();
+  EXPECT_EQ(log_, "");
+  resume();
+  EXPECT_EQ(log_, "b");
+}
+
+}  // namespace

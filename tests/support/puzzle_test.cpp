@@ -1,0 +1,41 @@
+#include "support/puzzle_test.h"
+
+#include "puzzle/core/level/level_check.h"
+
+namespace {
+
+MK_GameData LevelFrom(std::string_view text) {
+  MK_GameData level = ParseLevel("moves 20\n" + std::string(text));
+  CheckLevel(level);
+  return level;
+}
+
+}  // namespace
+
+void PuzzleTest::PlayLevel(std::string_view text, int seed) { Start(LevelFrom(text), seed); }
+
+void PuzzleTest::PlayStill(std::string_view text, int seed) {
+  MK_GameData level = LevelFrom(text);
+  for (MK_GameLevelData& board : level.Boards) {
+    for (MK_LevelData::BlockData& cell : board.PuzzleBlocks) cell.dropPrioritys.clear();
+  }
+  Start(std::move(level), seed);
+}
+
+void PuzzleTest::Start(MK_GameData level, int seed) {
+  // The level before may still be on the screen, and its views read its data as they go.
+  auto& item = MK_LevelArrangeData::Load()->Datas.front();
+  const auto before = std::exchange(item.LevelAsset, std::make_shared<MK_GameData>(std::move(level)));
+  item.Seed = seed;
+  player_.Enter(1);
+  Settle();
+}
+
+void PuzzleTest::Swap(FastVector2Int from, FastVector2Int to) {
+  player_.Make({Cell(from), Cell(to)});
+  Settle();
+}
+
+void PuzzleTest::Settle() { ASSERT_TRUE(player_.Settle()) << LevelPlayer::DescribeBusyCells(); }
+
+std::string PuzzleTest::Rows() { return fmt::format("{}", fmt::join(LevelPlayer::BoardRows(), "/")); }
