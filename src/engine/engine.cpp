@@ -9,6 +9,7 @@
 #include "engine/ports/audio.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/preferences.h"
+#include "engine/ports/web.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -33,6 +34,7 @@ Engine::~Engine() {
 void Engine::Step() {
   ++Time::frame_;
   Time::now_ += Time::Delta();
+  if (Web::port) Web::port->Poll();
   Input::Sample();
   Pointer::Dispatch();
   for (fixed_time_owed_ += Time::Delta(); fixed_time_owed_ >= Time::kFixedStep; fixed_time_owed_ -= Time::kFixedStep) {

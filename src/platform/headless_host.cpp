@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/render/screen.h"
+#include "platform/curl_web.h"
 
 namespace platform {
 namespace {
@@ -59,6 +60,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
   Ports::preferences = &preferences_;
   Ports::audio = &audio_;
   Ports::renderer = &renderer_;
+  engine::Web::port = &engine::Immortal<CurlWeb>();
   engine_.emplace(engine::Engine::Settings{options.size, AssetFolders(), options.developer});
 }
 

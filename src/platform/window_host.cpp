@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "platform/curl_web.h"
 #include "engine/scene/scene.h"
 #include "platform/gl_renderer.h"
 #include "platform/machine.h"
@@ -115,6 +116,7 @@ void RunInWindow(const WindowOptions& options) {
   Ports::preferences = &preferences;
   Ports::audio = &audio;
   Ports::renderer = &renderer;
+  engine::Web::port = &engine::Immortal<CurlWeb>();
 
   Engine engine({window.DrawableSize(), AssetFolders(), options.developer});
   engine::Scene::Load(0);

@@ -1,0 +1,176 @@
+#include "app/update/archives.h"
+
+#include <zip.h>
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <fstream>
+
+#include "foundation/file_utility.h"
+#include "foundation/prelude.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kChunk = 2048;
+// zlib's window bits, plus 16 for the gzip wrapping.
+constexpr int kGzipWindow = 15 + 16;
+
+/// A new archive, which is finished and closed however its filling ends.
+class Packer {
+ public:
+  Packer(const fs::path& file, int level) : archive_(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr)), level_(level) {
+    if (!archive_) throw std::runtime_error("Cannot create " + file.string());
+  }
+  Packer(const Packer&) = delete;
+  ~Packer() { Close(); }
+
+  bool Close() {
+    zip_t* archive = std::exchange(archive_, nullptr);
+    if (!archive || zip_close(archive) == 0) return true;
+    zip_discard(archive);
+    return false;
+  }
+
+  bool AddFile(const fs::path& file, const std::string& name) {
+    const auto bytes = FileHelper::ReadFromStreamingAsset(file);
+    if (!bytes) return false;
+    const std::string& kept = contents_.emplace_back(*bytes);
+    zip_source_t* source = zip_source_buffer(archive_, kept.data(), kept.size(), 0);
+    const zip_int64_t index = zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) zip_source_free(source);
+    return index >= 0 && zip_set_file_compression(archive_, index, level_ > 0 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, level_) == 0;
+  }
+
+  bool AddFolder(const fs::path& folder, const std::string& parent) {
+    const std::string prefix = parent + folder.filename().string() + "/";
+    Log::Info("ZipFileDictory - entry: {}", prefix);
+    bool whole = zip_dir_add(archive_, prefix.c_str(), ZIP_FL_ENC_UTF_8) >= 0;
+    const std::set<fs::path> children(fs::directory_iterator(folder), fs::directory_iterator{});
+    for (const fs::path& child : children) {
+      if (whole && !fs::is_directory(child)) whole = AddFile(child, prefix + child.filename().string());
+    }
+    for (const fs::path& child : children) {
+      if (fs::is_directory(child) && !AddFolder(child, prefix)) return false;
+    }
+    return whole;
+  }
+
+ private:
+  zip_t* archive_;
+  int level_;
+  /// The library reads them only when the archive is closed.
+  std::list<std::string> contents_;
+};
+
+std::string ReadEntry(zip_t* archive, zip_int64_t index) {
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0), &zip_fclose);
+  std::string bytes;
+  char chunk[kChunk];
+  for (zip_int64_t count; (count = file ? zip_fread(file.get(), chunk, kChunk) : -1) != 0; bytes.append(chunk, count)) {
+    if (count < 0) throw std::runtime_error("The archive has a corrupt entry");
+  }
+  return bytes;
+}
+
+/// Runs a started stream over all of `input`, and ends it.
+std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int flush, int (*end)(z_streamp)) {
+  stream.next_in = reinterpret_cast<const Bytef*>(input.data());
+  stream.avail_in = static_cast<uInt>(input.size());
+  std::string output;
+  int result = Z_OK;
+  while (result == Z_OK) {
+    char chunk[kChunk];
+    stream.next_out = reinterpret_cast<Bytef*>(chunk);
+    stream.avail_out = kChunk;
+    result = step(&stream, flush);
+    output.append(chunk, kChunk - stream.avail_out);
+  }
+  end(&stream);
+  if (result != Z_STREAM_END) throw std::runtime_error("The gzip stream is broken");
+  return output;
+}
+
+}  // namespace
+
+std::optional<fs::path> PathInside(const fs::path& folder, std::string name) {
+  std::ranges::replace(name, '\\', '/');
+  const fs::path plain = fs::path(name).lexically_normal();
+  if (plain.empty() || plain.is_absolute() || *plain.begin() == ".." || name.find('\0') != name.npos) return std::nullopt;
+  return folder / plain;
+}
+
+void WriteWholeFile(const fs::path& file, std::string_view bytes) {
+  fs::create_directories(file.parent_path());
+  if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) throw std::runtime_error("Cannot write " + file.string());
+}
+
+std::vector<MK_ZipHelper::Entry> MK_ZipHelper::ReadEntries(std::span<const char> data) {
+  zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, nullptr);
+  const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open_from_source(source, ZIP_RDONLY, nullptr), &zip_discard);
+  if (!archive) {
+    zip_source_free(source);
+    throw std::runtime_error("The archive is corrupt");
+  }
+  std::vector<Entry> entries;
+  for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+    const char* name = zip_get_name(archive.get(), index, 0);
+    if (name && *name) entries.push_back({name, ReadEntry(archive.get(), index)});
+  }
+  return entries;
+}
+
+void MK_ZipHelper::UnZip(std::span<const char> data, const Path& ZipedFolder) {
+  fs::create_directories(ZipedFolder);
+  for (const Entry& entry : ReadEntries(data)) {
+    const std::optional<Path> path = PathInside(ZipedFolder, entry.name);
+    if (!path) {
+      Log::Error("The archive's entry {} would leave its folder", entry.name);
+    } else if (path->has_filename()) {
+      WriteWholeFile(*path, entry.bytes);
+    } else {
+      fs::create_directories(*path);
+    }
+  }
+}
+
+void MK_ZipHelper::UnZip(const Path& FileToUpZip, const Path& ZipedFolder) {
+  if (const auto bytes = FileHelper::ReadFromStreamingAsset(FileToUpZip)) UnZip(std::span(*bytes), ZipedFolder);
+}
+
+bool MK_ZipHelper::Zip(const Path& FileToZip, const Path& ZipedFile, int level) {
+  return fs::is_regular_file(FileToZip) ? ZipFile(FileToZip, ZipedFile, level) : ZipFileDictory(FileToZip, ZipedFile, level);
+}
+
+bool MK_ZipHelper::ZipFileDictory(const Path& FolderToZip, const Path& ZipedFile, int level) {
+  if (!fs::is_directory(FolderToZip)) return false;
+  Packer packer(ZipedFile, level);
+  return packer.AddFolder(fs::canonical(FolderToZip), "") && packer.Close();
+}
+
+bool MK_ZipHelper::ZipFile(const Path& FileToZip, const Path& ZipedFile, int level) {
+  if (!fs::is_regular_file(FileToZip)) throw std::runtime_error("指定要压缩的文件: " + FileToZip.string() + " 不存在!");
+  Packer packer(ZipedFile, level);
+  return packer.AddFile(FileToZip, FileToZip.filename()) && packer.Close();
+}
+
+void MK_ZipHelper::ZipFiles(const Path& destFile, const std::vector<Path>& srcFiles) {
+  Packer packer(destFile, Z_BEST_COMPRESSION);
+  for (const Path& file : srcFiles) {
+    if (!packer.AddFile(file, file.filename())) throw std::runtime_error("Cannot pack " + file.string());
+  }
+  if (!packer.Close()) throw std::runtime_error("Cannot write " + destFile.string());
+}
+
+std::string ZipUtil::GZipCompress(std::string_view bytes) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY);
+  return Pump(stream, bytes, &deflate, Z_FINISH, &deflateEnd);
+}
+
+std::string ZipUtil::GZipDecompress(std::string_view bytes) {
+  z_stream stream{};
+  inflateInit2(&stream, kGzipWindow);
+  return Pump(stream, bytes, &inflate, Z_NO_FLUSH, &inflateEnd);
+}
