@@ -24,7 +24,7 @@ using Quillo::Scene::SceneType;
 using Torvik::Construct::MK_UserInfoManager;
 
 /// Long enough for any form to come or go.
-constexpr float kSettleSeconds = 1;
+constexpr float kSettleSeconds = 0.8f;
 
 auto& Routes() { return Immortal<std::map<std::string, std::function<void(Driver&)>>>(); }
 

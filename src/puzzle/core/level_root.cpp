@@ -19,6 +19,7 @@
 #include "puzzle/core/memory_protector.h"
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/core/scene/statistics.h"
+#include "puzzle/extras/forms/start_level_form.h"
 #include "puzzle/extras/hud_events.h"
 #include "puzzle/extras/last_bonus.h"
 #include "puzzle/extras/level_inspector.h"
@@ -253,10 +254,9 @@ void MK_GameMain::OpenRetryPanel() {
   MK_AnalyticsUtility::LevelFail();
   const bool has_life = Profile()->GetLifeCount() > 0 || Profile()->IsInfiniteLifePeriod();
   if (has_life && !IsCatLevel() && !MK_GameLevelManager::IsLevelFromExtraScene()) {
-    auto* form = Quillo::UI::UIManager::Instance()->OpenUIForm(
-        "UIStartLevelForm", Quillo::UI::UIGroupType::Top, {{"IsRetry", true}});
-    if (form) form->Show();
-    return;
+    auto* form = Quillo::UI::OpenForm<Quillo::UI::UIStartLevelForm>("UIStartLevelForm");
+    form->Init({{"IsRetry", true}});
+    return form->Show();
   }
   MK_GameLevelManager::ResetHiddenParam(false);
   Raise(Quillo::UI::LeavePuzzleEvent());

@@ -62,4 +62,8 @@ struct PuzzleEndEvent : OrvaneGameEvent {};
 struct InitLevelInspectorEvent : OrvaneGameEvent {};
 struct LeavePuzzleEvent : OrvaneGameEvent {};
 
+/// While a power's mask is up, the HUD's menu stays shut.
+struct ShowPowerMaskEvent : OrvaneGameEvent {};
+struct HidePowerMaskEvent : OrvaneGameEvent {};
+
 }  // namespace Quillo::UI

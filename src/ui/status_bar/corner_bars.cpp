@@ -29,14 +29,6 @@ bool AreFreeCoinsReady() {
                                                                            : EPlacement::FreeCoins);
 }
 
-void ShowStartLevelForm() {
-  auto* form = OpenForm<UIStartLevelForm>("UIStartLevelForm");
-  if (!form) return;
-  form->Init({});
-  form->Show();
-  Torvik::Construct::MK_UserCatInfoManager::Instance()->CheckTutorOnOpenLevel();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIStatusBarTopLeft);
@@ -156,13 +148,8 @@ void UIStatusBarBottomRight::CheckVideoButton() {
 
 void UIStatusBarBottomRight::OnPlayBtn() {
   if (TutorialBlackBoard::HasFlag("DISABLE_CAT_UI")) return;
-  if (MK_GameLevelManager::CurrentLevel() > MK_GameLevelManager::LevelCount()) {
-    ShowForm("UICompleteAllLevelForm");
-  } else if (!MK_UserInfoManager::Instance()->HasLife()) {
-    ShowForm("UILifeForm");
-  } else {
-    ShowStartLevelForm();
-  }
+  if (UIStartLevelForm::ShowIfPlayable())
+    Torvik::Construct::MK_UserCatInfoManager::Instance()->CheckTutorOnOpenLevel();
 }
 
 void UIStatusBarBottomRight::OnAdBtn() {

@@ -1,0 +1,103 @@
+// Playing through the screens around a level: `win`, `lose`, and the ways to those forms.
+
+#include "data/profile/user_info_manager.h"
+#include "drive/forms.h"
+#include "drive/puzzle/level_player.h"
+#include "engine/scene/scene.h"
+#include "puzzle/core/controller.h"
+#include "puzzle/core/level/game_level.h"
+#include "puzzle/extras/forms/item_buy_form.h"
+
+namespace drive {
+namespace {
+
+constexpr int kMostTries = 100;
+constexpr double kSecondsForAllLives = 24 * 3600;
+/// The last bonus of a level with many moves left is long.
+constexpr float kLongestResult = 120;
+
+bool IsRunning() {
+  return LevelPlayer::IsInLevel() && MK_PuzzleGameMain::Instance()->State() == GameState::Running;
+}
+
+void AwaitPlay(Driver& driver) {
+  if (!driver.WaitFor(IsRunning) || !LevelPlayer(driver).Settle()) throw Failure("the level did not begin");
+}
+
+LevelPlayer::Outcome PlayOut(Driver& driver) {
+  const LevelPlayer::Outcome outcome = LevelPlayer(driver).PlayOut();
+  if (outcome.stalled) throw Failure("stall: " + LevelPlayer::DescribeBusyCells());
+  return outcome;
+}
+
+/// From the main scene or the running level, to the main scene.
+Json Win(Driver& driver, const Words&) {
+  if (!LevelPlayer::IsInLevel()) {
+    if (!Scene::Find("UIStartLevelForm")) GoHome(driver);
+    driver.Host().Clock().MoveWallClock(
+        Torvik::Construct::MK_UserInfoManager::Instance()->HasLife() ? 0 : kSecondsForAllLives);
+    if (!Scene::Find("UIStartLevelForm")) driver.Run("wait 0.2\ntap BottomRight/Play");
+    driver.Tap("UIStartLevelForm/Play");
+  }
+  for (int tries = 1; tries <= kMostTries; ++tries) {
+    AwaitPlay(driver);
+    if (PlayOut(driver).won) {
+      driver.Until("UISuccessLevelForm", kLongestResult);
+      driver.Run("tap UISuccessLevelForm/Continue\nuntil MainScene\nwait 1.5");
+      return Json::Object{{"tries", tries}};
+    }
+    if (!Torvik::Construct::MK_UserInfoManager::Instance()->HasLife())
+      driver.Host().Clock().MoveWallClock(kSecondsForAllLives);
+    driver.Run("tap UIMoreMovesForm/Close\ntap UIMoreMovesForm/Close\ntap UIStartLevelForm/Retry");
+  }
+  throw Failure(fmt::format("not won in {} tries", kMostTries));
+}
+
+/// Lets the bot make one move.
+Json Move(Driver& driver, const Words&) {
+  AwaitPlay(driver);
+  LevelPlayer player(driver);
+  player.Make(Bot(driver.Settings().seed).Choose(LevelPlayer::Board()).value());
+  if (!player.Settle()) throw Failure("stall: " + LevelPlayer::DescribeBusyCells());
+  return {};
+}
+
+/// Takes away all moves but one, and spends that.
+Json Lose(Driver& driver, const Words&) {
+  AwaitPlay(driver);
+  MK_PuzzleGameMain* game = MK_PuzzleGameMain::Instance();
+  game->AddMoveStep(game->Level->LeftStep - 1);
+  Move(driver, {});
+  driver.Until("UIMoreMovesForm");
+  return {};
+}
+
+const Command kCommands[] = {
+    {"win", Win},
+    {"move", Move},
+    {"lose", Lose},
+    {"ready",
+     [](Driver& driver, const Words&) {
+       AwaitPlay(driver);
+       return Json();
+     }},
+};
+
+const FormRoute kRoutes[] = {
+    {"UIStartLevelForm", "home\ntap BottomRight/Play"},
+    {"UILevelTargetForm", "home\ntap BottomRight/Play\ntap UIStartLevelForm/Play"},
+    {"UILevelCompleteForm", "level 1\nautoplay"},
+    {"UISkipLastBonusForm", "level 1\nautoplay"},
+    {"UISuccessLevelForm", "level 1\nautoplay\ntap Skip"},
+    {"UIMoreMovesForm", "level 6\nlose\ntap Close"},
+    {"UIQuitPuzzleTipForm", "level 6\nmove\ntap Options\ntap Quit"},
+    {"UIRestartPuzzleForm", "level 6\nmove\ntap Options\ntap Restart"},
+    {"UIItemBuyForm",
+     [](Driver& driver) {
+       GoHome(driver);
+       Quillo::UI::UIItemBuyForm::Offer("Hammers", {});
+     }},
+};
+
+}  // namespace
+}  // namespace drive
