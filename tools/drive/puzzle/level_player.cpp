@@ -84,8 +84,9 @@ MK_PuzzleBlockInstance* LevelPlayer::DrawnCell(int column, int row) {
 }
 
 void LevelPlayer::Enter(int level, int play) {
-  if (!Assets::Exists("ResourcePack/Prefab/UI/UILevelTargetForm")) {  // TODO(unbuilt)
-    for (const char* text : {"UILevelTargetForm", "[UIManager]  is null"}) driver_.AllowError(text);
+  if (!Assets::Exists("ResourcePack/Prefab/UI/UIMoreMovesForm")) {  // TODO(unbuilt)
+    for (const char* text : {"UILevelTargetForm", "UIMoreMovesForm", "[UIManager]  is null"})
+      driver_.AllowError(text);
   }
   LeaveEverything();
   if (!MK_GameLevelManager::SetFixedCurrentLevel(level, false))
@@ -104,6 +105,8 @@ void LevelPlayer::Enter(int level, int play) {
 
 void LevelPlayer::LeaveEverything() {
   using Quillo::UI::UIGroupType;
+  // The first scene opens its forms in its first frame.
+  Step();
   MK_GameSetting* const setting = MK_GameSetting::Instance();
   setting->IsCheatTutorial = true;
   setting->SetEnableTutorial(false);
