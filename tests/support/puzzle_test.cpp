@@ -4,11 +4,7 @@
 
 namespace {
 
-MK_GameData LevelFrom(std::string_view text) {
-  MK_GameData level = ParseLevel("moves 20\n" + std::string(text));
-  CheckLevel(level);
-  return level;
-}
+MK_GameData LevelFrom(std::string_view text) { return ParseLevel("moves 20\n" + std::string(text)); }
 
 }  // namespace
 
@@ -23,6 +19,7 @@ void PuzzleTest::PlayStill(std::string_view text, int seed) {
 }
 
 void PuzzleTest::Start(MK_GameData level, int seed) {
+  if (check_levels_) CheckLevel(level);
   // The level before may still be on the screen, and its views read its data as they go.
   auto& item = MK_LevelArrangeData::Load()->Datas.front();
   const auto before = std::exchange(item.LevelAsset, std::make_shared<MK_GameData>(std::move(level)));

@@ -37,6 +37,8 @@ class PuzzleTest : public GameTest {
   static MK_PuzzleSceneInstance* SceneModel() { return MK_PuzzleGameMain::MK_PuzzleScene(); }
 
   LevelPlayer player_{*this};
+  /// Off for a level that the game would refuse to load.
+  bool check_levels_ = true;
 
  private:
   void Start(MK_GameData level, int seed);

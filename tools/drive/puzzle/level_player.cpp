@@ -2,7 +2,6 @@
 
 #include "app/construct_manager.h"
 #include "app/scene_manager.h"
-#include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "puzzle/core/board/block.h"
@@ -84,10 +83,6 @@ MK_PuzzleBlockInstance* LevelPlayer::DrawnCell(int column, int row) {
 }
 
 void LevelPlayer::Enter(int level, int play) {
-  if (!Assets::Exists("ResourcePack/Prefab/UI/UIMoreMovesForm")) {  // TODO(unbuilt)
-    for (const char* text : {"UILevelTargetForm", "UIMoreMovesForm", "[UIManager]  is null"})
-      driver_.AllowError(text);
-  }
   LeaveEverything();
   if (!MK_GameLevelManager::SetFixedCurrentLevel(level, false))
     throw drive::Failure(fmt::format("there is no level {}", level));
@@ -142,7 +137,6 @@ LevelPlayer::Outcome LevelPlayer::PlayOut() {
 }
 
 bool LevelPlayer::AwaitResult() {
-  if (!Assets::Exists("ResourcePack/Prefab/UI/UILevelCompleteForm")) return true;  // TODO(unbuilt)
   // A long last bonus is no stall while it uses up moves.
   for (int moves_left = -1; IsInLevel() && moves_left != Game()->Level->LeftStep;) {
     moves_left = Game()->Level->LeftStep;

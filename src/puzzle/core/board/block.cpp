@@ -81,8 +81,7 @@ void MK_PuzzleBlockInstance::Leave(MK_PuzzleNodeInstance* node) {
 MK_PuzzleNodeInstance* MK_PuzzleBlockInstance::GenerateSpecificNode(MK_NodeKey* key) {
   if (!key) return nullptr;
   MK_PuzzleNodeInstance* const node = MK_NodeFactory::CreateNodeInstance(key, this);
-  if (node) SceneBlock->CreateGameNode(node, key);
-  return node;
+  return node && SceneBlock->CreateGameNode(node, key) ? node : nullptr;
 }
 
 MK_PuzzleNodeInstance* MK_PuzzleBlockInstance::GenerateNewNode(const PropList* avoided) {

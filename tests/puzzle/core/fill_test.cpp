@@ -1,0 +1,67 @@
+#include <set>
+
+#include "puzzle/core/fill/replace_node.h"
+#include "puzzle/match/shapes/pop_group_changer.h"
+#include "puzzle/match/shapes/potential_switch.h"
+#include "support/sketch_test.h"
+
+namespace {
+
+class FillTest : public SketchTest {
+ protected:
+  static std::string Rows(int count, const std::string& row) {
+    return count == 0 ? "" : row + "\n" + Rows(count - 1, row);
+  }
+
+  void ExpectAMoveAndNoMatch() {
+    EXPECT_TRUE(MK_PotentialPopGroup::GetPotentialSwitch(Board()));
+    for (const MK_PuzzleBlockInstance* cell : Board()->Blocks()) {
+      EXPECT_FALSE(cell->IsEmtpyBlock()) << cell->Coord.ToString();
+      EXPECT_FALSE(MK_PuzzlePopGroupChanger::Instance()->MakeGroup(cell, false)) << cell->Coord.ToString();
+    }
+  }
+
+  NodeList Nodes() {
+    NodeList nodes;
+    for (const MK_PuzzleBlockInstance* cell : Board()->Blocks()) nodes.push_back(cell->StayingNode);
+    return nodes;
+  }
+};
+
+TEST_F(FillTest, ThreeColoursFillAroundFixedNodesAndGroups) {
+  PlayLevel("colours Red Green Blue\ntargets Red 50\n\n ?1 .  r r . .  ?1\n" + Rows(5, " . . . . . . .") +
+            " . ?1 . . . . .\n");
+  ExpectAMoveAndNoMatch();
+  EXPECT_EQ(Cell({3, 1})->StayingNode->Value, NodeValue::Red);
+  EXPECT_EQ(Cell({1, 1})->StayingNode->Value, Cell({7, 1})->StayingNode->Value);
+  EXPECT_EQ(Cell({1, 1})->StayingNode->Value, Cell({2, 7})->StayingNode->Value);
+}
+
+TEST_F(FillTest, TheDifficultyControlPlantsItsItemMove) {
+  PlayLevel("targets Red 50\nease items after 0: All 1\n\n" + Rows(7, " . . . . . . ."));
+  ExpectAMoveAndNoMatch();
+  EXPECT_GE(MK_PotentialPopGroup::GetPotentialSwitch(Board())->MatchList.size(), 4u);
+}
+
+TEST_F(FillTest, AReshuffleKeepsItsNodesAndLeavesItemsAlone) {
+  PlayLevel("colours Red Green Blue Yellow\ntargets Red 50\n\n . . A . . .\n" + Rows(5, " . . . . . ."));
+  const MK_PuzzleNodeInstance* item = Cell({3, 1})->StayingNode;
+  for (int round = 0; round < 20; ++round) {
+    const NodeList before = Nodes();
+    ASSERT_TRUE(MK_RePlaceNode::GetLegalReplace(Board()));
+    EXPECT_NE(Nodes(), before);
+    EXPECT_TRUE(std::ranges::is_permutation(Nodes(), before));
+    EXPECT_EQ(Cell({3, 1})->StayingNode, item);
+    EXPECT_FALSE(MK_PotentialPopGroup::GetPotentialSwitch(Board())->MatchList.empty());
+    ExpectAMoveAndNoMatch();
+  }
+}
+
+TEST_F(FillTest, DISABLED_NutsAreNoColourToPlantAMoveWith) {
+  PlayLevel("targets Red 50\nkey n: Nut\n\n n n r n\n y g n H\n");
+  const NodeList before = Nodes();
+  EXPECT_FALSE(MK_RePlaceNode::GetLegalReplace(Board()));
+  EXPECT_EQ(Nodes(), before);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "data/profile/user_info_manager.h"
+#include "puzzle/core/level/level_manager.h"
+#include "puzzle/core/scene/statistics.h"
+#include "puzzle/extras/boost_manager.h"
+#include "puzzle/match/shapes/potential_switch.h"
+#include "puzzle/view/switch_configuration.h"
+#include "support/puzzle_test.h"
+
+namespace {
+
+using enum MK_GameTargetType;
+using Torvik::Construct::MK_UserInfoManager;
+using Turn = PuzzleTest;
+
+/// Two moves: the reds, by {3, 1} with {3, 2}, and the greens, by {3, 3} with {3, 4}.
+std::string TwoMoves(std::string_view head) {
+  return std::string(head) + R"(
+  r r b
+  y b r
+  b y g
+  g g y
+)";
+}
+
+TEST_F(Turn, AMissSlidesBackAndCostsNothing) {
+  PlayStill(TwoMoves("targets Red 9"));
+  const int lives = MK_UserInfoManager::Instance()->GetLifeCount();
+  Swap({1, 1}, {1, 2});
+  EXPECT_EQ(Rows(), "rrb/ybr/byg/ggy");
+  EXPECT_EQ(MovesLeft(), 20);
+  EXPECT_EQ(MK_UserInfoManager::Instance()->GetLifeCount(), lives);
+}
+
+TEST_F(Turn, ADragOrTwoTapsSwapAndOnlyTheFirstMoveCostsALife) {
+  PlayStill(TwoMoves("targets Red 9"));
+  const int lives = MK_UserInfoManager::Instance()->GetLifeCount();
+  Swap({3, 2}, {3, 1});
+  EXPECT_EQ(Rows(), "___/ybb/byg/ggy");
+  EXPECT_EQ(Left(Red), 6);
+  player_.Tap(Cell({3, 3}));
+  player_.Tap(Cell({3, 4}));
+  Settle();
+  EXPECT_EQ(Rows(), "___/ybb/byy/___");
+  EXPECT_EQ(MovesLeft(), 18);
+  EXPECT_EQ(MK_UserInfoManager::Instance()->GetLifeCount(), lives - 1);
+}
+
+TEST_F(Turn, ASelectionExpires) {
+  PlayStill(TwoMoves("targets Red 9"));
+  player_.Tap(Cell({3, 2}));
+  Wait(MK_SwitchConfiguration::Instance()->SelectBoxDuration + 0.1f);
+  player_.Tap(Cell({3, 1}));
+  Settle();
+  EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(Turn, TheLastMoveCanWin) {
+  PlayLevel(TwoMoves("moves 1\ntargets Red 3"));
+  Swap({3, 2}, {3, 1});
+  EXPECT_EQ(Game()->State(), GameState::Ending);
+  EXPECT_TRUE(Game()->Level->TrueForWin());
+}
+
+TEST_F(Turn, TwoQuickSwapsOnTheLastMoveLoseWithNoMovesLeft) {
+  PlayStill(TwoMoves("moves 1\ntargets Red 9"));
+  player_.Drag(Cell({3, 2}), Cell({3, 1}));
+  Swap({3, 3}, {3, 4});
+  EXPECT_EQ(Rows(), "___/ybb/byy/___");
+  EXPECT_EQ(MovesLeft(), 0);
+  EXPECT_EQ(Game()->State(), GameState::Ending);
+  EXPECT_FALSE(Game()->Level->TrueForWin());
+}
+
+TEST_F(Turn, PlayMovesOnThroughRegionsAndBoardsAndStopsAtTheLast) {
+  PlayStill(TwoMoves("level-targets Blue 50\nboard\nregion rows 1 to 2\ntargets Red 3\nregion rows 3 to "
+                     "4\ntargets Green 3") +
+            TwoMoves("board\ntargets Red 3"));
+  Swap({3, 3}, {3, 4});
+  EXPECT_EQ(MovesLeft(), 20) << "the lower region is not in play yet";
+  Swap({3, 2}, {3, 1});
+  EXPECT_EQ(Rows(), "byg/ggy");
+  Swap({3, 3}, {3, 4});
+  EXPECT_EQ(SceneModel()->CurrentBoardIndex(), 1);
+  EXPECT_THAT(MK_PuzzleGameMain::GameStatistics()->StepsPerSubBoard, testing::ElementsAre(19, 18));
+  Swap({3, 2}, {3, 1});
+  EXPECT_EQ(Left(Red), 0);
+  EXPECT_TRUE(MK_PuzzleGameMain::CanPlayerClick());
+}
+
+TEST_F(Turn, ABoardWithoutAMoveIsReshuffled) {
+  PlayLevel("targets Red 99\n  r g b y p\n  b y p r g\n  p r g b y\n  g b y p r\n");
+  Wait(2);
+  Settle();
+  EXPECT_NE(Rows(), "rgbyp/byprg/prgby/gbypr");
+  EXPECT_TRUE(MK_PotentialPopGroup::GetPotentialSwitch(LevelPlayer::Board()));
+  EXPECT_EQ(std::ranges::count(Rows(), 'r'), 4);
+  EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(Turn, ACollectableFallsThroughATeleportToItsExit) {
+  PlayLevel("targets DropCollect 1\nkey i: in 1\nkey o: out 1\n  @ - _o\n  Hi - _=\n");
+  EXPECT_EQ(Game()->State(), GameState::Running);
+  const auto rows = Rows();
+  ASSERT_EQ(rows.substr(2, 1) + rows.substr(6, 1), "@H");
+  DoubleTap({3, 2});
+  EXPECT_TRUE(Game()->Level->TrueForWin());
+}
+
+TEST_F(Turn, ALevelLeftInMidFlightLeavesNothingBehind) {
+  PlayLevel("targets Red 99\n  X . . .\n  . . . .\n  . . . .\n");
+  player_.Make({Cell({1, 1}), Cell({1, 1})});
+  Wait(0.5f);
+  ASSERT_FALSE(SceneModel()->IsSceneIdle());
+  PlayStill(TwoMoves("targets Red 9"));
+  Swap({3, 2}, {3, 1});
+  EXPECT_EQ(Left(Red), 6);
+}
+
+TEST_F(Turn, AVideoBoostIsNeitherChargedNorMinted) {
+  PlayStill(TwoMoves("targets Red 9"));
+  constexpr int kFree = 10001, kOwned = 10002;
+  auto* const profile = MK_UserInfoManager::Instance();
+  profile->SetUserItemData(kFree, 0);
+  profile->SetUserItemData(kOwned, 2);
+  MK_PuzzleBoostManager::FreeBoost = kFree;
+  for (const int boost : {kFree, kOwned}) MK_PuzzleGameStatistics::AddUsedBoostId(boost);
+  Swap({3, 2}, {3, 1});
+  EXPECT_EQ(profile->GetUserItemQuantity(kFree), 0);
+  EXPECT_EQ(profile->GetUserItemQuantity(kOwned), 1);
+}
+
+TEST_F(Turn, TheSameSeedPlaysTheSameGame) {
+  const auto digest = [this](int seed) {
+    PlayLevel(
+        "moves 5\ncolours Red Blue Green Yellow\ntargets Red 999\n  . . . . .\n  . . . . .\n  . . . . .\n  . "
+        ". . . .\n  . . . . .\n",
+        seed);
+    return player_.PlayOut().digest;
+  };
+  const uint64_t first = digest(7);
+  EXPECT_NE(digest(8), first);
+  EXPECT_EQ(digest(7), first);
+}
+
+}  // namespace

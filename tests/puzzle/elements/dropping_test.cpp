@@ -1,0 +1,117 @@
+#include "puzzle/core/board/sub_level.h"
+#include "puzzle/elements/dropping/drop_collect_quota.h"
+#include "puzzle/elements/dropping/node_generator.h"
+#include "puzzle/match/groups/power_groups.h"
+#include "support/sketch_test.h"
+
+namespace {
+
+class DroppingTest : public SketchTest {
+ protected:
+  /// The item in the corner keeps a small board from being reshuffled.
+  void PlayColumns(const std::string& lines, const std::string& grid) {
+    PlayLevel("colours Red Yellow Green Blue\ntargets Red 500\nkey s: pull\n" + lines + "\n" + grid);
+  }
+
+  void Smash(Place place) {
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell(place))->Pop();
+    Settle();
+  }
+
+  /// The next things that the generator over the first column would drop, by their first letters.
+  std::string Draws(int count) {
+    std::string drawn;
+    for (int i = 0; i < count; ++i) {
+      const MK_NodeKey* key = Cell({1, 0})->NodeGenerator->GenerateNodeKey({});
+      drawn += key ? EnumName(key->Prop.Value).front() : '-';
+    }
+    return drawn;
+  }
+};
+
+TEST_F(DroppingTest, AColumnClosesUpInOrderAndIsRefilled) {
+  PlayColumns("set 1: Cyan\nfeed 1", " r - Hs\n y - -\n g - -\n b - -\n");
+  const MK_PuzzleNodeInstance* top = Cell({1, 1})->StayingNode;
+  const MK_PuzzleNodeInstance* lowest = Cell({1, 3})->StayingNode;
+  Smash({1, 4});
+  EXPECT_EQ(Cell({1, 4})->StayingNode, lowest);
+  EXPECT_EQ(Cell({1, 2})->StayingNode, top);
+  EXPECT_EQ(Cell({1, 1})->StayingNode->Value, NodeValue::Cyan);
+}
+
+TEST_F(DroppingTest, ACellSlidesNodesInFromTheSidesInTurnOnlyWhenNothingCanFallStraight) {
+  PlayColumns("set 1: Cyan\nkey G: generator, set 1", " G - G - -\n r - y - Hs\n g b g - -\n");
+  const MK_PuzzleNodeInstance* left = Cell({1, 2})->StayingNode;
+  const MK_PuzzleNodeInstance* right = Cell({3, 2})->StayingNode;
+  Smash({2, 3});
+  EXPECT_EQ(Cell({2, 3})->StayingNode, right);
+  Smash({2, 3});
+  EXPECT_EQ(Cell({2, 3})->StayingNode, left);
+}
+
+TEST_F(DroppingTest, ANodeComesOutOfATeleportWhole) {
+  PlayColumns("key n: in 1\nkey o: out 1", " r  - bo - Hs\n yn - g  - -\n");
+  const MK_PuzzleNodeInstance* traveller = Cell({1, 2})->StayingNode;
+  Smash({3, 2});
+  EXPECT_EQ(Cell({3, 1})->StayingNode, traveller);
+}
+
+TEST_F(DroppingTest, ARingOfEmptyCellsComesToRest) {
+  PlayColumns("key a: pull Right Low\nkey d: pull Left Low", " Hs - _a _d\n");
+  Settle();
+  EXPECT_EQ(Drawn(), Sketch{"H-__"});
+}
+
+TEST_F(DroppingTest, DISABLED_AGeneratorAtItsLimitRestsAndThenDropsAgain) {
+  check_levels_ = false;
+  PlayColumns("set 1: Nut\nfeed 1\nlimit 1 Nut", " r - Hs\n y - -\n");
+  Smash({1, 2});
+  Smash({1, 2});
+  ASSERT_EQ(Cell({1, 1})->StayingNode, nullptr);
+  const MK_PuzzleNodeInstance* nut = Cell({1, 2})->StayingNode;
+  ASSERT_EQ(nut->Type, NodeType::Nut);
+
+  Smash({1, 2});
+  EXPECT_NE(Cell({1, 2})->StayingNode, nut);
+  EXPECT_EQ(Drawn(), (Sketch{"_-H", ".--"}));
+}
+
+TEST_F(DroppingTest, ACycleEndsAtItsFirstSpentEntry) {
+  PlayColumns("set 1: Red first 2, Blue first 3, Green\nfeed 1", " H\n");
+  EXPECT_EQ(Draws(7), "RBRBGGG");
+}
+
+TEST_F(DroppingTest, ASequenceSkipsWhatIsAtItsLimit) {
+  PlayColumns("set 1 sequence: Red, Nut, Blue\nfeed 1\nlimit 0 Nut", " H\n");
+  EXPECT_EQ(Draws(5), "RBRBR");
+}
+
+TEST_F(DroppingTest, ADrawFollowsItsWeightsThroughNestedSets) {
+  PlayColumns("set 2: Blue weight 200, Green\nset 1: Red, set 2, Nut weight 900\nfeed 1\nlimit 0 Nut",
+              " H\n");
+  const std::string drawn = Draws(2000);
+  EXPECT_NEAR(std::ranges::count(drawn, 'R'), 500, 80);
+  EXPECT_NEAR(std::ranges::count(drawn, 'B'), 1000, 80);
+  EXPECT_NEAR(std::ranges::count(drawn, 'G'), 500, 80);
+}
+
+TEST_F(DroppingTest, CollectablesAreRationed) {
+  PlayLevel(
+      "targets DropCollect 4\ncollectables-at-once 3\nset 1: collectable 1, collectable 2, Red\nfeed 1\n\n @ "
+      "H\n r y=\n");
+  MK_PuzzleBlockDropGenerator& quota = *Board()->CurrentSubLevel()->DropGenerator;
+  quota.UseDrop(1, 30);
+  EXPECT_FALSE(quota.CanDropCollect(2, 30)) << "one a move";
+  EXPECT_FALSE(quota.CanDropCollect(1, 29)) << "the sets take turns";
+  EXPECT_TRUE(quota.CanDropCollect(2, 29));
+  quota.UseDrop(2, 29);
+  EXPECT_FALSE(quota.CanDropCollect(1, 28)) << "the board is full";
+  quota.DropCollectDropOut(28);
+  EXPECT_FALSE(quota.CanDropCollect(1, 28)) << "not in the move that made room";
+  EXPECT_TRUE(quota.CanDropCollect(1, 27));
+  quota.UseDrop(1, 27);
+  quota.DropCollectDropOut(26);
+  EXPECT_FALSE(quota.CanDropCollect(2, 25)) << "the target needs no more";
+}
+
+}  // namespace
