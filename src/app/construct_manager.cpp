@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/pools.h"
 
+#include "fx/fx_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/game_setting.h"
 #include "ui/ui_events.h"
@@ -97,7 +98,7 @@ Routine MK_ConstructManager::WatchDayChange() {
 }
 
 Routine MK_ConstructManager::ReloadState(std::function<void()> on_complete) {
-  ClonePool::UnloadAll();  // TODO(unbuilt): through MK_FxManager.
+  MK_FxManager::Instance()->UnloadAll();
   co_await NextFrame();
   TutorialManager::Instance()->Reset();
   Raise(Quillo::UI::UpdateCoinEvent());

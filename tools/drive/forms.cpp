@@ -75,8 +75,11 @@ const StateFields kState([](Json& state) {
   Json::Array forms;
   for (const UIFormBase* form : Scene::FindComponents<UIFormBase>()) forms.push_back(form->Object()->Name());
   state["forms"] = forms;
-  state["coins"] = MK_UserInfoManager::Instance()->Coin();
-  state["lives"] = MK_UserInfoManager::Instance()->GetLifeCount();
+  state["level"] = MK_GameLevelManager::CurrentLevel();
+  auto* profile = MK_UserInfoManager::Instance();
+  state["coins"] = profile->Coin();
+  state["lives"] = profile->GetLifeCount();
+  state["stock"] = Json::Array{profile->Hammer(), profile->BoomHammer(), profile->ExchangeGlove()};
 });
 
 // Each picture has a process of its own, so that none depends on those before it.

@@ -14,6 +14,7 @@
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/extras/hud_events.h"
 #include "puzzle/extras/level_inspector.h"
+#include "puzzle/extras/target_pictures.h"
 #include "puzzle/match/plane_target_configuration.h"
 #include "puzzle/view/effects/wind.h"
 #include "puzzle/view/view_support.h"
@@ -45,10 +46,6 @@ std::string TitleOf(const MK_GameData& data) {
   if (MK_GameLevelManager::CatIndex > 0) return CatTitle(MK_GameLevelManager::CatIndex);
   if (MK_GameLevelManager::IsUsingSpecialLevelTitle()) return MK_GameLevelManager::GetSpecialLevelTitle();
   return data.LevelId != -1 ? std::to_string(data.LevelId) : data.AssetName;
-}
-
-const Sprite* IconOf(MK_GameTargetType type) {
-  return Assets::LoadSprite("Puzzle/" + MK_TargetToNodeTypeConfiguration::TargetToPicName(type));
 }
 
 /// Null when the header has no such counter.
@@ -143,7 +140,7 @@ void MK_GamePuzzleScene::InitLevelData(const MK_GameData* data, TargetList& targ
   Limit = data->LeftStep;
   Targets.clear();
   for (const MK_LevelData::LevelTarget& target : targets) {
-    Targets.push_back({IconOf(target.Type), target.Count});
+    Targets.push_back({UIUtilityManager::GetTargetSprite(target.Type), target.Count});
   }
   Raise(Quillo::UI::InitLevelInspectorEvent());
 }

@@ -1,0 +1,82 @@
+#include "app/app_events.h"
+#include "app/game_root.h"
+#include "app/login/age_form.h"
+#include "app/scene_manager.h"
+#include "app/scene_switch_anim.h"
+#include "data/profile/user_info_manager.h"
+#include "foundation/events.h"
+#include "support/engine_test.h"
+#include "ui/dialogs/screen_lock_form.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using Quillo::Scene::DollsSceneManager;
+using Quillo::Scene::SceneType;
+using Torvik::Construct::MK_UserInfoManager;
+
+class ScenesTest : public GameTest {
+ protected:
+  static bool IsLocked() { return Scene::FindComponent<Quillo::UI::UIFullScreenLockForm>()->IsLocked(); }
+};
+
+TEST_F(ScenesTest, TheWheelWrapsAndItsAgeIsStoredBeforeLoadingBegins) {
+  std::vector<int> progress;
+  Listen<LoadingChangedEvent>(Owner::Application(),
+                              [&](const auto& event) { progress.push_back(event.NewProgress); });
+  Play("wait 1\ndrag Wheel More\nwait 0.5");
+  const int age = Scene::FindComponent<Quillo::UI::UIAgeLimitedForm>()->ChooseAge;
+  EXPECT_GT(age, 90);
+  Play("tap Continue\nuntil Login");
+  EXPECT_EQ(MK_UserInfoManager::Instance()->UserAge(), age);
+  EXPECT_EQ(progress, (std::vector{5, 10, 10, 20, 30, 40, 50, 100}));
+}
+
+TEST_F(ScenesTest, ARefusedSwitchLeavesInputFree) {
+  Play("home");
+  auto* scenes = DollsSceneManager::Instance();
+  AllowError("there is no scene");
+  scenes->SwitchScene(SceneType::None);
+  EXPECT_FALSE(IsLocked());
+
+  scenes->SwitchScene(SceneType::MainScene);
+  scenes->SwitchScene(SceneType::PuzzleScene);
+  EXPECT_TRUE(IsLocked());
+  Wait(1);
+  EXPECT_EQ(Scene::ActiveName(), "MainScene");
+  EXPECT_FALSE(IsLocked());
+}
+
+TEST_F(ScenesTest, CurtainsClosedJustAfterOpeningStayClosed) {
+  Step();
+  auto* curtains = MK_SceneSwitchAnim::Instance();
+  curtains->RemoveAnimation();
+  Wait(0.5f);
+  curtains->ShowAnimation();
+  Wait(3);
+  EXPECT_TRUE(curtains->Mask->IsActiveSelf());
+  Wait(curtains->RemoveAnimation() + 0.1f);
+  EXPECT_FALSE(curtains->Mask->IsActiveSelf());
+}
+
+TEST_F(ScenesTest, TheBackKeyDoesNotStartTheManagersTwice) {
+  Play("home");
+  const Ref manager = Quillo::UI::UIManager::Instance();
+  BackBehaviour::response = true;
+  Play("key Escape\nwait 1");
+  EXPECT_EQ(Scene::ActiveName(), "EntranceScene");
+  EXPECT_EQ(Scene::FindComponents<GameRoot>().size(), 1u);
+  EXPECT_EQ(Scene::FindComponents<Quillo::UI::UIManager>(), std::vector{manager.Get()});
+}
+
+TEST_F(ScenesTest, OnlyALaterDayResetsTheDailyCounters) {
+  Play("home");
+  MK_UserInfo& info = MK_UserInfoManager::Instance()->Info;
+  info.ShareCountToday = 3;
+  Play("clock -86400\nwait 6");
+  EXPECT_EQ(info.ShareCountToday, 3);
+  Play("clock 172800\nwait 6");
+  EXPECT_EQ(info.ShareCountToday, 0);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "support/widget_test.h"
+#include "ui/game_util.h"
+#include "ui/ui_utility.h"
+#include "ui/widgets/carousel.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/page_view.h"
+#include "ui/widgets/rect_helpers.h"
+#include "ui/widgets/scroll_centering.h"
+
+namespace {
+
+TEST_F(WidgetTest, TheCarouselWrapsWithManyItemsOrFew) {
+  SceneObject* wheel = BuildWidget(R"({"size": [300, 100], "HitArea": {},
+    "InfiniteLoopAutoAdsorbScrollView": {"CellList": ["Cell"], "ViewWindow": ".", "content": "Cells"},
+    "children": {"Cells": {"children": {"Cell": {"size": [100, 100], "InfiniteLoopScrollItem": {}}}}}})");
+  auto* carousel = wheel->GetComponent<InfiniteLoopAutoAdsorbScrollView>();
+  carousel->Init(std::vector<InfiniteLoopScrollItemData>(100));
+  EXPECT_EQ(carousel->ShowingIndex, (std::vector{98, 99, 0, 1, 2}));
+  DragBy(wheel, {-120, 0});
+  Step(2);
+  EXPECT_EQ(carousel->ShowingIndex, (std::vector{99, 0, 1, 2, 3}));
+  EXPECT_EQ(carousel->content->AnchoredPosition(), Vec2(0));
+
+  carousel->Init({{"only"}});
+  EXPECT_EQ(carousel->ShowingIndex, std::vector(5, 0));
+  carousel->Init({});
+  DragBy(wheel, {-120, 0});
+}
+
+TEST_F(WidgetTest, ThePageViewSnapsAndClampsItsPage) {
+  SceneObject* pager =
+      BuildWidget(R"({"size": [400, 200], "ScrollArea": {"Content": "Pages", "Inertia": false},
+    "AutoAdsorbScrollView": {"sliderOnePageDis": 60}, "children": {"Pages": {"anchor": "stretch", "pivot": "left",
+      "GridLayout": {"CellSize": [400, 200]}, "children": {"Page${i}": {"repeat": 3}}}}})");
+  auto* pages = pager->GetComponent<AutoAdsorbScrollView>();
+  DragBy(pager, {-50, 0});
+  EXPECT_EQ(pages->curPage(), 0);
+  DragBy(pager, {-350, 0});
+  Step(2);
+  EXPECT_EQ(pages->curPage(), 1);
+  EXPECT_NEAR(pager->Find("Pages/Page1")->Position().x, pager->Position().x, 1e-3);
+  pages->SetCurPage(7);
+  EXPECT_EQ(pages->curPage(), 2);
+}
+
+TEST_F(WidgetTest, TheCenteringViewGlidesToAPageAndEnlargesIt) {
+  SceneObject* list =
+      BuildWidget(R"({"size": [200, 200], "ScrollArea": {"Content": "Pages", "Horizontal": false},
+    "UIScrollCentering": {"uUIGrid": "Pages"},
+    "children": {"Pages": {"size": [200, 1000], "children": {"Page${i}": {"repeat": 5}}}}})");
+  list->GetComponent<UIScrollCentering>()->ToNext();
+  Wait(2);
+  EXPECT_NEAR(list->GetComponent<ScrollArea>()->NormalizedPosition().y, 0.75, 1e-3);
+  EXPECT_FLOAT_EQ(list->Find("Pages/Page1")->LocalScale().x, 1.1f);
+  EXPECT_FLOAT_EQ(list->Find("Pages/Page0")->LocalScale().x, 1);
+}
+
+TEST_F(WidgetTest, AGrowingNumberAlwaysArrives) {
+  SceneObject* label =
+      BuildWidget(R"({"Text": {}, "GrowingNumber": {"NumberText": ".", "NumberAddInSecond": 10}})");
+  auto* number = label->GetComponent<GrowingNumber>();
+  for (const auto& [target, frames] : {std::pair{5, 5}, {1005, 63}, {-5, 1}}) {
+    number->AddTo(target);
+    Step(frames - 1);
+    EXPECT_TRUE(number->IsGrowing()) << target;
+    Step(1);
+    EXPECT_EQ(label->GetComponent<Text>()->Value, std::to_string(target));
+  }
+}
+
+TEST_F(WidgetTest, ChangingThePivotLeavesTheObjectInPlace) {
+  SceneObject* piece = BuildWidget(R"({"size": [100, 60], "scale": 2, "rotation": 30})");
+  const Rect before = piece->WorldRect();
+  MK_RectTransformPivotUtility::SetPivotInTween(piece, {0.5f, 1});
+  MK_RectTransformPivotUtility::SetPivotInTween(piece, {0, 0});
+  EXPECT_EQ(piece->Pivot(), Vec2(0.5f, 1));
+  EXPECT_LT(glm::distance(piece->WorldRect().min, before.min), 1e-4);
+}
+
+TEST(InterfaceTexts, AreFormatted) {
+  EXPECT_EQ(UIUtility::GetFractionText(3, 5, true, false), "<color=#ff0000>3</color>/5");
+  EXPECT_EQ(UIUtility::GetFractionText(5, 3, true, false), "5/3");
+  EXPECT_EQ(UIUtility::GetTimeText(3725), "01:02:05");
+  EXPECT_EQ(GameUtil::EscapeURL("a b+c&\n"), "a%20b%2bc%26%0a");
+}
+
+}  // namespace
