@@ -1,0 +1,130 @@
+#include "puzzle/view/board/block_outline.h"
+#include "puzzle/view/tiles/tile_views.h"
+#include "puzzle/view/view_support.h"
+#include "support/puzzle_test.h"
+
+using namespace puzzle_view;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+constexpr const char* kOneMove = "targets Red 99\n  r r g b y\n  y g r p b\n  b p y g c\n";
+
+class BoardView : public PuzzleTest {
+ protected:
+  /// The names of the effects that are out of their pool.
+  static std::vector<std::string> Showing(std::string_view prefix = "Fendl_FX") {
+    std::vector<std::string> names;
+    const std::function<void(const SceneObject*)> visit = [&](const SceneObject* object) {
+      if (object->Name().starts_with(prefix)) names.push_back(object->Name());
+      for (const SceneObject* child : object->Children()) visit(child);
+    };
+    visit(Scene::Find("PuzzleCanvas"));
+    return names;
+  }
+
+  /// Pooled views are reused, so whatever an animation leaves behind shows up here sooner or later.
+  static void ExpectNodesAtRest() {
+    for (const MK_PuzzleBlockInstance* block : LevelPlayer::Board()->Blocks()) {
+      if (!block->IsSceneBlock() || !block->StayingNode) continue;
+      const MK_GamePuzzleNode* const view = block->StayingNode->SceneNode;
+      SCOPED_TRACE(view->Object()->Path());
+      EXPECT_EQ(view->Object()->Parent()->Name(), MK_GamePuzzleBoard::NODE_LAYER);
+      EXPECT_TRUE(view->PresentationObj()->IsActiveInHierarchy());
+      for (const SceneObject* part : {view->Object(), view->PresentationObj()}) {
+        EXPECT_LT(glm::distance(Vec2(part->Position()), Vec2(PlaceOf(block))), 0.02f);
+        EXPECT_NEAR(part->LocalScale().x, 1, 0.01f);
+        EXPECT_NEAR(DeltaAngle(0, part->Rotation().z), 0, 1.1f);
+      }
+      EXPECT_NEAR(view->ImageForAni ? view->ImageForAni->Tint.a : 1, 1, 0.01f);
+    }
+  }
+};
+
+TEST_F(BoardView, EveryPairOfItemsLeavesATidyBoard) {
+  const std::string row = "  . . . . . .\n";
+  for (const char* pair : {"H V", "H A", "A A", "X X", "X H", "X A", "* H", "* A", "* X", "* *", "* .", "A ."}) {
+    SCOPED_TRACE(pair);
+    PlayLevel(fmt::format("targets Red 999\n{0}{0}  . . {1} . .\n{0}{0}", row, pair));
+    Swap({3, 3}, {4, 3});
+    // Longer than any effect lives, shorter than the wait for a hint.
+    Wait(4.5f);
+    EXPECT_EQ(MovesLeft(), 19);
+    ExpectNodesAtRest();
+    EXPECT_THAT(Showing(), IsEmpty());
+  }
+}
+
+TEST_F(BoardView, AReshuffleBringsEachViewToItsNewCell) {
+  PlayLevel("targets Red 99\n  r g b y\n  b y r g\n  r g b y\n  b y r g\n");
+  const std::string before = Rows();
+  Wait(2);
+  Settle();
+  Wait(1);
+  EXPECT_NE(Rows(), before);
+  ExpectNodesAtRest();
+}
+
+TEST_F(BoardView, TheHintLightsAMoveUntilTheBoardIsTouched) {
+  PlayLevel(kOneMove);
+  for (int round = 0; round < 2; ++round) {
+    Wait(Switching().IndicatedTime);
+    EXPECT_THAT(Showing(), IsEmpty());
+    Wait(1.5f);
+    EXPECT_EQ(Showing("Fendl_FX_tuan_red").size(), 3u);
+    // A miss, in the middle of the wobble.
+    Swap({3, 2}, {3, 3});
+    EXPECT_THAT(Showing("Fendl_FX_tuan_"), IsEmpty());
+  }
+  Wait(1);
+  ExpectNodesAtRest();
+}
+
+TEST_F(BoardView, JoinedTilesFollowTheCellsThatHaveTheLook) {
+  PlayLevel(kOneMove);
+  const std::string look = "Fendl_PuzzleHighLightPan";
+  MK_PuzzleBlockInstance* const lone = LevelPlayer::Board()->GetBlock(2, 2);
+  const auto only_lone = [lone](const MK_PuzzleBlockInstance* block) { return block == lone; };
+  std::vector<int> indices;
+  for (MK_PuzzleBlockInstance* anchor : MK_SpliceUtility::AnchorsAround(lone)) {
+    indices.push_back(MK_SpliceUtility::GetSpriteIndex(anchor, only_lone));
+  }
+  EXPECT_THAT(indices, ElementsAre(1, 20, 18, 8));
+
+  MK_SpliceUtility::Refresh(lone, look, only_lone);
+  MK_SpliceUtility::Refresh(lone, look, only_lone);
+  std::vector<std::string> pictures;
+  for (const auto* tile : Scene::FindComponents<MK_GamePuzzleNoMaskPan>()) pictures.push_back(tile->image->Picture->name);
+  EXPECT_THAT(pictures, UnorderedElementsAre("Marked_1", "Marked_2", "Marked_4", "Marked_8"));
+
+  MK_SpliceUtility::Refresh(lone, look, only_lone, 3);
+  MK_SpliceUtility::Clear(look);
+  EXPECT_EQ(Showing(look).size(), 4u) << "a group keeps tiles of its own";
+  MK_SpliceUtility::Refresh(lone, look, [](const MK_PuzzleBlockInstance*) { return false; }, 3);
+  EXPECT_THAT(Showing(look), IsEmpty());
+}
+
+TEST_F(BoardView, AnOutlineRingsItsCellsEitherWayRound) {
+  PlayLevel(kOneMove);
+  const MK_BlockOutline outline({Cell({2, 2}), Cell({3, 2})});
+  // The grid's middle is that of the second cell.
+  const Vec3 up_left(-168, 56, 0), up_right(56, 56, 0), down_right(56, -56, 0), down_left(-168, -56, 0);
+  const Vec3 top(-56, 56, 0), foot(-56, -56, 0);
+  EXPECT_THAT(outline.GetPath(outline.UpLeft, outline.UpLeft, true).value(),
+              ElementsAre(up_left, top, up_right, down_right, foot, down_left, up_left));
+  EXPECT_THAT(outline.GetPath(outline.UpLeft, outline.DownRight, false).value(),
+              ElementsAre(up_left, down_left, foot, down_right));
+  EXPECT_FALSE(outline.GetPath(outline.UpLeft, 0, true));
+}
+
+TEST_F(BoardView, AnEffectThatNoPoolHasStillCallsBack) {
+  PlayLevel(kOneMove);
+  int calls = 0;
+  SceneObject* const layer = MK_GameMain::Instance()->ShadowLayer;
+  EXPECT_FALSE(Effects::PlayEffect("NoSuchEffect", layer, Vec3(0), 1, Vec3(0), 1, [&] { ++calls; }));
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
