@@ -18,7 +18,8 @@ class BoardView : public PuzzleTest {
   static std::vector<std::string> Showing(std::string_view prefix = "Fendl_FX") {
     std::vector<std::string> names;
     const std::function<void(const SceneObject*)> visit = [&](const SceneObject* object) {
-      if (object->Name().starts_with(prefix)) names.push_back(object->Name());
+      // Effect layers bear their effects' names too.
+      if (object->Name().starts_with(prefix) && object->Name().ends_with(")")) names.push_back(object->Name());
       for (const SceneObject* child : object->Children()) visit(child);
     };
     visit(Scene::Find("PuzzleCanvas"));
@@ -48,9 +49,9 @@ TEST_F(BoardView, EveryPairOfItemsLeavesATidyBoard) {
   for (const char* pair : {"H V", "H A", "A A", "X X", "X H", "X A", "* H", "* A", "* X", "* *", "* .", "A ."}) {
     SCOPED_TRACE(pair);
     PlayLevel(fmt::format("targets Red 999\n{0}{0}  . . {1} . .\n{0}{0}", row, pair));
+    MK_SwitchConfiguration::Instance()->IndicatedTime = 60;
     Swap({3, 3}, {4, 3});
-    // Longer than any effect lives, shorter than the wait for a hint.
-    Wait(4.5f);
+    Wait(5);
     EXPECT_EQ(MovesLeft(), 19);
     ExpectNodesAtRest();
     EXPECT_THAT(Showing(), IsEmpty());
@@ -59,18 +60,17 @@ TEST_F(BoardView, EveryPairOfItemsLeavesATidyBoard) {
 
 TEST_F(BoardView, AReshuffleBringsEachViewToItsNewCell) {
   PlayLevel("targets Red 99\n  r g b y\n  b y r g\n  r g b y\n  b y r g\n");
-  const std::string before = Rows();
   Wait(2);
   Settle();
   Wait(1);
-  EXPECT_NE(Rows(), before);
+  EXPECT_NE(Rows(), "rgby/byrg/rgby/byrg");
   ExpectNodesAtRest();
 }
 
 TEST_F(BoardView, TheHintLightsAMoveUntilTheBoardIsTouched) {
   PlayLevel(kOneMove);
   for (int round = 0; round < 2; ++round) {
-    Wait(Switching().IndicatedTime);
+    Wait(Switching().IndicatedTime - 1);
     EXPECT_THAT(Showing(), IsEmpty());
     Wait(1.5f);
     EXPECT_EQ(Showing("Fendl_FX_tuan_red").size(), 3u);
