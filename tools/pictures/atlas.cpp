@@ -21,13 +21,15 @@ struct Placement {
 /// Filled in shelves, so drawings must come tallest first. The first one fits whatever its size.
 class Page {
  public:
+  explicit Page(int max_height = kPageSize) : max_height_(max_height) {}
+
   bool Place(const Drawing& drawing) {
     const int needed_width = drawing.width + 2 * kExtrusion;
     const int needed_height = drawing.height + 2 * kExtrusion;
-    if (!placements.empty() && std::max({width, height, needed_width}) > kPageSize) return false;
+    if (!placements.empty() && std::max(width, needed_width) > kPageSize) return false;
     auto shelf = std::ranges::find_if(shelves_, [&](Shelf s) { return s.used + needed_width <= kPageSize; });
     if (shelf == shelves_.end()) {
-      if (!placements.empty() && height + needed_height > kPageSize) return false;
+      if (!placements.empty() && height + needed_height > max_height_) return false;
       shelf = shelves_.insert(shelf, {.top = height});
       height += needed_height;
     }
@@ -46,6 +48,7 @@ class Page {
     int top = 0;
     int used = 0;
   };
+  int max_height_;
   std::vector<Shelf> shelves_;
 };
 
@@ -63,10 +66,14 @@ Bitmap Trim(Drawing& drawing, const Bitmap& whole) {
 
 std::string FolderOf(const Drawing& drawing) { return drawing.name.substr(0, drawing.name.rfind('/')); }
 
-/// A large sub-folder gets pages of its own, so that showing it loads nothing else.
+/// What fits on one tall page goes on one, so that it draws in one batch. Otherwise a large sub-folder gets
+/// pages of its own, so that showing it loads nothing else.
 std::vector<Page> Pack(std::vector<Drawing>& drawings) {
   constexpr int kLargeArea = kPageSize * kPageSize / 4;
   std::ranges::stable_sort(drawings, std::greater(), &Drawing::height);
+  Page tall(2 * kPageSize);
+  if (!drawings.empty() && std::ranges::all_of(drawings, [&](const Drawing& d) { return tall.Place(d); })) return {tall};
+
   std::map<std::string, int> areas;
   for (const Drawing& drawing : drawings) areas[FolderOf(drawing)] += drawing.width * drawing.height;
 

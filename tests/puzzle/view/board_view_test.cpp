@@ -70,7 +70,7 @@ TEST_F(BoardView, AReshuffleBringsEachViewToItsNewCell) {
 TEST_F(BoardView, TheHintLightsAMoveUntilTheBoardIsTouched) {
   PlayLevel(kOneMove);
   for (int round = 0; round < 2; ++round) {
-    Wait(Switching().IndicatedTime - 1);
+    Wait(Switching().IndicatedTime);
     EXPECT_THAT(Showing(), IsEmpty());
     Wait(1.5f);
     EXPECT_EQ(Showing("Fendl_FX_tuan_red").size(), 3u);
