@@ -19,7 +19,8 @@ class BoardView : public PuzzleTest {
     std::vector<std::string> names;
     const std::function<void(const SceneObject*)> visit = [&](const SceneObject* object) {
       // Effect layers bear their effects' names too.
-      if (object->Name().starts_with(prefix) && object->Name().ends_with(")")) names.push_back(object->Name());
+      if (object->Name().starts_with(prefix) && object->Name().ends_with(")"))
+        names.push_back(object->Name());
       for (const SceneObject* child : object->Children()) visit(child);
     };
     visit(Scene::Find("PuzzleCanvas"));
@@ -46,7 +47,8 @@ class BoardView : public PuzzleTest {
 
 TEST_F(BoardView, EveryPairOfItemsLeavesATidyBoard) {
   const std::string row = "  . . . . . .\n";
-  for (const char* pair : {"H V", "H A", "A A", "X X", "X H", "X A", "* H", "* A", "* X", "* *", "* .", "A ."}) {
+  for (const char* pair :
+       {"H V", "H A", "A A", "X X", "X H", "X A", "* H", "* A", "* X", "* *", "* .", "A ."}) {
     SCOPED_TRACE(pair);
     PlayLevel(fmt::format("targets Red 999\n{0}{0}  . . {1} . .\n{0}{0}", row, pair));
     MK_SwitchConfiguration::Instance()->IndicatedTime = 60;
@@ -69,6 +71,7 @@ TEST_F(BoardView, AReshuffleBringsEachViewToItsNewCell) {
 
 TEST_F(BoardView, TheHintLightsAMoveUntilTheBoardIsTouched) {
   PlayLevel(kOneMove);
+  SceneModel()->ResetIndicates();
   for (int round = 0; round < 2; ++round) {
     Wait(Switching().IndicatedTime);
     EXPECT_THAT(Showing(), IsEmpty());
@@ -96,13 +99,15 @@ TEST_F(BoardView, JoinedTilesFollowTheCellsThatHaveTheLook) {
   MK_SpliceUtility::Refresh(lone, look, only_lone);
   MK_SpliceUtility::Refresh(lone, look, only_lone);
   std::vector<std::string> pictures;
-  for (const auto* tile : Scene::FindComponents<MK_GamePuzzleNoMaskPan>()) pictures.push_back(tile->image->Picture->name);
+  for (const auto* tile : Scene::FindComponents<MK_GamePuzzleNoMaskPan>())
+    pictures.push_back(tile->image->Picture->name);
   EXPECT_THAT(pictures, UnorderedElementsAre("Marked_1", "Marked_2", "Marked_4", "Marked_8"));
 
   MK_SpliceUtility::Refresh(lone, look, only_lone, 3);
   MK_SpliceUtility::Clear(look);
   EXPECT_EQ(Showing(look).size(), 4u) << "a group keeps tiles of its own";
-  MK_SpliceUtility::Refresh(lone, look, [](const MK_PuzzleBlockInstance*) { return false; }, 3);
+  MK_SpliceUtility::Refresh(
+      lone, look, [](const MK_PuzzleBlockInstance*) { return false; }, 3);
   EXPECT_THAT(Showing(look), IsEmpty());
 }
 
