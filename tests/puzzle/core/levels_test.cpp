@@ -38,6 +38,7 @@ class EveryLevel : public PuzzleTest, public testing::WithParamInterface<int> {
 
 TEST_P(EveryLevel, PlaysToItsResult) {
   for (int level = 1 + GetParam(); level <= MK_GameLevelManager::LevelCount(); level += kSlices) {
+    player_.Hasty = level % 4 == 0;
     player_.Enter(level);
     EXPECT_TRUE(!player_.PlayOut().stalled && player_.AwaitResult())
         << level << ": " << LevelPlayer::DescribeBusyCells();

@@ -17,7 +17,7 @@ class Bot {
 
   explicit Bot(uint64_t seed) : random_(seed) {}
 
-  /// For a board at rest. None when it has no move.
+  /// Among the nodes that are at rest. None when they offer no move.
   std::optional<Move> Choose(MK_PuzzleBoard* board);
 
  private:

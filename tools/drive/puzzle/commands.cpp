@@ -50,8 +50,9 @@ const StateFields kLevelState([](Json& state) {
 });
 
 /// Prints the level's line. False after a stall or an error. `moves`, above 0, replaces the level's own.
-bool PlayLevel(Driver& driver, int level, int plays, int moves) {
+bool PlayLevel(Driver& driver, int level, int plays, int moves, bool hasty) {
   LevelPlayer player(driver);
+  player.Hasty = hasty;
   int stalls = 0;
   std::vector<int> moves_to_win;
   uint64_t digest = 0;
@@ -83,7 +84,8 @@ bool PlayLevel(Driver& driver, int level, int plays, int moves) {
 }
 
 const Verb kLevels(
-    "levels", "[--only A-B] [--plays N] [--moves N]", [](const Options& options, const Words& words) {
+    "levels", "[--only A-B] [--plays N] [--moves N] [--hasty]",
+    [](const Options& options, const Words& words) {
       Driver driver(options);
       const std::string only =
           OptionValue(words, "--only").value_or(fmt::format("1-{}", MK_GameLevelManager::LevelCount()));
@@ -91,9 +93,10 @@ const Verb kLevels(
       const Words range = {std::string(ends.front()), std::string(ends.back())};
       const int plays = Integer({OptionValue(words, "--plays").value_or("1")}, 0);
       const int moves = Integer({OptionValue(words, "--moves").value_or("0")}, 0);
+      const bool hasty = std::ranges::count(words, "--hasty") > 0;
       bool fine = true;
       for (int level = Integer(range, 0); level <= Integer(range, 1); ++level)
-        fine &= PlayLevel(driver, level, plays, moves);
+        fine &= PlayLevel(driver, level, plays, moves, hasty);
       return fine ? 0 : 1;
     });
 

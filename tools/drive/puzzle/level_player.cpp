@@ -122,7 +122,7 @@ LevelPlayer::Outcome LevelPlayer::PlayOut() {
   Bot bot(Random::Shared().Next());
   int moves_left = -1;
   int last_progress = frames_;
-  while (Settle() && !IsDecided() && frames_ - last_progress < kStallFrames) {
+  while (AwaitTurn() && !IsDecided() && frames_ - last_progress < kStallFrames) {
     if (std::exchange(moves_left, Game()->Level->LeftStep) != Game()->Level->LeftStep) {
       last_progress = frames_;
       for (const std::string& row : BoardRows()) AddToDigest(outcome.digest, row);
@@ -134,6 +134,13 @@ LevelPlayer::Outcome LevelPlayer::PlayOut() {
   outcome.won = IsInLevel() && Game()->Level->TrueForWin();
   outcome.frames = frames_ - first_frame;
   return outcome;
+}
+
+bool LevelPlayer::AwaitTurn() {
+  if (!Hasty) return Settle();
+  constexpr int kLongestPause = 30;
+  Step(Random::Shared().Range(1, kLongestPause));
+  return StepUntil([] { return IsDecided() || MK_PuzzleGameMain::CanPlayerClick(); });
 }
 
 bool LevelPlayer::AwaitResult() {

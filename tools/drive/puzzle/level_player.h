@@ -35,6 +35,9 @@ class LevelPlayer {
   void Tap(const MK_PuzzleBlockInstance* cell);
   void Drag(const MK_PuzzleBlockInstance* from, const MK_PuzzleBlockInstance* to);
 
+  /// The bot moves on while nodes still fall and pop, as a quick player does.
+  bool Hasty = false;
+
   /// How many it has stepped.
   int Frames() const { return frames_; }
 
@@ -50,6 +53,7 @@ class LevelPlayer {
 
  private:
   void LeaveEverything();
+  bool AwaitTurn();
   void Step(int frames = 1);
   /// False when it has not come about in the time of a stall.
   bool StepUntil(const std::function<bool()>& done);
