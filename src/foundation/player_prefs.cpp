@@ -161,7 +161,7 @@ std::string EncryPlayerPrefs::GetString(std::string_view key, std::string_view d
 
 std::string DottedTypeName(const std::type_info& type) {
   std::string name = TypeName(type);
-  for (size_t at = name.find("::"); at != name.npos; at = name.find("::", at)) name.replace(at, 2, ".");
+  for (size_t at = name.find("::"); at != name.npos; at = name.find("::", at)) name.erase(at, 1)[at] = '.';
   return name;
 }
 

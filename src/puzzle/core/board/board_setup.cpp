@@ -210,7 +210,7 @@ void MK_PuzzleBoard::InitNodeView(bool useCommon, int boostLimit, bool usePreset
     MK_PuzzleGameLevel* const level = MK_PuzzleGameMain::Instance()->Level;
     items = MK_DifficultyControler::GetLevelControlItemTypes(_data->ItemControl, useCommon, boostLimit);
     level->LevelPreset = ItemTypesToBAString(items);
-    level->CommonPreset = "0";
+    level->CommonPreset = ItemTypesToBAString({NodeType::None});
     if (level->LevelPreset == "0") {
       items = MK_DifficultyControler::GetCommonControlItemTypes(_data->ItemControl, useCommon, boostLimit);
       level->CommonPreset = ItemTypesToBAString(items);
