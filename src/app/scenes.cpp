@@ -11,7 +11,8 @@
 #include "services/analytics/analytics_utility.h"
 #include "tutorial/tutorial_events.h"
 #include "ui/dialogs/rate_us_form.h"
-#include "ui/status_bar/collection_unbuilt.h"
+#include "collection/view/box/free_box_tip_form.h"
+#include "collection/view/events.h"
 #include "ui/ui_manager.h"
 
 namespace Quillo::Scene {

@@ -12,7 +12,12 @@
 #include "tutorial/blackboard.h"
 #include "ui/dialogs/warning_form.h"
 #include "ui/game_util.h"
-#include "ui/status_bar/collection_unbuilt.h"
+#include "collection/view/albums/item_collect_form.h"
+#include "collection/view/bag/decorate_home_form.h"
+#include "collection/view/events.h"
+#include "collection/view/house/house_view.h"
+#include "collection/view/house/take_picture_form.h"
+#include "collection/view/main_view.h"
 #include "ui/ui_manager.h"
 #include "ui/volume_switch.h"
 

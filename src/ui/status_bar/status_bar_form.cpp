@@ -1,7 +1,7 @@
 #include "ui/status_bar/status_bar_form.h"
 
 #include "engine/scene/registry.h"
-#include "ui/status_bar/collection_unbuilt.h"
+#include "collection/view/bag/decorate_home_form.h"
 
 namespace Quillo::UI {
 

@@ -1,0 +1,156 @@
+#include "collection/model/doll_date_manager.h"
+#include "collection/view/box/get_item_form.h"
+#include "collection/view/box/open_box_form.h"
+#include "collection/view/box/open_box_view.h"
+#include "collection/view/box/play_tips_form.h"
+#include "collection/view/dolls/dress_doll_form.h"
+#include "collection/view/events.h"
+#include "collection/view/main_view.h"
+#include "data/profile/user_info_manager.h"
+#include "data/text/translate_manager.h"
+#include "services/analytics/analytics_utility.h"
+#include "tutorial/blackboard.h"
+#include "ui/ui_manager.h"
+
+namespace Quillo::UI {
+namespace {
+
+using namespace Torvik::Construct;
+using enum OpenBoxItemType;
+using Fendl::Analytics::MK_AnalyticsUtility;
+
+void ShowOpenItemBox(int ItemId, std::function<void()> onClosed) {
+  Raise(HideBoxEvent());
+  if (auto* form = OpenForm<UIGetItemForm>("UIGetItemForm")) {
+    form->InitItem(ItemId);
+    form->RegisterCloseCallBack(std::move(onClosed));
+    form->Show();
+  }
+  Raise(UIManager::UnlockEvent);
+  Raise(UpdateCoinEvent());
+}
+
+void ShowOpenDollBox(int dollId, int skinId) {
+  constexpr int kLastPlainLevel = 2;
+  Raise(HideBoxEvent());
+  PresentDoll(dollId, skinId, skinId > kLastPlainLevel ? std::optional(RateUsSource::OpenBox) : std::nullopt);
+  Raise(UIManager::UnlockEvent);
+}
+
+// Both come before the prize is added, so that they can tell a duplicate.
+
+void AnalyticsDollBall(int dollBoxId, const SeriesOpenResult& prize) {
+  MK_AnalyticsUtility::OpenRazidazeBalls(dollBoxId, prize.Doll->ID, prize.DollSkin, prize.Item->ID, prize.Item->Config->Rarity,
+                                         prize.Doll->Archive->Count > 0, prize.Item->Archive->Count > 0);
+}
+
+void AnalyticsItemBall(int itemBoxId, const ItemInfo& item) {
+  MK_AnalyticsUtility::OpenFurnitureBalls(itemBoxId, item.ID, item.Config->Rarity, item.Archive->Count > 0);
+}
+
+}  // namespace
+
+void UIOpenBoxForm::OnOpenBtn() {
+  const OpenBoxItemType kind = CurItemType();
+  if (!shown_ || (kind != SuperDollTicket && kind != GeneralDollTicket)) {
+    return Log::Error("OpenBoxItemType error! {}", EnumName(kind));
+  }
+  auto* user = MK_UserInfoManager::Instance();
+  if (kind == SuperDollTicket && !user->CostSuperBoxTicket(1)) return Log::Error("SuperBoxTicket cost fail ! {}", shown_->id);
+  if (kind == GeneralDollTicket && !user->CostGeneralBoxTicket(1)) {
+    return Log::Error("GeneralBoxTicket cost fail ! {}", shown_->id);
+  }
+  RefreshBottom();
+  OpenShownBox(false);
+}
+
+void UIOpenBoxForm::OnBuyBtn() {
+  const OpenBoxItemType kind = CurItemType();
+  const bool is_monthly = kind == MonthlySuperDollPackage;
+  if (!shown_ || (!is_monthly && kind != NormalDollBox && kind != NormalItemBox)) {
+    return Log::Error("OnBuyBtn error! {}", EnumName(kind));
+  }
+  auto* user = MK_UserInfoManager::Instance();
+  const int price = is_monthly ? user->SeniorMemberSuperballPrice() : shown_->price;
+  if (price > 0 && !user->CostCoin(price)) {
+    return OfferLevel(kind == NormalItemBox ? std::nullopt : std::optional(price - user->Coin()));
+  }
+  Raise(UpdateCoinEvent());
+  OpenShownBox(true);
+  if (is_monthly) user->RecordMonthlySuperballPurchase();
+}
+
+void UIOpenBoxForm::OnFreeButton() {
+  const OpenBoxItemType kind = CurItemType();
+  if (!shown_ || (kind != WeeklyFreeDollPackage && kind != WeeklyFreeItemPackage)) {
+    return Log::Error("OnFreeButton error! {}", EnumName(kind));
+  }
+  OpenShownBox(true);
+  auto* user = MK_UserInfoManager::Instance();
+  kind == WeeklyFreeDollPackage ? user->SetLastFreeDollBoxOpenTime() : user->SetLastFreeItemBoxOpenTime();
+}
+
+void UIOpenBoxForm::OnSkipOpenBoxButton() {
+  MainView::Instance()->OpenBox->SkipOpen();
+  DisableAllButtons();
+}
+
+void UIOpenBoxForm::OpenShownBox(bool report_purchase) {
+  const int series = shown_->id;
+  if (shown_->type == BoxType::Doll) {
+    DollDateManager::Instance()->AddDollBox(series);
+    if (report_purchase) MK_AnalyticsUtility::BuyRazidazeBall(series);
+    OpenDollBox(series);
+  } else {
+    DollDateManager::Instance()->AddItemBox(series);
+    if (report_purchase) MK_AnalyticsUtility::BuyFurnitureBall(series);
+    OpenItemBox(series);
+  }
+}
+
+void UIOpenBoxForm::OpenDollBox(int boxId) {
+  auto* collection = DollDateManager::Instance();
+  const auto prize = collection->OpenDollBox(boxId);
+  if (!prize) return;
+  AnalyticsDollBall(boxId, *prize);
+  collection->AddDoll(prize->Doll->ID);
+  collection->CollectDollSkin(prize->Doll->ID, prize->DollSkin);
+  collection->AddItem(prize->Item->ID);
+  ShowBoxOpen();
+  Raise(OpneBoxEvent([won = *prize] { ShowOpenItemBox(won.Item->ID, [won] { ShowOpenDollBox(won.Doll->ID, won.DollSkin); }); }));
+}
+
+void UIOpenBoxForm::OpenItemBox(int boxId) {
+  const ItemInfo* item = DollDateManager::Instance()->OpenItemBox(boxId);
+  if (!item) return;
+  AnalyticsItemBall(boxId, *item);
+  DollDateManager::Instance()->AddItem(item->ID);
+  ShowBoxOpen();
+  Raise(OpneBoxEvent([item] { ShowOpenItemBox(item->ID, nullptr); }));
+}
+
+void UIOpenBoxForm::ShowBoxOpen() {
+  BoxStore->SetActive(false);
+  BoxOpen->SetActive(true);
+  SkipButtonObject->SetActive(!TutorialBlackBoard::HasFlag("DISABLE_OPEN_BOX_SKIP"));
+}
+
+void UIOpenBoxForm::OfferLevel(std::optional<int> coins_short) {
+  auto* tips = OpenForm<UIPlayTipsForm>("UIPlayTipsForm");
+  if (!tips) return;
+  tips->RegisterCloseCallBack([self = Ref(this)] {
+    if (!self) return;
+    Raise(ShowBoxEvent());
+    self->isShowStartLevel = true;
+    self->Close();
+    ReturnToHouse();
+  });
+  if (coins_short) {
+    const std::string text = MK_TranslateManager::Instance()->Translate("OPEN_BOX_NOT_ENOUGH_COIN");
+    tips->ShowTip(MK_TranslateManager::SetParam(text, "COIN", std::to_string(*coins_short)), false);
+  }
+  tips->Show();
+  Raise(HideBoxEvent());
+}
+
+}  // namespace Quillo::UI
