@@ -3,12 +3,12 @@
 #include "collection/model/doll_date_manager.h"
 #include "collection/view/albums/item_collect_form.h"
 #include "collection/view/box/box_preview_form.h"
-#include "collection/view/box/play_tips_form.h"
 #include "collection/view/events.h"
 #include "collection/view/main_view.h"
 #include "data/profile/user_info_manager.h"
 #include "data/text/translate_manager.h"
 #include "engine/scene/registry.h"
+#include "puzzle/extras/forms/start_level_form.h"
 #include "services/store/store_events.h"
 #include "services/store/store_form.h"
 #include "ui/ui_manager.h"
@@ -40,7 +40,7 @@ void UIOpenBoxForm::Close() {
 
 void UIOpenBoxForm::PostOutAnim() {
   UIFormBase::PostOutAnim();
-  if (std::exchange(isShowStartLevel, false)) ShowNextLevelForm();
+  if (std::exchange(isShowStartLevel, false)) UIStartLevelForm::ShowIfPlayable();
 }
 
 void UIOpenBoxForm::OnEnable() {
@@ -51,7 +51,8 @@ void UIOpenBoxForm::OnEnable() {
   Listen<PurchaseFinishEvent>(this, &UIOpenBoxForm::Refresh);
   Listen<PurchaseSubscriptionEvent>(this, &UIOpenBoxForm::Refresh);
   Listen<OpenBoxCountDownOverEvent>(this, &UIOpenBoxForm::RefreshItemInfo);
-  Listen<ChangeOpenBoxFormStateEvent>(this, [this](const ChangeOpenBoxFormStateEvent& event) { ChangeTab(event.FormState); });
+  Listen<ChangeOpenBoxFormStateEvent>(
+      this, [this](const ChangeOpenBoxFormStateEvent& event) { ChangeTab(event.FormState); });
 }
 
 void UIOpenBoxForm::OnDisable() { StopListening(this); }
@@ -91,14 +92,25 @@ std::vector<UIOpenBoxForm::Choice> UIOpenBoxForm::ChoicesOf(const OpenBoxItemInf
   DollDateManager::SeriesList dolls;
   DollDateManager::ItemSeriesList items;
   switch (entry.ItemType) {
-    case NormalDollBox: dolls = {collection->GetSeriesInfo(entry.BoxID)}; break;
-    case NormalItemBox: items = {collection->GetItemSeriesInfo(entry.BoxID)}; break;
+    case NormalDollBox:
+      dolls = {collection->GetSeriesInfo(entry.BoxID)};
+      break;
+    case NormalItemBox:
+      items = {collection->GetItemSeriesInfo(entry.BoxID)};
+      break;
     case GeneralDollTicket:
-    case WeeklyFreeDollPackage: dolls = collection->GetEnableGeneralSeriesInfoList(); break;
+    case WeeklyFreeDollPackage:
+      dolls = collection->GetEnableGeneralSeriesInfoList();
+      break;
     case SuperDollTicket:
-    case MonthlySuperDollPackage: dolls = collection->GetEnableSuperSeriesInfoList(); break;
-    case WeeklyFreeItemPackage: items = collection->GetEnableItemSeriesInfoList(); break;
-    case None: break;
+    case MonthlySuperDollPackage:
+      dolls = collection->GetEnableSuperSeriesInfoList();
+      break;
+    case WeeklyFreeItemPackage:
+      items = collection->GetEnableItemSeriesInfoList();
+      break;
+    case None:
+      break;
   }
 
   std::vector<Choice> choices;
@@ -167,11 +179,14 @@ void UIOpenBoxForm::RefreshBottom() {
     case SuperDollTicket:
       BottomText->ShowHaveText(kind == SuperDollTicket ? user->SuperBoxTicket() : user->GeneralBoxTicket());
       return BottomButtons->ShowButton(OpenButton);
-    case WeeklyFreeItemPackage: return BottomButtons->ShowButton(user->IsFreeItemBoxUnlock() ? FreeButton : CountDownButton, kind);
-    case WeeklyFreeDollPackage: return BottomButtons->ShowButton(user->IsFreeDollBoxUnlock() ? FreeButton : CountDownButton, kind);
+    case WeeklyFreeItemPackage:
+      return BottomButtons->ShowButton(user->IsFreeItemBoxUnlock() ? FreeButton : CountDownButton, kind);
+    case WeeklyFreeDollPackage:
+      return BottomButtons->ShowButton(user->IsFreeDollBoxUnlock() ? FreeButton : CountDownButton, kind);
     case MonthlySuperDollPackage:
       BottomText->ShowMonthlyTip();
-      BottomText->ShowRemain(user->MonthlySuperballPurchaseCount(), user->SeniorMemberSuperballMonthlyLimit());
+      BottomText->ShowRemain(user->MonthlySuperballPurchaseCount(),
+                             user->SeniorMemberSuperballMonthlyLimit());
       BottomButtons->SetPrice(user->SeniorMemberSuperballPrice());
       return BottomButtons->ShowButton(user->IsMonthlySuperballUnlock() ? BuyButton : SoldOutButton);
     default:
@@ -193,13 +208,15 @@ void UIOpenBoxForm::RefreshTip(int count) {
   TipsAnim->SetBool("IsGoToIn", count > 0);
   if (!TipsAnim->IsIn("hidden")) TipsAnim->Play("out");
   if (count <= 0) return;
-  const std::string tip = MK_TranslateManager::SetParam(MK_TranslateManager::Instance()->Translate("OPEN_BOX_GACHA_TIPS"),
-                                                        "COUNT", std::to_string(count));
-  tip_change_ = Tweens::Delay(this, TipsAnim->IsIn("hidden") ? 0 : kSwapTextAt, [this, tip] { TipsText->Value = tip; });
+  const std::string tip = MK_TranslateManager::SetParam(
+      MK_TranslateManager::Instance()->Translate("OPEN_BOX_GACHA_TIPS"), "COUNT", std::to_string(count));
+  tip_change_ =
+      Tweens::Delay(this, TipsAnim->IsIn("hidden") ? 0 : kSwapTextAt, [this, tip] { TipsText->Value = tip; });
 }
 
 void UIOpenBoxForm::SetBoxChooseDropdownOptions() {
-  DropdownBg->SetActive(!choices_.empty() && CurItemType() != NormalDollBox && CurItemType() != NormalItemBox);
+  DropdownBg->SetActive(!choices_.empty() && CurItemType() != NormalDollBox &&
+                        CurItemType() != NormalItemBox);
   std::vector<std::string> names;
   for (const Choice& choice : choices_) names.push_back(choice.name);
   BoxChooseDropdown->SetOptions(std::move(names));
@@ -209,7 +226,8 @@ void UIOpenBoxForm::SetBoxChooseDropdownOptions() {
 }
 
 void UIOpenBoxForm::OnBoxChooseDropdownValueChanged(int index) {
-  if (index >= std::ssize(choices_)) return Log::Error("OnBoxChooseDropdownValueChanged error! {}", EnumName(CurItemType()));
+  if (index >= std::ssize(choices_))
+    return Log::Error("OnBoxChooseDropdownValueChanged error! {}", EnumName(CurItemType()));
   RefreshBoxView(choices_[index]);
   OnDropDown();
 }

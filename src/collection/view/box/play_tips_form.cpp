@@ -2,8 +2,6 @@
 
 #include "data/text/translate_manager.h"
 #include "engine/scene/registry.h"
-#include "puzzle/extras/forms/start_level_form.h"
-#include "ui/ui_manager.h"
 
 namespace Quillo::UI {
 
@@ -17,13 +15,6 @@ void UIPlayTipsForm::PostOutAnim() {
   const bool covered = isCover;
   UIFormBase::PostOutAnim();
   if (!covered && CloseCallBack) std::exchange(CloseCallBack, nullptr)();
-}
-
-void ShowNextLevelForm() {
-  auto* form = OpenForm<UIStartLevelForm>("UIStartLevelForm");
-  if (!form) return;
-  form->Init({});
-  form->Show();
 }
 
 }  // namespace Quillo::UI

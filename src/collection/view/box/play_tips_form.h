@@ -29,7 +29,4 @@ class UIPlayTipsForm : public UIFormBase {
   std::function<void()> CloseCallBack;
 };
 
-/// Opens the start form of the player's next level.
-void ShowNextLevelForm();
-
 }  // namespace Quillo::UI

@@ -9,6 +9,7 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/registry.h"
 #include "fx/audio.h"
+#include "puzzle/extras/forms/start_level_form.h"
 #include "services/analytics/analytics_utility.h"
 #include "services/store/subscribe_form.h"
 #include "ui/dialogs/warning_form.h"
@@ -89,7 +90,7 @@ void UIChooseHouseForm::PostOutAnim() {
   UIFormBase::PostOutAnim();
   if (covered) return;
   Raise(ChangeStatusBarEvent(StatusBarState::In));
-  if (isShowStartLevel) ShowNextLevelForm();
+  if (isShowStartLevel) UIStartLevelForm::ShowIfPlayable();
   if (std::exchange(IsBuyHouse, false)) Raise(Quillo::Scene::CheckRateUsEvent(RateUsSource::BuyHouse));
 }
 
@@ -170,7 +171,8 @@ void UIChooseHouseForm::MoveInto(UIHouse& house) {
   MK_AudioManager::PostEvent(FWEvent::UI_SceneBoxOpen_Play);
 
   const std::vector<int>& gift = house.Info->Config->SpecialDoll;
-  if (gift.size() < 2 || !collection->GetDollInfo(gift[0])) return house.PlayOpenAnim([] { Raise(ChangeHouseEvent()); });
+  if (gift.size() < 2 || !collection->GetDollInfo(gift[0]))
+    return house.PlayOpenAnim([] { Raise(ChangeHouseEvent()); });
   collection->AddDoll(gift[0]);
   collection->CollectDollSkin(gift[0], gift[1]);
   house.PlayOpenAnim([doll = gift[0], skin = gift[1]] { PresentDoll(doll, skin); });

@@ -1,0 +1,84 @@
+// What scripts need to set up and check the collection.
+
+#include "collection/model/doll_date_manager.h"
+#include "collection/view/box/free_box_tip_form.h"
+#include "collection/view/house/house_view.h"
+#include "collection/view/main_view.h"
+#include "data/profile/user_info_manager.h"
+#include "drive/forms.h"
+#include "ui/ui_manager.h"
+
+namespace drive {
+namespace {
+
+using namespace Quillo::UI;
+using namespace Torvik::Construct;
+
+/// `grant coins N`, `grant tickets N`, `grant membership`, or `grant collection` for one of everything.
+const Command kGrant("grant", [](Driver&, const Words& words) {
+  auto* user = MK_UserInfoManager::Instance();
+  auto* collection = DollDateManager::Instance();
+  if (words.at(0) == "coins") {
+    user->AddCoin(static_cast<int>(Number(words, 1)));
+  } else if (words[0] == "tickets") {
+    for (const ItemId ticket : {ItemId::GeneralBoxTicket, ItemId::SuperBoxTicket}) {
+      user->AddItem(ticket, static_cast<int>(Number(words, 1)), true, false);
+    }
+  } else if (words[0] == "membership") {
+    user->PurchaseSeniorMember();
+  } else if (words[0] == "collection") {
+    collection->UnlockAllDolls();
+    collection->CollectAllDollSkin();
+    collection->UnlockAllItems();
+    collection->TryExchangeRedundantDoll();
+  } else {
+    throw Failure("cannot grant " + words[0]);
+  }
+  Raise(UpdateCoinEvent());
+  return Json();
+});
+
+/// "placed" names what stands in the shown house, with each doll's skin level: "Poppy:1", "DaisyPot".
+const StateFields kState([](Json& state) {
+  const MainView* view = MainView::Instance();
+  if (!view) return;
+  const ShowHouseView& house = *view->DollsHouse;
+  Json::Array placed;
+  for (const auto& doll : house.CurDollList)
+    placed.emplace_back(fmt::format("{}:{}", doll->Name, doll->SkinId));
+  for (const auto& item : house.CurItemList) placed.emplace_back(item->Name);
+  state["house"] = house.CurHouse_ID;
+  state["placed_count"] = placed.size();
+  state["placed"] = placed;
+  state["packed"] =
+      std::ranges::count_if(house.CurFurniture, [](const auto& piece) { return piece->IsPacked(); });
+  const Rect seen = view->MainViewCamera->Camera->VisibleRect();
+  state["view"] = fmt::format("{:.2f}..{:.2f}", seen.min.x, seen.max.x);
+  state["items"] = DollDateManager::Instance()->GetItemCount();
+});
+
+const std::string kBag = "home\ngrant collection\ntap Decorate\n";
+const std::string kPlaced = kBag + "wait 1\ndrag DecorateCell0 640 560\nwait 1.5\n";
+const std::string kPrize = "home\ntap Boxes\ntap Buy\ntap Skip\n";
+
+const FormRoute kRoutes[] = {
+    {"UIOpenBoxForm", "home\ntap Boxes"},
+    {"UIBoxPreviewForm", "home\ntap Boxes\ntap Guide"},
+    {"UIGetItemForm", kPrize},
+    {"UIDressDollForm", "home\ngrant coins 900\ntap Houses\ntap Next\ntap Buy\nuntil UIDressDollForm"},
+    {"UICompleteDollForm",
+     "home\ngrant coins 900\ntap Houses\ntap Next\ntap Buy\ntap Skip\nuntil UICompleteDollForm"},
+    {"UIChooseHouseForm", "home\ntap Houses"},
+    {"UIDecorateHomeForm", kPlaced},
+    {"UIChangeSkinForm", kPlaced + "tap 640 460"},
+    {"UISearchDecorationForm", kBag + "tap Search"},
+    {"UITakePictureForm", "home\ntap Unpack\nwait 2\ntap Photo\nuntil UITakePictureForm"},
+    {"UIFreeBoxTipForm",
+     [](Driver& driver) {
+       GoHome(driver);
+       ShowForm<UIFreeBoxTipForm>("UIFreeBoxTipForm")->ShowRazidazeBox();
+     }},
+};
+
+}  // namespace
+}  // namespace drive
