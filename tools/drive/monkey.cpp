@@ -1,0 +1,171 @@
+// The `monkey` verb: random but purposeful input, anywhere in the game.
+
+#include <set>
+
+#include "drive/puzzle/level_player.h"
+#include "engine/base/serialize.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "puzzle/core/controller.h"
+#include "puzzle/core/level/game_level.h"
+#include "puzzle/core/scene/scene_model.h"
+
+namespace drive {
+namespace {
+
+class Monkey {
+ public:
+  Monkey(Driver& driver, bool verbose)
+      : driver_(driver), random_(driver.Settings().seed), verbose_(verbose) {}
+
+  /// One deed, and a short wait. Throws `Failure` at a stall.
+  void Act() {
+    struct Deed {
+      int weight;
+      void (Monkey::*run)();
+    };
+    static constexpr Deed kDeeds[] = {
+        {50, &Monkey::TapButton}, {12, &Monkey::TapAnywhere}, {14, &Monkey::Swipe},
+        {6, &Monkey::DragButton}, {4, &Monkey::Hold},         {4, &Monkey::Pinch},
+        {3, &Monkey::GoBack},     {2, &Monkey::Leave},        {5, &Monkey::Dawdle},
+    };
+    // Most levels should be played to their end, in spite of the buttons beside the board.
+    constexpr float kShareOfMoves = 0.93f;
+    if (random_.Value() > kShareOfMoves || !MakeMove()) {
+      int draw = random_.Range(0, 100);
+      (this->*std::ranges::find_if(kDeeds, [&](const Deed& deed) {
+                return (draw -= deed.weight) < 0;
+              })->run)();
+    }
+    driver_.Step(random_.Range(1, 45));
+    NoteForms();
+    WatchLevel();
+  }
+
+  const std::set<std::string>& FormsSeen() const { return forms_; }
+
+ private:
+  bool MakeMove() {
+    if (!MK_PuzzleGameMain::CanPlayerClick() || !BoardIsReachable()) return false;
+    const auto move = Bot(random_.Next()).Choose(LevelPlayer::Board());
+    if (move) LevelPlayer(driver_).Make(*move);
+    return true;
+  }
+
+  bool BoardIsReachable() const { return driver_.FindButton("PanRoot").has_value(); }
+
+  /// The less often it has been tapped, the likelier, so that the monkey gets into every corner.
+  std::optional<Vec2> PickButton() {
+    std::optional<Driver::Tappable> best;
+    float best_appeal = 0;
+    for (const Driver::Tappable& button : driver_.Buttons()) {
+      const float appeal =
+          random_.Value() / std::sqrt(1.f + static_cast<float>(taps_[button.object->Path()]));
+      if (appeal <= best_appeal) continue;
+      best = button;
+      best_appeal = appeal;
+    }
+    if (!best) return std::nullopt;
+    ++taps_[best->object->Path()];
+    Tell(best->object->Path());
+    return best->position;
+  }
+
+  void TapButton() {
+    constexpr float kShareOfDoubleTaps = 0.1f;
+    const std::optional<Vec2> point = PickButton();
+    if (!point) return;
+    driver_.Tap(*point);
+    if (random_.Value() < kShareOfDoubleTaps) driver_.Tap(*point);
+  }
+
+  void DragButton() {
+    if (const std::optional<Vec2> point = PickButton()) driver_.Drag(*point, AnyPoint());
+  }
+
+  void TapAnywhere() { driver_.Tap(AnyPoint()); }
+  void Hold() { driver_.Hold(AnyPoint(), random_.Range(0.3f, 3.f)); }
+  void Pinch() { Input::QueueWheel(random_.Range(-6.f, 6.f)); }
+  void Dawdle() { driver_.Wait(random_.Range(1.f, 4.f)); }
+
+  void Swipe() {
+    const Vec2 from = AnyPoint();
+    driver_.Drag(from, AnyPoint(), random_.Range(0.05f, 0.5f));
+  }
+
+  void GoBack() {
+    Tell("Escape");
+    Input::QueueKey(Key::Escape);
+  }
+
+  /// Puts the game away for anything from a second to a few days.
+  void Leave() {
+    Tell("pause");
+    driver_.Host().Engine().SetPaused(true);
+    driver_.Host().Clock().MoveWallClock(std::pow(10, random_.Range(0.f, 5.5f)));
+    driver_.Host().Engine().SetPaused(false);
+  }
+
+  /// Likelier near the middle.
+  Vec2 AnyPoint() {
+    const auto share = [this] { return (random_.Value() + random_.Value()) / 2; };
+    return Screen::Size() * Vec2{share(), share()};
+  }
+
+  void NoteForms() {
+    const Json state = driver_.State();
+    if (!state.Get("forms").IsArray()) return;
+    for (const Json& form : state.Get("forms").Items()) forms_.insert(form.AsString());
+  }
+
+  void WatchLevel() {
+    constexpr float kStallSeconds = 30;
+    const bool running =
+        LevelPlayer::IsInLevel() && MK_PuzzleGameMain::Instance()->State() != GameState::GameOver;
+    const int moves = running ? MK_PuzzleGameMain::Instance()->Level->LeftStep : -1;
+    const bool rests =
+        running && MK_PuzzleGameMain::CanPlayerClick() && MK_PuzzleGameMain::MK_PuzzleScene()->IsSceneIdle();
+    if (std::exchange(moves_left_, moves) != moves || !running || rests) last_progress_ = Time::UnscaledNow();
+    if (Time::UnscaledNow() - last_progress_ > kStallSeconds)
+      throw Failure("stall: " + LevelPlayer::DescribeBusyCells());
+  }
+
+  void Tell(std::string_view deed) const {
+    if (verbose_) Log::Warning("frame {}: {}", Time::Frame(), deed);
+  }
+
+  Driver& driver_;
+  Random random_;
+  bool verbose_;
+  std::map<std::string, int> taps_;
+  std::set<std::string> forms_;
+  int moves_left_ = -1;
+  float last_progress_ = 0;
+};
+
+const Verb kMonkey("monkey", "--frames N [--after SCRIPT-LINES] [--verbose]",
+                   [](const Options& options, const Words& words) {
+                     const double frames = Number({OptionValue(words, "--frames").value_or("36000")}, 0);
+                     Driver driver(options);
+                     driver.Run(OptionValue(words, "--after").value_or(""));
+                     Monkey monkey(driver, std::ranges::count(words, "--verbose") > 0);
+                     int stalls = 0;
+                     try {
+                       while (static_cast<double>(Time::Frame()) < frames) monkey.Act();
+                     } catch (const Failure& stall) {
+                       ++stalls;
+                       Log::Warning("{}", stall.what());
+                     }
+                     const size_t errors = driver.TakeErrors().size();
+                     Print(Json::Object{{"frames", Time::Frame()},
+                                        {"stalls", stalls},
+                                        {"errors", errors},
+                                        {"forms", Write(monkey.FormsSeen())},
+                                        {"rss_mb", driver.Host().Device().ResidentBytes() >> 20},
+                                        {"state", driver.State()}});
+                     return stalls == 0 && errors == 0 ? 0 : 1;
+                   });
+
+}  // namespace
+}  // namespace drive
