@@ -56,7 +56,8 @@ void MK_BlockPuzzleState::InitGameState(MK_GamePuzzleState* view, MK_PuzzleBlock
 
 bool MK_NodePuzzleState::CanPop(MK_PuzzlePoppingMethod* popMethod) const {
   const MK_PuzzleBlockInstance* cell = _Owner->StayingBlock;
-  const bool in_time = popMethod->PoppingGroup->GroupType() == MK_PuzzlePopGroupType::FinalPop || !cell ||
+  if (!cell) return false;
+  const bool in_time = popMethod->PoppingGroup->GroupType() == MK_PuzzlePopGroupType::FinalPop ||
                        cell->LastPopInfo->CanPop(popMethod, this);
   return in_time && MK_PuzzleState::CanPop(popMethod);
 }

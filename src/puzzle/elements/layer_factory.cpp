@@ -7,7 +7,12 @@
 #include "puzzle/core/arena.h"
 #include "puzzle/core/level_root.h"
 #include "puzzle/core/nodes/node.h"
-#include "puzzle/elements/layer.h"
+#include "puzzle/elements/layers/drops.h"
+#include "puzzle/elements/layers/jigsaw.h"
+#include "puzzle/elements/layers/popsicle.h"
+#include "puzzle/elements/layers/simple_layers.h"
+#include "puzzle/elements/layers/spreading_ice.h"
+#include "puzzle/elements/layers/wallpaper.h"
 #include "puzzle/view/layer_view.h"
 
 namespace {
@@ -20,7 +25,7 @@ Base* Fixed(int, Host* owner) {
   return LevelArena::New<Layer>(NodeState::None, kLife, owner);
 }
 
-/// Makes a layer whose life is the level's parameter.
+/// Makes a layer from the level's parameter: its life, or a brick's walls.
 template <class Layer, class Base, class Host>
 Base* Counted(int param, Host* owner) {
   return LevelArena::New<Layer>(NodeState::None, param, owner);
@@ -40,42 +45,31 @@ struct LayerKind {
   bool thrown_only = false;
 };
 
-// TODO(unbuilt): give each row its maker, as in `.on_cell = Counted<MK_Ice>` or `.on_node =
-// Fixed<MK_PuzzleStateWaterDrop, 1>`.
 constexpr LayerKind kLayerKinds[] = {
-    {.type = Kind::Grass},
-
-    {.type = Kind::Chain, .view = "Fendl_Chain"},
-
-    {.type = Kind::Ice, .view = "Fendl_Ice"},
-
-    {.type = Kind::Jelly, .view = "Fendl_Jelly"},
-
-    {.type = Kind::Brick, .view = "Fendl_Brick"},
-
-    {.type = Kind::Hidden, .view = "Fendl_SubPopsicle"},
-
-    {.type = Kind::NoHidden},
-
-    {.type = Kind::WallPaper, .view = "Fendl_WallPaperFX"},
-
-    {.type = Kind::JigsawBoard, .view = "Fendl_PuzzleStateJigsawBoard"},
-
-    {.type = Kind::SpreadingIce, .view = "Fendl_SpreadingIce"},
-
-    {.type = Kind::WaterDrop2, .view = "Fendl_WaterDrop2"},
-
-    {.type = Kind::FoodBag, .view = "Fendl_FoodBag"},
-
-    {.type = Kind::WaterDrop, .view = "Fendl_WaterDrop", .misplaced = "配置错误:未能将水滴配置在普通珠子上"},
-
+    {.type = Kind::Grass, .on_cell = Fixed<MK_Grass, 0>},
+    {.type = Kind::Chain, .view = "Fendl_Chain", .on_cell = Counted<MK_Chain>},
+    {.type = Kind::Ice, .view = "Fendl_Ice", .on_cell = Counted<MK_Ice>},
+    {.type = Kind::Jelly, .view = "Fendl_Jelly", .on_cell = Counted<MK_Jelly>},
+    {.type = Kind::Brick, .view = "Fendl_Brick", .on_cell = Counted<MK_Brick>},
+    {.type = Kind::Hidden, .view = "Fendl_SubPopsicle", .on_cell = Fixed<MK_SubPopsicle, 0>},
+    {.type = Kind::NoHidden, .on_cell = Fixed<MK_NoHidden, 0>},
+    {.type = Kind::WallPaper, .view = "Fendl_WallPaperFX", .on_cell = Fixed<MK_PuzzleStateWallPaper, 0>},
+    {.type = Kind::JigsawBoard, .view = "Fendl_PuzzleStateJigsawBoard", .on_cell = Fixed<MK_PuzzleStateJigsawBoard, 0>},
+    {.type = Kind::SpreadingIce, .view = "Fendl_SpreadingIce", .on_cell = Counted<MK_SpreadingIce>},
+    {.type = Kind::WaterDrop2, .view = "Fendl_WaterDrop2", .on_cell = Fixed<MK_PuzzleStateWaterDrop2, 1>},
+    {.type = Kind::FoodBag, .view = "Fendl_FoodBag", .on_node = Counted<MK_PuzzleStateFoodBag>},
+    {.type = Kind::WaterDrop,
+     .view = "Fendl_WaterDrop",
+     .on_node = Fixed<MK_PuzzleStateWaterDrop, 1>,
+     .misplaced = "配置错误:未能将水滴配置在普通珠子上"},
     {.type = Kind::PaintDrop,
      .view = "Fendl_PaintDrop",
+     .on_node = Fixed<MK_PuzzleStatePaintDrop, 1>,
      .misplaced = "配置错误:未能将油漆滴配置在普通珠子上",
      .thrown_only = true},
-
     {.type = Kind::RazidazeBoxDrop,
      .view = "Fendl_RazidazeBoxDrop",
+     .on_node = Fixed<MK_PuzzleStateRazidazeBoxDrop, 1>,
      .misplaced = "配置错误:未能将神秘盒喷溅配置在普通珠子上",
      .thrown_only = true},
 };

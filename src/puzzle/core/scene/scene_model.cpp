@@ -95,7 +95,7 @@ void MK_PuzzleSceneInstance::Update(float deltaTime) {
 bool MK_PuzzleSceneInstance::IsAnythingInFlight() const {
   return MK_PlaneUtility::IsPlaneFlying() || MK_PopsicleGenerator::HasPopingPopSicle() ||
          MK_PopsicleGenerator::HasPopingIce() || MK_PuzzlePopGroupWallPaper::IsPoping() ||
-         CurrentBoard()->JigsawManager->HasPendingPop() || CurrentBoard()->PaintManager->HaveFlyingDrop() ||
+         CurrentBoard()->JigsawManager->HavePendingPop() || CurrentBoard()->PaintManager->HaveFlyingDrop() ||
          Statistics()->GetDroppingOutNodeCount() != 0;
 }
 

@@ -3,7 +3,7 @@
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/nodes/node.h"
-#include "puzzle/elements/wallpaper.h"
+#include "puzzle/elements/layers/wallpaper.h"
 #include "puzzle/match/eliminate_configuration.h"
 #include "puzzle/match/level_schedule.h"
 #include "puzzle/view/layers/wallpaper_view.h"
