@@ -1,7 +1,9 @@
 #include "ui/status_bar/status_bar_form.h"
 
-#include "engine/scene/registry.h"
 #include "collection/view/bag/decorate_home_form.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
+#include "foundation/component_ex.h"
 
 namespace Quillo::UI {
 
@@ -55,6 +57,8 @@ void UIMainStatusBarForm::InitBars() {
 
 void UIMainStatusBarForm::Slide(StatusBarState state) {
   GetComponent<Animator>()->SetBool("IsIn", state == StatusBarState::In);
+  // A second tap, on a button that is still sliding away, would open two screens at once.
+  GetOrAddComponent<CanvasGroup>(Object())->BlocksRaycasts = state == StatusBarState::In;
   if (state == StatusBarState::In) InitBars();
 }
 
