@@ -3,6 +3,7 @@
 #include "app/app_events.h"
 #include "app/job_loader.h"
 #include "app/update/hot_update_controller.h"
+#include "foundation/game_debug.h"
 #include "collection/model/cats/user_cat_info_manager.h"
 #include "data/profile/user_info_manager.h"
 #include "engine/scene/registry.h"
@@ -33,7 +34,10 @@ MK_HotUpdateController& MK_ConstructManager::HotUpdateCtrl() {
   return *_hotUpdateController;
 }
 
-void MK_ConstructManager::StartHotUpdate() { HotUpdateCtrl().Start(); }
+void MK_ConstructManager::StartHotUpdate() {
+  GameDebug::Log("[HotUpdate] StartHotUpdate && CheckIsLoadingStart ==============11=========== ");
+  HotUpdateCtrl().Start();
+}
 
 void MK_ConstructManager::Reload(std::function<void()> onComplete) {
   StartRoutine(ReloadState(std::move(onComplete)));

@@ -26,7 +26,7 @@ void UIAgeLimitedForm::Init() {
 
 void UIAgeLimitedForm::OnContinueButton() {
   Torvik::Construct::MK_UserInfoManager::Instance()->SetUserAge(ChooseAge);
-  if (CallBack) CallBack();
+  if (const auto callback = std::exchange(CallBack, nullptr)) callback();
   Close();
 }
 

@@ -1,0 +1,214 @@
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "app/app_events.h"
+#include "app/construct_manager.h"
+#include "app/network/http.h"
+#include "app/social/social_account.h"
+#include "app/update/archives.h"
+#include "app/update/hot_update_controller.h"
+#include "data/profile/user_info_manager.h"
+#include "foundation/file_utility.h"
+#include "support/engine_test.h"
+#include "ui/game_setting.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Torvik::Construct::MK_ConstructManager;
+
+constexpr const char* kCutShort = "cut the connection";
+constexpr const char* kSilence = "never answer";
+
+std::string TextOf(const fs::path& file) { return FileHelper::ReadFromStreamingAsset(file).value_or("missing"); }
+
+/// An HTTP server on this machine, served between the game's frames.
+class Server {
+ public:
+  Server() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(listener_, 8);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    Root = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+  }
+
+  void Serve() {
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    if (const int client = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK); client >= 0) clients_[client] = "";
+    std::erase_if(clients_, [&](auto& client) { return Answer(client.first, clients_[client.first]); });
+  }
+
+  std::string Root;
+  std::map<std::string, std::string> Files;
+  std::string LastRequest;
+
+ private:
+  bool Answer(int client, std::string& request) {
+    char chunk[4096];
+    for (ssize_t count; (count = read(client, chunk, sizeof chunk)) > 0;) request.append(chunk, count);
+    if (!request.ends_with(request.starts_with("POST") ? "}" : "\r\n\r\n")) return false;
+    LastRequest = request;
+    const size_t start = request.find('/') + 1;
+    const auto file = Files.find(request.substr(start, request.find(' ', start) - start));
+    const std::string body = file == Files.end() ? "" : file->second;
+    if (body == kSilence) return false;
+    const std::string reply = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+        file == Files.end() ? "404 Not Found" : "200 OK", body.size() + (body == kCutShort ? 100 : 0), body);
+    send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    return close(client) == 0;
+  }
+
+  int listener_;
+  std::map<int, std::string> clients_;
+};
+
+class Network : public EngineTest {
+ protected:
+  Network() {
+    MK_GameSetting::Instance()->IsNetworkAvailable = true;
+    GameAssetManager::IsUsingAssetBundle = true;
+    Assets::MountText("Config/ContentUpdate", R"({"PatchUrlRoot": ")" + server.Root + R"(/"})");
+    Assets::MountText("Texts/Greeting", "shipped");
+  }
+
+  void Publish(int revision, const std::string& greeting) {
+    WriteWholeFile(Scratch("Greeting.txt"), greeting);
+    MK_ZipHelper::ZipFiles(Scratch("bundle.zip"), {Scratch("Greeting.txt")});
+    const std::string bundle = TextOf(Scratch("bundle.zip"));
+    server.Files = {{"revision.txt", fmt::format("{} False", revision)},
+                    {"bundleVersions.txt", fmt::format("texts - {0}\nmore/a - {0}\nb - {0}\n", revision)},
+                    {"manifest.txt", "Res,AB,Dep\n-,-,-\nTexts/Greeting,texts,\n"},
+                    {"texts", bundle}, {"more/a", bundle}, {"b", bundle}};
+  }
+
+  bool ServeUntil(const std::function<bool()>& done) {
+    return WaitFor([&] { return server.Serve(), done(); });
+  }
+
+  void Update() {
+    MK_ConstructManager* game = MK_ConstructManager::Instance();
+    game->isStartLoading = true;
+    game->StartHotUpdate();
+    ASSERT_TRUE(ServeUntil([&] { return !game->HotUpdateCtrl().IsPatching; }));
+    Step();
+  }
+
+  static std::string Greeting() { return *GameAssetManager::Instance()->LoadAsset<std::string>("Texts/Greeting"); }
+  fs::path Scratch(const char* name) const { return fs::path(scratch.Path()) / name; }
+  fs::path Stored(const char* name) { return fs::path(Host().Folder()) / name; }
+
+  Server server;
+  platform::TemporaryFolder scratch;
+};
+
+TEST_F(Network, AnUpdateIsStoredAndChangesWhatTheGameLoads) {
+  std::vector<int> progress;
+  Listen<LoadingChangedEvent>(Owner::Application(), [&](const LoadingChangedEvent& it) { progress.push_back(it.NewProgress); });
+  Publish(3, "patched");
+  Update();
+  EXPECT_THAT(progress, ElementsAre(34, 67, 100));
+  EXPECT_EQ(TextOf(Stored("revision.txt")), "3");
+  EXPECT_EQ(Greeting(), "patched");
+  Update();
+  EXPECT_THAT(server.LastRequest, HasSubstr("revision.txt"));
+}
+
+TEST_F(Network, AnUpdateThatGoesWrongLeavesTheOldContent) {
+  Publish(1, "old");
+  Update();
+  const std::string old_bundle = TextOf(Stored("texts"));
+  const std::tuple<std::string, std::string, std::string> faults[] = {
+      {"b", kCutShort, "Error while Downloading"},
+      {"b", kSilence, "TimeOut"},
+      {"bundleVersions.txt", "texts - 2\nabsent - 2\n", "404"},
+      {"bundleVersions.txt", "texts - 2\n../outside - 2\n", "outside"},
+      {"bundleVersions.txt", "prefs.db - 2\n", "no place for content"},
+      {"manifest.txt", kCutShort, "manifest.txt"},
+      {"revision.txt", "2", "force flag"}};
+  for (const auto& [file, content, logged] : faults) {
+    Publish(2, "new");
+    server.Files["prefs.db"] = server.Files["../outside"] = "hostile";
+    server.Files[file] = content;
+    Update();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(logged)));
+    EXPECT_EQ(TextOf(Stored("revision.txt")), "1") << logged;
+    EXPECT_EQ(TextOf(Stored("texts")), old_bundle) << logged;
+    EXPECT_FALSE(fs::exists(Stored("texts.download")) || fs::exists(Stored("../outside"))) << logged;
+  }
+  EXPECT_EQ(Greeting(), "old");
+}
+
+TEST_F(Network, ACorruptBundleGivesTheShippedAsset) {
+  Publish(1, "patched");
+  server.Files["texts"].resize(40);
+  Update();
+  EXPECT_EQ(Greeting(), "shipped");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("corrupt")));
+}
+
+TEST_F(Network, FeedbackArrivesAsJson) {
+  Assets::MountText("Config/Network", R"({"FeedbackServer": ")" + server.Root + R"("})");
+  MK_NetworkHost::Instance()->SendUserQuestion("a@example.org", "More \"dolls\"");
+  ASSERT_TRUE(ServeUntil([&] { return !server.LastRequest.empty(); }));
+  EXPECT_THAT(server.LastRequest, testing::AllOf(HasSubstr("POST /add_feedback"), HasSubstr("application/json")));
+  const Json body = Json::Parse(server.LastRequest.substr(server.LastRequest.find('{')));
+  EXPECT_THAT(body.Get("title").AsString(), testing::StartsWith("Tamselgo_headless_a@example.org_2027-01-04"));
+  EXPECT_EQ(body.Get("content").AsString(), "More \"dolls\"");
+  EXPECT_EQ(Json::Parse(body.Get("misc").AsString()).Get("devicemodel").AsString(), "headless");
+}
+
+TEST_F(Network, AHandlerMayAskAgainAndOnlySafeAddressesAreAsked) {
+  server.Files = {{"first", "second"}, {"second", "done"}};
+  std::string answer;
+  const TorvikHttpManager::OnResponse last = [&](const WebRequest* www, const std::string&) { answer = www->body; };
+  TorvikHttpManager::Instance()->Get(Owner::Application(), server.Root + "/first", [&](const WebRequest* www, const std::string&) {
+    TorvikHttpManager::Instance()->Get(Owner::Application(), server.Root + "/" + www->body, last);
+  });
+  EXPECT_TRUE(ServeUntil([&] { return answer == "done"; }));
+  for (const char* url : {"http://example.org/", "http://localhost.example.org/", "http://localhost:80@example.org/", "file:///etc/passwd", ""}) {
+    EXPECT_FALSE(Web::IsAllowed(url)) << url;
+  }
+}
+
+TEST_F(Network, EverySocialLoginIsAnswered) {
+  LocalSocialClient client;
+  SocialClient::port = &client;
+  client.ScriptedAnswers = {{.Cancelled = true}, {.Error = "refused"}, {}};
+  std::vector<std::string> answers;
+  const auto note = [&](bool success, const std::string& reason) { answers.push_back(success ? "ok" : reason); };
+  ISocialAccount* account = SocialAccountManager::Instance()->GetSocialNetAccount();
+  account->Logout(note);
+  for (int i = 0; i < 4; ++i, Step(3)) account->Login(note);
+  EXPECT_TRUE(Torvik::Construct::MK_UserInfoManager::Instance()->Info.HasLoginFb);
+  account->Logout(note);
+  EXPECT_THAT(answers, ElementsAre("User not logined", "User canceled", "refused", "Empty response", "ok", "ok"));
+  EXPECT_FALSE(client.CurrentToken());
+}
+
+TEST_F(Network, ArchivesAgreeWithTheUsualToolsAndStayInTheirFolder) {
+  const auto shell = [&](const std::string& line) { return std::system(("cd " + scratch.Path() + " && " + line).c_str()); };
+  WriteWholeFile(Scratch("tree/aa/b.txt"), "bee");
+  ASSERT_TRUE(MK_ZipHelper::Zip(Scratch("tree"), Scratch("ours.zip"), 6));
+  WriteWholeFile(Scratch("ours.gz"), ZipUtil::GZipCompress("ours"));
+  ASSERT_EQ(shell("unzip -q ours.zip -d out && gzip -d ours.gz && gzip -k tree/aa/b.txt && cd tree && "
+                  "zip -qr ../theirs.zip aa ../ours"), 0);
+  EXPECT_EQ(TextOf(Scratch("out/tree/aa/b.txt")), "bee");
+  EXPECT_EQ(TextOf(Scratch("ours")), "ours");
+  EXPECT_EQ(ZipUtil::GZipDecompress(TextOf(Scratch("tree/aa/b.txt.gz"))), "bee");
+  EXPECT_EQ(ZipUtil::GZipDecompress(ZipUtil::GZipCompress("")), "");
+  EXPECT_ANY_THROW(ZipUtil::GZipDecompress(ZipUtil::GZipCompress("cut short").substr(0, 14)));
+
+  MK_ZipHelper::UnZip(Scratch("theirs.zip"), Scratch("deep/in"));
+  EXPECT_EQ(TextOf(Scratch("deep/in/aa/b.txt")), "bee");
+  EXPECT_FALSE(fs::exists(Scratch("deep/ours")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../ours")));
+}
+
+}  // namespace
