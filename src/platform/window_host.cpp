@@ -9,8 +9,8 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
-#include "platform/curl_web.h"
 #include "engine/scene/scene.h"
+#include "platform/curl_web.h"
 #include "platform/gl_renderer.h"
 #include "platform/machine.h"
 #include "platform/mixer_audio.h"
@@ -36,6 +36,11 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_HOME, Key::Home},
     {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}};
 
+int StepsPerPicture() {
+  const int rate = engine::Screen::TargetFrameRate;
+  return rate > 0 ? std::clamp(60 / rate, 1, kMostStepsToCatchUp) : 1;
+}
+
 class Loop {
  public:
   Loop(Engine& engine, GlWindow& window) : engine_(engine), window_(window) {}
@@ -50,7 +55,8 @@ class Loop {
       for (due = std::max(due, now - kMostStepsToCatchUp * kStep); due <= now; due += kStep) engine_.Step();
       engine_.Draw();
       window_.Present();
-      std::this_thread::sleep_until(due);
+      engine::Screen::KeepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+      std::this_thread::sleep_until(due + (StepsPerPicture() - 1) * kStep);
     }
   }
 
