@@ -169,6 +169,7 @@ TEST_F(Dolls, SearchCoversWhatIsOwned) {
 }
 
 TEST_F(Dolls, AMemberGetsEachMonthsDollOnce) {
+  AllowError("[UIManager]");  // There is no interface here to show the prompt.
   PassUntil(sys_days(2028y / January / 20));
   Collection().CheckSubscribeMembershipDolls();
   EXPECT_EQ(Collection().GetDollCount(), 0);
@@ -214,6 +215,7 @@ TEST_F(Houses, ADollStandsInOneHouseOnly) {
 }
 
 TEST_F(Houses, TheLimitIsHigherForSeniorMembers) {
+  AllowError("[UIManager]");  // There is no interface here to show the prompt.
   Collection().AddItem(1);
   Collection().PutItem(1, {});
   EXPECT_TRUE(Collection().CouldPutIn(true));
