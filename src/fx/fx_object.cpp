@@ -19,10 +19,27 @@ REGISTER_COMPONENT(MK_FxObject);
 
 namespace {
 
+/// Keeps the parts that are known already: the last play may have ended with some of them switched off.
 template <class T>
 void Collect(const SceneObject& root, std::vector<Ref<T>>& parts) {
-  const std::vector<T*> found = root.GetComponentsInChildren<T>();
-  parts.assign(found.begin(), found.end());
+  std::erase_if(parts, [](const Ref<T>& part) { return !part; });
+  for (T* part : root.GetComponentsInChildren<T>()) {
+    if (std::ranges::count(parts, part, &Ref<T>::Get) == 0) parts.push_back(part);
+  }
+}
+
+/// A part may go before its effect does, as a sprite sheet that destroys itself at its end.
+template <class T, class Test>
+bool NoneLiving(const std::vector<Ref<T>>& parts, Test test) {
+  return std::ranges::none_of(parts, [&](const Ref<T>& part) { return part && test(part); });
+}
+
+/// Walks a copy: an animation event may return the effect, and spawn it again.
+template <class T, class Action>
+void ForEachLiving(std::vector<Ref<T>> parts, Action action) {
+  for (T* part : parts) {
+    if (part) action(*part);
+  }
 }
 
 bool IsRunning(const Animator& animator, bool isDebug) {
@@ -88,18 +105,17 @@ void MK_FxObject::OnUpdate() {
   const float seconds = Time::Delta();
   _lifeTime += seconds;
   if (_isDestroying && _destroyDownCount > 0) _destroyDownCount -= seconds;
-  // An animation event may return the effect, and spawn it again.
-  for (const auto& animator : std::vector(AnimatorArray)) animator->Step(seconds);
-  for (const auto& lerp : AnimationPositionLerpArray) lerp->DoPositionLerp();
+  ForEachLiving(AnimatorArray, [&](Animator& animator) { animator.Step(seconds); });
+  ForEachLiving(AnimationPositionLerpArray, std::mem_fn(&MK_AnimationPositionLerp::DoPositionLerp));
   if (TransAngleFollower) Object()->SetRotation(TransAngleFollower->Rotation());
   if (TransPositionFollower) Object()->SetPosition(TransPositionFollower->Position() + _followPositionOffset);
 }
 
 void MK_FxObject::Simulate(float deltaTime) {
   _lifeTime += deltaTime;
-  for (const auto& animator : std::vector(AnimatorArray)) animator->Step(deltaTime);
-  for (const auto& system : ParticleSystemArray) system->Simulate(deltaTime);
-  for (const auto& puppet : std::vector(SkeletonAnimationArray)) puppet->Advance(deltaTime);
+  ForEachLiving(AnimatorArray, [&](Animator& animator) { animator.Step(deltaTime); });
+  ForEachLiving(ParticleSystemArray, [&](ParticleSystem& system) { system.Simulate(deltaTime); });
+  ForEachLiving(SkeletonAnimationArray, [&](Puppet& puppet) { puppet.Advance(deltaTime); });
   if (CheckDestroy()) OnDespawned();
 }
 
@@ -128,9 +144,9 @@ void MK_FxObject::DisposeImmediate() {
 void MK_FxObject::BeginDisposal() {
   if (std::exchange(_isDestroying, true)) return;
   _isDestroyImmediate = false;
-  for (const auto& system : ParticleSystemArray) system->Stop(false);
+  ForEachLiving(ParticleSystemArray, [](ParticleSystem& system) { system.Stop(false); });
   _destroyDownCount = 0;
-  for (const auto& trail : TrailRendererArray) _destroyDownCount = std::max(_destroyDownCount, trail->time);
+  ForEachLiving(TrailRendererArray, [this](const TrailRenderer& trail) { _destroyDownCount = std::max(_destroyDownCount, trail.time); });
 }
 
 void MK_FxObject::SetFollowTarget(SceneObject* target) {
@@ -143,17 +159,16 @@ void MK_FxObject::SetAnimationPositionLerp(const std::string& name, int index, V
 }
 
 bool MK_FxObject::CheckDestroy(bool isDebug) const {
-  using std::ranges::none_of;
   if (_isManualDestroyed) return false;
   if (_isDestroying) {
     return _isDestroyImmediate ||
            (_destroyDownCount <= 0 &&
-            none_of(ParticleSystemArray, [](const auto& system) { return system->IsPlaying(); }));
+            NoneLiving(ParticleSystemArray, [](const auto& system) { return system->IsPlaying(); }));
   }
   return TrailRendererArray.empty() &&
-         none_of(AnimatorArray, [&](const auto& animator) { return IsRunning(*animator, isDebug); }) &&
-         none_of(ParticleSystemArray, [&](const auto& system) { return MayShow(system->main, _lifeTime); }) &&
-         none_of(SpriteSheetArray,
+         NoneLiving(AnimatorArray, [&](const auto& animator) { return IsRunning(*animator, isDebug); }) &&
+         NoneLiving(ParticleSystemArray, [&](const auto& system) { return MayShow(system->main, _lifeTime); }) &&
+         NoneLiving(SpriteSheetArray,
                  [](const auto& sheet) { return !sheet->isOneShot || sheet->IsEffecting(); });
 }
 
