@@ -39,6 +39,8 @@ void GameUtil::ContactEmail() {
                                       EscapeURL(kProductName), EscapeURL(body)));
 }
 
+bool GameUtil::CanContact() { return !FeedbackAddress().empty(); }
+
 void GameUtil::OpenLink(std::string_view link) {
   if (!link.empty()) Ports::device->OpenLink(link);
 }

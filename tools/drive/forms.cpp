@@ -133,7 +133,7 @@ void GoHome(Driver& driver) {
   MK_GameSetting::Instance()->SetEnableTutorial(false);
 
   const auto* scenes = DollsSceneManager::Instance();
-  if (scenes->CurSceneType == SceneType::EntranceScene) PassTitle(driver);
+  if (scenes->CurSceneType == SceneType::EntranceScene && !scenes->IsSwitching()) PassTitle(driver);
   const bool arrived = driver.WaitFor([scenes] {
     return scenes->CurSceneType == SceneType::MainScene && MK_FullScreenManager::Instance()->IsFadeOut();
   });

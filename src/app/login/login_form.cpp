@@ -69,6 +69,7 @@ void UILoginForm::OnStart() {
   LeftAnimRoot->SetLocalScale(scale);
   RightAnimRoot->SetLocalScale(scale);
   SettingBarRoot->SetActive(false);
+  EmailButton->SetActive(GameUtil::CanContact());
   loginBtn->OnClick.Add(this, [this] { OnBtnLoginClicked(); });
   ScheduleLoading(this);
 }

@@ -38,12 +38,14 @@ class UILoginForm : public UIFormBase, public LoginScreen {
   Ref<Animator> SettingBarAnim;
   Ref<UICircleButton> SettingButton;
   Ref<UICircleButton> VolumeButton;
+  /// Left out when there is no support address.
+  Ref<SceneObject> EmailButton;
   bool IsSettingBarOpen = false;
   bool IsVoluemOn = false;
 
   REFLECT(UILoginForm, (UIFormBase, LoginScreen), LeftAnimRoot, RightAnimRoot, SettingBarRoot, SettingBarAnim,
-          SettingButton, VolumeButton, OnSettingButton, OnVolumeButton, OnEmailButton, OnResetButton,
-          OnBtnSocialNetClicked)
+          SettingButton, VolumeButton, EmailButton, OnSettingButton, OnVolumeButton, OnEmailButton,
+          OnResetButton, OnBtnSocialNetClicked)
 };
 
 }  // namespace Quillo::UI

@@ -19,6 +19,14 @@ void UISettingForm::Init() {
   MusicButton->SetState(MK_AudioManager::Instance()->IsMusicOn());
 }
 
+void UISettingForm::OnCreate() {
+  const bool can_contact = GameUtil::CanContact();
+  EmailButton->SetActive(can_contact);
+  PrivacyPolicyButton->SetActive(!PrivacyPolicyURL.empty());
+  TermsOfUseButton->SetActive(!TermsOfUseURL.empty());
+  if (!can_contact && PrivacyPolicyURL.empty() && TermsOfUseURL.empty()) Panel->SetSize(SmallPanelSize);
+}
+
 void UISettingForm::OnMusicButton() {
   MK_AudioManager::Instance()->SwitchMusic();
   Init();

@@ -18,7 +18,7 @@ class UISettingButton : public Component {
   REFLECT(UISettingButton, (), Btn, OnGroup, OffGroup)
 };
 
-/// The music and sound switches, support, and the legal links.
+/// The music and sound switches, support, and the legal links. A button that has no address is left out.
 class UISettingForm : public UIFormBase {
  public:
   void Open(const UIUserData& /*userData*/) override { Init(); }
@@ -31,13 +31,22 @@ class UISettingForm : public UIFormBase {
   void OnPrivacyPolicyButton();
   void OnTermsOfUseButton();
 
+  void OnCreate() override;
+
   Ref<UISettingButton> SoundButton;
   Ref<UISettingButton> MusicButton;
   std::string PrivacyPolicyURL;
   std::string TermsOfUseURL;
+  Ref<SceneObject> EmailButton;
+  Ref<SceneObject> PrivacyPolicyButton;
+  Ref<SceneObject> TermsOfUseButton;
+  Ref<SceneObject> Panel;
+  /// The panel's size when it holds the switches alone.
+  Vec2 SmallPanelSize;
 
-  REFLECT(UISettingForm, (UIFormBase), SoundButton, MusicButton, PrivacyPolicyURL, TermsOfUseURL,
-          OnMusicButton, OnSoundButton, OnEmailButton, OnPrivacyPolicyButton, OnTermsOfUseButton)
+  REFLECT(UISettingForm, (UIFormBase), SoundButton, MusicButton, PrivacyPolicyURL, TermsOfUseURL, EmailButton,
+          PrivacyPolicyButton, TermsOfUseButton, Panel, SmallPanelSize, OnMusicButton, OnSoundButton,
+          OnEmailButton, OnPrivacyPolicyButton, OnTermsOfUseButton)
 };
 
 }  // namespace Quillo::UI
