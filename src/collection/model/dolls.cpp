@@ -183,11 +183,13 @@ std::vector<DecorationSearch> DollDateManager::GetPetDollSearchTag() const {
   return DollSearchTags(GetAllUnlockPetDollInfoList());
 }
 
+/// The debug series, 0, gives no tag.
 std::vector<DecorationSearch> DollDateManager::DollSearchTags(const DollList& dolls) const {
   std::vector<DecorationSearch> tags;
   for (const DollInfo* doll : dolls) {
-    for (const SeriesInfo* series : GetSeriesInfoListByDollId(doll->ID))
-      AddTag(tags, DecorationSearchType::Box, series->Name);
+    for (const SeriesInfo* series : GetSeriesInfoListByDollId(doll->ID)) {
+      if (series->ID != 0) AddTag(tags, DecorationSearchType::Box, series->Name);
+    }
     for (const auto& name : doll->Config->Classification)
       AddTag(tags, DecorationSearchType::Classification, name);
   }

@@ -1,0 +1,139 @@
+#include <filesystem>
+#include <fstream>
+
+#include "collection/model/doll_date_manager.h"
+#include "collection/view/box/open_box_view.h"
+#include "collection/view/box/open_box_widgets.h"
+#include "collection/view/collection_assets.h"
+#include "collection/view/dolls/complete_doll_form.h"
+#include "collection/view/dolls/skeletal_utility.h"
+#include "collection/view/house/house_view.h"
+#include "collection/view/house/take_picture_form.h"
+#include "collection/view/main_view.h"
+#include "collection/view/view_helpers.h"
+#include "data/profile/user_info_manager.h"
+#include "engine/ports/ports.h"
+#include "support/engine_test.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using namespace Quillo::UI;
+using namespace Torvik::Construct;
+using namespace std::chrono_literals;
+using Quillo::Skeletal::SkeletalUtility;
+
+class CollectionScreens : public GameTest {
+ protected:
+  CollectionScreens() { Play("home"); }
+
+  static std::vector<const Sprite*> Worn(const Puppet& puppet) {
+    std::vector<const Sprite*> worn;
+    for (int slot = 0; slot < puppet.SlotCount(); ++slot) worn.push_back(puppet.Attachment(slot));
+    return worn;
+  }
+
+  DollDateManager& collection_ = *DollDateManager::Instance();
+};
+
+TEST_F(CollectionScreens, DressingAnySkinPieceByPieceGivesItsWholeLook) {
+  for (const DollInfo* info : collection_.GetDollInfoList()) {
+    const auto* doll = InstantiateAs<Tov::Doll::DollBase>(DollsUtil::LoadDoll(info->Name), nullptr);
+    ASSERT_TRUE(doll) << info->Name;
+    EXPECT_EQ(doll->ID, info->ID);
+    Puppet& puppet = *doll->SpriteDoll->Skeleton;
+    for (int level = 1; level <= std::ssize(info->Config->Rarity); ++level) {
+      SkeletalUtility::MultiFindSlotsAndReplace(&puppet, info->GetUnderwearSlotInfo());
+      for (const std::string& piece : info->GetSkinDressInfoById(level)) {
+        const auto before = Worn(puppet);
+        SkeletalUtility::FindSlotAndReplace(&puppet, piece);
+        EXPECT_NE(Worn(puppet), before) << piece;
+        EXPECT_TRUE(DollsUtil::LoadDollSprite(info->Name, piece));
+      }
+      const auto dressed = Worn(puppet);
+      SkeletalUtility::MultiFindSlotsAndReplace(&puppet, info->GetSkinSlotInfoById(level));
+      EXPECT_EQ(Worn(puppet), dressed) << info->Name << level;
+    }
+  }
+}
+
+TEST_F(CollectionScreens, EveryItemHouseAndBoxHasItsTemplate) {
+  for (const ItemInfo* item : collection_.GetItemInfoList()) {
+    EXPECT_EQ(ItemsUtil::LoadItem(item->Config->Series, item->Name)->GetComponent<Tov::Doll::ItemBase>()->ID,
+              item->ID);
+  }
+  for (const HouseInfo* house : collection_.GetAllHouseInfoList()) {
+    const SceneObject* original = DollsHouseUtil::LoadDollsHouse(house->Config->AssetName);
+    EXPECT_EQ(original->GetComponent<Tov::DollHouse::DollsHouseBase>()->HouseID, house->ID);
+  }
+  for (const SeriesInfo* series : collection_.GetSeriesInfoList()) {
+    EXPECT_GE(BoxUtil::LoadDollBox(series->Config->AssetName)->GetComponent<BoxBase>()->AnimTime.size(),
+              series->Config->Steps.size());
+  }
+}
+
+TEST_F(CollectionScreens, AFullHouseRefusesOneMoreButLetsThingsMove) {
+  Play("grant collection");
+  const int limit = collection_.GetHouseInfo(1)->Config->Limit;
+  for (int item = 1; item < limit; ++item) collection_.PutItem(item, {10.f + item, -3, -200});
+  Play("tap Boxes\ntap Home\ntap Decorate\nwait 1\ndrag DecorateCell0 640 560\nwait 1.5");
+  Play("drag DecorateCell0 300 560\nuntil UIWarningForm 1\ntap UIWarningForm/Close\nwait 1");
+  Play("drag 640 460 400 460\nwait 1\nexpect placed_count " + std::to_string(limit));
+  EXPECT_LT(collection_.GetHouseInfo(1)->Archive->DollPlaceInfoList.at(0).X, -2);
+}
+
+TEST_F(CollectionScreens, ADuplicateIsPaidOnTheSecondPressOnly) {
+  collection_.CollectDollSkin(1, 1);
+  auto* form = OpenForm<UICompleteDollForm>("UICompleteDollForm");
+  form->InitDoll(1, 1);
+  form->Show();
+  const int before = MK_UserInfoManager::Instance()->Coin();
+  Play("tap Done\nwait 1");
+  EXPECT_EQ(MK_UserInfoManager::Instance()->Coin(), before);
+  Play("tap Done\nwait 2");
+  EXPECT_EQ(MK_UserInfoManager::Instance()->Coin(), before + collection_.GetExchangeCoin(1, 1));
+  EXPECT_FALSE(form->IsActiveAndEnabled());
+}
+
+TEST_F(CollectionScreens, AStepWithoutATimeDoesNotStrandThePlayer) {
+  AllowError("has no time for step");
+  Play("tap Boxes\ntap ItemsTab");
+  MainView::Instance()->OpenBox->CurBox->AnimTime.clear();
+  Play("tap Buy\nuntil Hint1 2\ndrag 640 200 640 500\nuntil Hint2 1\ntap 640 360\nuntil UIGetItemForm 1");
+}
+
+TEST_F(CollectionScreens, ThePlayTipsForgetAnEarlierShortfall) {
+  MK_UserInfoManager::Instance()->CostCoin(MK_UserInfoManager::Instance()->Coin() - 1);
+  const auto tip = [] {
+    return Scene::Find("UIPlayTipsForm")->FindDescendant("Message")->GetComponent<Text>()->Value;
+  };
+  Play("tap Boxes\ntap Buy\nuntil UIPlayTipsForm");
+  EXPECT_THAT(tip(), testing::HasSubstr("199"));
+  Play(
+      "tap UIPlayTipsForm/Play\ntap UIStartLevelForm/Close\ntap Boxes\ntap ItemsTab\ntap Buy\nuntil "
+      "UIPlayTipsForm");
+  EXPECT_THAT(tip(), testing::Not(testing::HasSubstr("199")));
+}
+
+TEST_F(CollectionScreens, APhotoIsSavedAsAPngOrTheRefusalIsShown) {
+  const auto album = std::filesystem::path(Ports::device->Facts().pictures_folder) / "Pellwick";
+  std::filesystem::create_directories(album.parent_path());
+  std::ofstream(album) << "a file in the album's place";
+  Play("tap Photo\ntap Save\nuntil UITipForm 2\nwait 3");
+
+  std::filesystem::remove(album);
+  Play("tap Photo\nuntil UITakePictureForm");
+  const std::string id = Scene::FindComponent<UITakePictureForm>()->ImageId;
+  Play("tap Save\nwait 1\ntap Photo");
+  std::string signature(4, ' ');
+  std::ifstream(album / (id + ".png")).read(signature.data(), 4);
+  EXPECT_EQ(signature, "\x89PNG");
+}
+
+TEST(OpenBoxCountDown, ShowsDaysUntilTheLastDay) {
+  EXPECT_EQ(UIOpenBoxBottomButtons::FormatCountDown(51h), "2 Days");
+  EXPECT_EQ(UIOpenBoxBottomButtons::FormatCountDown(29h), "1 Day");
+  EXPECT_EQ(UIOpenBoxBottomButtons::FormatCountDown(5h + 4min + 3s), "05:04:03");
+}
+
+}  // namespace
