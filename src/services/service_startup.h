@@ -5,7 +5,8 @@
 #include "engine/scene/component.h"
 #include "foundation/prelude.h"
 
-// TODO(unbuilt): no bodies yet, and no scene holds the component, so `Instance` is null.
+/// Up to this age, only the services that suit children are used.
+inline constexpr int kOldestChildAge = 13;
 
 /// The set-up component of one outside service.
 class ISDKInit {
@@ -17,7 +18,10 @@ class ISDKInit {
 /// Starts the outside services once a launch, after the player has stated an age. The first start decides.
 class SDKInitiate : public Component {
  public:
-  static SDKInitiate* Instance();
+  /// Null when no scene has held one.
+  static SDKInitiate* Instance() { return instance_; }
+
+  void OnCreate() override;
 
   /// Only the services that suit every age.
   void InitChildSDK();
@@ -31,5 +35,8 @@ class SDKInitiate : public Component {
   REFLECT(SDKInitiate, (), AllAgesSDKInits, NonChildrenSDKInits)
 
  private:
+  void Start(const std::vector<Ref<SceneObject>>& templates);
+
+  static inline Ref<SDKInitiate> instance_;
   bool isInit = false;
 };

@@ -7,9 +7,21 @@
 #include "engine/scene/signal.h"
 #include "services/ads/placement.h"
 
-// TODO(unbuilt): no bodies yet.
-
 namespace Quillo::Monetization {
+
+struct PlacementConfig;
+
+/// The advertisement service, as the gateway sees it. Outcomes come back as the events of ad_events.h.
+class IMonetizationSystem {
+ public:
+  virtual ~IMonetizationSystem() = default;
+  virtual void LoadRewardedVideo() = 0;
+  virtual bool IsRewardedVideoReady() = 0;
+  virtual void ShowRewardedVideo(std::string_view placementId) = 0;
+  virtual void LoadInterstitial() = 0;
+  virtual bool IsInterstitialReady() = 0;
+  virtual void ShowInterstitial(std::string_view placementId) = 0;
+};
 
 /// The gateway to advertisements: whether a placement may show one now, and the count of those shown.
 class MonetizationUtility : public Component {
@@ -30,8 +42,18 @@ class MonetizationUtility : public Component {
   static bool IsRewardedVideoReady();
   static bool IsInterstitialReady();
 
+  static PlacementConfig config();
+
+  void OnCreate() override;
+  void ChangeAdFocusStatus(bool /*focused*/) {}
+
+  /// Without one, every show fails.
+  static IMonetizationSystem* MSystem;
   /// The placement last sent to be shown.
   static inline EPlacement CurrentPlacement = EPlacement::None;
+
+ private:
+  static inline Ref<MonetizationUtility> inst;
 };
 
 /// One request for a rewarded video: create it, add handlers, then `ClickAd`. Exactly one of its signals

@@ -15,12 +15,20 @@ enum class RateUsButton;
 
 namespace Fendl::Analytics {
 
-// TODO(unbuilt): no bodies yet.
+class AnalyticsValue;
+enum class EField;
+enum class EProperty;
+using PropertySet = std::map<EProperty, AnalyticsValue>;
 
 /// How the game reports what the player does: one builder for each event, and the sets of user properties.
 class MK_AnalyticsUtility {
  public:
   using EPlacement = Quillo::Monetization::EPlacement;
+
+  static constexpr std::string_view LogTag = "[AnalyticsUtility]";
+  /// Stands in for an empty text.
+  static constexpr std::string_view DefaultString = "Default";
+  static std::string OrDefault(const std::string& text) { return text.empty() ? std::string(DefaultString) : text; }
 
   // Getting about.
   static void EnterScene();
@@ -81,7 +89,17 @@ class MK_AnalyticsUtility {
   static void AF_FirstPurchase();
   static void AF_Purchase();
 
+  // Values that events carry.
+  /// 1000, plus 100, 10 and 1 for the senior, weekly and monthly membership.
+  static int GetPlayerMemberNum();
+  /// Kind and count of each unfinished target: "3,5;12,2".
+  static std::string GetLeftTarget();
+  /// Id and skin of each doll: "1:2;7:1;".
+  static std::string GetCurHouseDollString();
+  static std::string GetCurHouseItemString();
+
   // Hooks that send nothing.
+  static void FillCommonFields(std::map<EField, AnalyticsValue>& /*fields*/) {}
   static void BuildFinish(int /*groupId*/) {}
   static void CleanTaskFinish(int /*taskId*/) {}
   static void PlayerShop(int /*type*/) {}
@@ -100,6 +118,19 @@ class MK_AnalyticsUtility {
   static void UpdateResVersionProperty();
   static void UpdateABTestProperty();
   static void UpdateAdvertisingIdentifierAsync();
+  /// These two send one property at a time.
+  static void UpdateProfiles(const PropertySet& properties);
+  static void UpdateConversionData(const std::map<std::string, AnalyticsValue, std::less<>>& conversionData);
+
+  // The sets, as they stand now.
+  static PropertySet AppPropertiesDict();
+  static PropertySet PurchasePropertiesDict();
+  static PropertySet DollPropertiesDict();
+  static PropertySet ItemPropertiesDict();
+  static PropertySet LoginPropertiesDict();
+  static PropertySet UserSourcePropertiesDict();
+  static PropertySet UserPropertiesDict();
+  static PropertySet& AddOrReplace(PropertySet& dict, const PropertySet& newDict);
 };
 
 }  // namespace Fendl::Analytics
