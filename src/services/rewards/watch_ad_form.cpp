@@ -2,6 +2,7 @@
 
 #include "data/profile/user_info_manager.h"
 #include "data/sheet_accessors.h"
+#include "engine/anim/tween.h"
 #include "engine/scene/registry.h"
 #include "services/ads/monetization.h"
 #include "services/analytics/analytics_utility.h"
@@ -20,14 +21,17 @@ using Fendl::Analytics::MK_AnalyticsUtility;
 MK_UserInfoManager& Profile() { return *MK_UserInfoManager::Instance(); }
 
 void Grant(const ItemGroups& items) {
-  Profile().AddItems(items, [&] { MK_AnalyticsUtility::RewardGet(Fendl::Analytics::RewardSource::res_ad, "", items); });
+  Profile().AddItems(
+      items, [&] { MK_AnalyticsUtility::RewardGet(Fendl::Analytics::RewardSource::res_ad, "", items); });
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(UIWatchADForm);
 
-EPlacement UIWatchADForm::Placement() { return Profile().IsNoAD() ? EPlacement::AllFreeCoins : EPlacement::FreeCoins; }
+EPlacement UIWatchADForm::Placement() {
+  return Profile().IsNoAD() ? EPlacement::AllFreeCoins : EPlacement::FreeCoins;
+}
 
 void UIWatchADForm::Show() {
   item.reset();
@@ -55,7 +59,8 @@ void UIWatchADForm::ShowState2() {
   State1->SetActive(false);
   State2->SetActive(true);
   const int count = item ? item->Count : 0;
-  CommonFunctions::PlayNumberGrowEffect(CountText.Get(), std::exchange(shown_count_, count), count, NumGrowDuration);
+  CommonFunctions::PlayNumberGrowEffect(CountText.Get(), std::exchange(shown_count_, count), count,
+                                        NumGrowDuration);
   const bool has_more = MonetizationUtility::IsReadyForPlacement(Placement());
   MultiButton->SetActive(has_more);
   SingleButton->SetActive(!has_more);
@@ -82,7 +87,11 @@ void UIWatchADForm::OnVideoSuccess(double /*revenue*/, const std::string& /*prec
     return Close();
   }
   if (phase_ == Phase::Closing) return Grant({*reward});
-  phase_ = Phase::Offering;
+  // The video's close is still to be announced, and would be taken for the end of the next one.
+  constexpr float kCloseSeconds = 0.25f;
+  Tweens::Delay(this, kCloseSeconds, [this] {
+    if (phase_ == Phase::Watching) phase_ = Phase::Offering;
+  });
   if (!item) item.emplace(reward->ID, 0);
   item->Count += reward->Count;
   ShowState2();
@@ -90,7 +99,8 @@ void UIWatchADForm::OnVideoSuccess(double /*revenue*/, const std::string& /*prec
 
 std::optional<ItemGroup> UIWatchADForm::RewardOnLadder() const {
   if (!CurAdvertisementConfigData) return std::nullopt;
-  const ItemGroups ladder = PairItems(CurAdvertisementConfigData->ItemId, CurAdvertisementConfigData->ItemCount);
+  const ItemGroups ladder =
+      PairItems(CurAdvertisementConfigData->ItemId, CurAdvertisementConfigData->ItemCount);
   if (ladder.empty()) return std::nullopt;
   if (Profile().IsNoAD()) return ladder.front();
   const int watched_today = Profile().GetTimePointAndCount(EPlacement::FreeCoins).DailyShowCount;
