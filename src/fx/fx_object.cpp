@@ -19,13 +19,10 @@ REGISTER_COMPONENT(MK_FxObject);
 
 namespace {
 
-/// Keeps the parts that are known already: the last play may have ended with some of them switched off.
 template <class T>
 void Collect(const SceneObject& root, std::vector<Ref<T>>& parts) {
-  std::erase_if(parts, [](const Ref<T>& part) { return !part; });
-  for (T* part : root.GetComponentsInChildren<T>()) {
-    if (std::ranges::count(parts, part, &Ref<T>::Get) == 0) parts.push_back(part);
-  }
+  const std::vector<T*> found = root.GetComponentsInChildren<T>();
+  parts.assign(found.begin(), found.end());
 }
 
 /// A part may go before its effect does, as a sprite sheet that destroys itself at its end.
@@ -146,7 +143,9 @@ void MK_FxObject::BeginDisposal() {
   _isDestroyImmediate = false;
   ForEachLiving(ParticleSystemArray, [](ParticleSystem& system) { system.Stop(false); });
   _destroyDownCount = 0;
-  ForEachLiving(TrailRendererArray, [this](const TrailRenderer& trail) { _destroyDownCount = std::max(_destroyDownCount, trail.time); });
+  ForEachLiving(TrailRendererArray, [this](const TrailRenderer& trail) {
+    _destroyDownCount = std::max(_destroyDownCount, trail.time);
+  });
 }
 
 void MK_FxObject::SetFollowTarget(SceneObject* target) {
@@ -167,9 +166,10 @@ bool MK_FxObject::CheckDestroy(bool isDebug) const {
   }
   return TrailRendererArray.empty() &&
          NoneLiving(AnimatorArray, [&](const auto& animator) { return IsRunning(*animator, isDebug); }) &&
-         NoneLiving(ParticleSystemArray, [&](const auto& system) { return MayShow(system->main, _lifeTime); }) &&
+         NoneLiving(ParticleSystemArray,
+                    [&](const auto& system) { return MayShow(system->main, _lifeTime); }) &&
          NoneLiving(SpriteSheetArray,
-                 [](const auto& sheet) { return !sheet->isOneShot || sheet->IsEffecting(); });
+                    [](const auto& sheet) { return !sheet->isOneShot || sheet->IsEffecting(); });
 }
 
 }  // namespace Torvik::Construct

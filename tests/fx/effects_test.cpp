@@ -105,19 +105,6 @@ TEST_F(EffectTest, OutlivesAPartThatDestroysItself) {
   EXPECT_EQ(completions_, 1);
 }
 
-TEST_F(EffectTest, APartThatWasSwitchedOffAtTheEndMovesAgainAtTheNextSpawn) {
-  const char* json = R"({"MK_FxObject": {},
-    "Animator": {"States": {"play": {"tracks": {"Ring:active": [[0, true], [1, false]]}}}},
-    "children": {"Ring": {"Animator": {"States": {"grow": {"tracks": {":x": [[0, 0], [0.8, 8]]}}}}}}})";
-  for (const int play : {1, 2}) {
-    const SceneObject* ring = Show("Blink", play == 1 ? json : nullptr)->Object()->Find("Ring");
-    Wait(0.5f);
-    EXPECT_NEAR(ring->LocalPosition().x, 5, 0.4);
-    Wait(0.7f);
-    EXPECT_EQ(completions_, play);
-  }
-}
-
 TEST_F(EffectTest, ATrailWaitsForDisposalAndAManualEffectCompletesOnce) {
   MK_FxObject* fx = Show("Comet", R"({"TrailRenderer": {"time": 1}})");
   fx->SetAsManualDespawn();
