@@ -18,6 +18,7 @@
 #include "puzzle/elements/layer.h"
 #include "puzzle/elements/layer_factory.h"
 #include "puzzle/elements/managers.h"
+#include "puzzle/elements/nodes/popcorn.h"
 #include "puzzle/match/plane_target_configuration.h"
 #include "puzzle/view/board/board_view.h"
 #include "puzzle/view/nodes/cracker_lines.h"

@@ -6,7 +6,8 @@
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/game_events.h"
 #include "puzzle/core/nodes/node.h"
-#include "puzzle/elements/managers.h"
+#include "puzzle/elements/nodes/foam.h"
+#include "puzzle/elements/nodes/popcorn.h"
 #include "puzzle/view/board/board_view.h"
 #include "puzzle/view/nodes/color_clear_view.h"
 

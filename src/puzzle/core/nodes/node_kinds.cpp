@@ -2,6 +2,10 @@
 
 #include "puzzle/core/arena.h"
 #include "puzzle/core/nodes/node.h"
+#include "puzzle/elements/nodes/foam.h"
+#include "puzzle/elements/nodes/launchers.h"
+#include "puzzle/elements/nodes/popcorn.h"
+#include "puzzle/elements/nodes/special_nodes.h"
 #include "puzzle/match/items/item_node.h"
 
 namespace {
@@ -18,9 +22,6 @@ MK_PuzzleNodeInstance* Make(MK_NodeKey* key, MK_PuzzleBlockInstance* block, cons
 MK_PuzzleNodeInstance* MakeItem(MK_NodeKey* key, MK_PuzzleBlockInstance* block, const BlockList&) {
   return MK_PuzzleItemNodeInstance::Create(key, block);
 }
-
-// TODO(unbuilt): each row with this maker awaits its class, as Make<Class>.
-constexpr NodeKind::Maker kUnbuilt = Make<MK_PuzzleNodeBasic>;
 
 using enum NodeType;
 
@@ -48,32 +49,32 @@ constexpr NodeKind kKinds[] = {
     {MusicBoxEmpty, Make<MK_PuzzleNodeBasic>, "MusicEmpty"},
     {DogRock, Make<MK_PuzzleNodeBasic>, "Rock"},
 
-    {SnowMan, kUnbuilt, "SnowMan"},
-    {SubSnowMan, kUnbuilt, "SubSnowMan"},
-    {Boulder, kUnbuilt, "Boulder"},
-    {SubBoulder, kUnbuilt, "SubSnowMan"},
-    {PCornBox, kUnbuilt, "PCornBox"},
-    {SubPCornBox, kUnbuilt, "SubPCorn"},
-    {PCornBar, kUnbuilt, "PCornBar"},
-    {SubPCornBar, kUnbuilt, "SubPCorn"},
-    {PCornPiece, kUnbuilt, "PCornPiece"},
+    {SnowMan, Make<MK_PuzzleNodeSnowMan>, "SnowMan"},
+    {SubSnowMan, Make<MK_PuzzleSubSnowMan>, "SubSnowMan"},
+    {Boulder, Make<MK_PuzzleNodeBoulder>, "Boulder"},
+    {SubBoulder, Make<MK_PuzzleSubBoulder>, "SubSnowMan"},
+    {PCornBox, Make<MK_PuzzleNodePCornBox>, "PCornBox"},
+    {SubPCornBox, Make<MK_PuzzleSubPCornBox>, "SubPCorn"},
+    {PCornBar, Make<MK_PuzzleNodePCornBar>, "PCornBar"},
+    {SubPCornBar, Make<MK_PuzzleSubPCornBar>, "SubPCorn"},
+    {PCornPiece, Make<MK_PuzzleNodePCornPiece>, "PCornPiece"},
 
-    {Foam, kUnbuilt, "Chocolate"},
-    {HardFoam, kUnbuilt, "HardFoam"},
+    {Foam, Make<MK_PuzzleNodeFoam>, "Chocolate"},
+    {HardFoam, Make<MK_PuzzleNodeFoam>, "HardFoam"},
 
-    {Launcher, kUnbuilt, "Launcher"},
-    {Launcher2, kUnbuilt, "Launcher"},
-    {Paint, kUnbuilt, "Paint", "PuzzleNodePaint"},
-    {RazidazeBox, kUnbuilt, "RazidazeBox"},
-    {Jupiter, kUnbuilt, "Jupiter"},
+    {Launcher, Make<MK_PuzzleNodeLauncher>, "Launcher"},
+    {Launcher2, Make<MK_PuzzleNodeLauncher2>, "Launcher"},
+    {Paint, Make<MK_PuzzleNodePaint>, "Paint", "PuzzleNodePaint"},
+    {RazidazeBox, Make<MK_PuzzleNodeRazidazeBox>, "RazidazeBox"},
+    {Jupiter, Make<MK_PuzzleNodeJupiter>, "Jupiter"},
 
-    {Cracker, kUnbuilt, "Cracker"},
-    {Cherry, kUnbuilt, "Cherry"},
-    {EmptyCherry, kUnbuilt, "EmptyCherry"},
-    {ColorRocket, kUnbuilt, "ColorRocket"},
-    {DiscolorBall, kUnbuilt, "DiscolorBall"},
-    {JigsawPiece, kUnbuilt, "JigsawPiece", "PuzzleNodeJigsawPiece"},
-    {PropBlocker, kUnbuilt, "PropBlocker", "PuzzleNodePropBlocker_g"},
+    {Cracker, Make<MK_PuzzleNodeCracker>, "Cracker"},
+    {Cherry, Make<MK_PuzzleNodeCherry>, "Cherry"},
+    {EmptyCherry, Make<MK_PuzzleNodeEmptyCherry>, "EmptyCherry"},
+    {ColorRocket, Make<MK_PuzzleNodeColorRocket>, "ColorRocket"},
+    {DiscolorBall, Make<MK_PuzzleNodeDiscolorBall>, "DiscolorBall"},
+    {JigsawPiece, Make<MK_PuzzleNodeJigsawPiece>, "JigsawPiece", "PuzzleNodeJigsawPiece"},
+    {PropBlocker, Make<MK_PuzzleNodePropBlocker>, "PropBlocker", "PuzzleNodePropBlocker_g"},
 
     {FoodBag1, nullptr, "", "PuzzleNodeItemFoodBag1_g"},
     {FoodBag2, nullptr, "", "PuzzleNodeItemFoodBag2_g"},

@@ -9,6 +9,7 @@
 #include "puzzle/core/nodes/node_holder.h"
 #include "puzzle/core/scene/statistics.h"
 #include "puzzle/elements/managers.h"
+#include "puzzle/elements/nodes/foam.h"
 #include "puzzle/extras/boost_manager.h"
 #include "puzzle/extras/power_manager.h"
 #include "puzzle/match/groups/wallpaper_group.h"

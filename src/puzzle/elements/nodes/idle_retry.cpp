@@ -1,0 +1,46 @@
+#include "puzzle/elements/nodes/idle_retry.h"
+
+#include "puzzle/core/board/block.h"
+#include "puzzle/core/controller.h"
+#include "puzzle/core/level_root.h"
+#include "puzzle/core/nodes/node.h"
+#include "puzzle/core/scene/scene_model.h"
+#include "puzzle/core/scene/statistics.h"
+#include "puzzle/match/groups/small_groups.h"
+
+namespace {
+
+bool IsInPlay(const MK_PuzzleNodeInstance* node) {
+  return MK_PuzzleGameMain::IsGamePlaying() && node->SceneNode && node->StayingBlock &&
+         node->StayingBlock->IsCurrentBlock() &&
+         node->ParentBoard == MK_PuzzleGameMain::MK_PuzzleScene()->CurrentBoard();
+}
+
+}  // namespace
+
+void IdleRetry::StartWaitingCoroutine(MK_PuzzleNodeInstance* node) {
+  StopWaitingCoroutine();
+  _waitingCoroutine = MK_GameMain::Instance()->StartRoutine(crWaitForAllIdle(node));
+}
+
+bool IdleRetry::StopWaitingCoroutine() {
+  auto waiting = std::exchange(_waitingCoroutine, std::nullopt);
+  if (waiting) waiting->Stop();
+  return waiting.has_value();
+}
+
+bool IdleRetry::IsRetry(const MK_PuzzlePoppingMethod* method, const MK_PuzzleNodeInstance* node) {
+  const MK_PuzzlePopGroup* group = method->PoppingGroup;
+  return group && group->GroupType() == MK_PuzzlePopGroupType::PopSelf && group->Trigger() == node;
+}
+
+Routine IdleRetry::crWaitForAllIdle(MK_PuzzleNodeInstance* node) {
+  const Owner level = LevelOwner();
+  do {
+    while (level.IsAlive() && !MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle) co_await NextFrame();
+    co_await EndOfFrame();
+    if (!level.IsAlive() || !IsInPlay(node)) co_return;
+  } while (!node->CanPop(EliminateType::SelfPop));
+  _waitingCoroutine.reset();
+  MK_PuzzlePopGroupSelf::CreateAndPop(node, false, nullptr, 0);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "puzzle/core/types.h"
+
+class MK_PuzzlePoppingMethod;
+
+/// For a node that has found no room for what it throws: it hits itself again once the board has come to rest.
+class IdleRetry {
+ public:
+  /// Replaces a wait that is under way. The wait ends by itself when the node leaves play.
+  void StartWaitingCoroutine(MK_PuzzleNodeInstance* node);
+  /// Whether there was a wait to stop.
+  bool StopWaitingCoroutine();
+
+  /// Whether the hit is one that the node has dealt itself.
+  static bool IsRetry(const MK_PuzzlePoppingMethod* method, const MK_PuzzleNodeInstance* node);
+
+ private:
+  Routine crWaitForAllIdle(MK_PuzzleNodeInstance* node);
+
+  std::optional<RoutineHandle> _waitingCoroutine;
+};

@@ -1,0 +1,63 @@
+#include "puzzle/view/obstacles/cracker_view.h"
+
+#include "puzzle/match/popping_method.h"
+#include "puzzle/view/obstacles/obstacle_support.h"
+
+using namespace puzzle_view;
+
+REGISTER_COMPONENT(MK_GamePuzzleNodeCracker);
+
+void MK_GamePuzzleNodeCracker::Reset() {
+  MK_GamePuzzleNode::Reset();
+  _initialHitPoint = Hp();
+  const auto timing = Eliminating().GetEliminateProperty(Word(NodeInstance->Type) + std::to_string(_initialHitPoint));
+  _stepDelayc = timing.delayByBlock;
+  _delayBeforeUnlockc = timing.unlockDelay;
+  _crackerLines.clear();
+  ArrangeBulbs();
+}
+
+void MK_GamePuzzleNodeCracker::ArrangeBulbs() {
+  constexpr float kSharedScale = 0.66f;
+  const int count = BulbCount();
+  for (int i = 0; i < std::ssize(Lights); ++i) {
+    SceneObject* const bulb = Lights[i]->Object();
+    const float angle = glm::radians(360.f) * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+    bulb->SetActive(i < count);
+    bulb->SetLocalPosition(Vec3(std::sin(angle), -std::cos(angle), 0) * (count == 1 ? 0 : RingRadius));
+    bulb->SetLocalScale(count == 1 ? 1 : kSharedScale);
+    Lights[i]->Picture = LightDown;
+  }
+}
+
+void MK_GamePuzzleNodeCracker::DoInfluenceAni(const InfluenceParam& influence) {
+  if (influence.InfluType != InfluenceType::Wind) MK_GamePuzzleHPNode::DoInfluenceAni(influence);
+}
+
+void MK_GamePuzzleNodeCracker::OnHPDown() {
+  if (Hp() > 0) LightBulb();
+}
+
+void MK_GamePuzzleNodeCracker::LightBulb() {
+  const std::string effect = GetPoppingEffName();
+  for (int i = Hp(); i < BulbCount(); ++i) {
+    Lights[i]->Picture = LightUp;
+    if (!effect.empty()) Effects::PlayEffect(effect, PlaceOf(Lights[i]), kLongEffect);
+  }
+}
+
+void MK_GamePuzzleNodeCracker::DoPop(MK_PuzzlePoppingMethod* method, Done finishCallBack) {
+  if (!NodeInstance) return;
+  LightBulb();
+  if (Hp() > 0 || method->PoppingType != EliminateType::SelfPop) return;
+  AfterPuzzleTime(this, _delayBeforeUnlockc, [this] { PlayFinalPopEffect(); });
+  const float glow = NearestAt(Eliminating().EFFCrackerDisappearDelay, _initialHitPoint - 1);
+  DoPopWithDelay(method, std::move(finishCallBack), _delayBeforeUnlockc + glow);
+}
+
+void MK_GamePuzzleNodeCracker::PlayFinalPopEffect() const { Effects::PlayHPDownEffcet(this, POP_NAME, kLongEffect); }
+
+void MK_GamePuzzleNodeCracker::Unload() {
+  for (HeldEffect& line : std::exchange(_crackerLines, {})) line.Release();
+  MK_GamePuzzleHPNode::Unload();
+}
