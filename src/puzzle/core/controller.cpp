@@ -12,7 +12,7 @@
 #include "puzzle/core/nodes/node_factory.h"
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/core/scene/statistics.h"
-#include "puzzle/elements/managers.h"
+#include "puzzle/elements/layers/popsicle.h"
 #include "puzzle/extras/boost_manager.h"
 #include "puzzle/extras/last_bonus.h"
 #include "puzzle/view/scene_view.h"

@@ -57,7 +57,7 @@ TEST_F(FillTest, AReshuffleKeepsItsNodesAndLeavesItemsAlone) {
   }
 }
 
-TEST_F(FillTest, DISABLED_NutsAreNoColourToPlantAMoveWith) {
+TEST_F(FillTest, NutsAreNoColourToPlantAMoveWith) {
   PlayLevel("targets Red 50\nkey n: Nut\n\n n n r n\n y g n H\n");
   const NodeList before = Nodes();
   EXPECT_FALSE(MK_RePlaceNode::GetLegalReplace(Board()));

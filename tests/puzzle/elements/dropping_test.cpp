@@ -62,7 +62,7 @@ TEST_F(DroppingTest, ARingOfEmptyCellsComesToRest) {
   EXPECT_EQ(Drawn(), Sketch{"H-__"});
 }
 
-TEST_F(DroppingTest, DISABLED_AGeneratorAtItsLimitRestsAndThenDropsAgain) {
+TEST_F(DroppingTest, AGeneratorAtItsLimitRestsAndThenDropsAgain) {
   check_levels_ = false;
   PlayColumns("set 1: Nut\nfeed 1\nlimit 1 Nut", " r - Hs\n y - -\n");
   Smash({1, 2});

@@ -15,7 +15,7 @@
 #include "puzzle/elements/dropping/drop_collect_quota.h"
 #include "puzzle/elements/layer.h"
 #include "puzzle/elements/layer_factory.h"
-#include "puzzle/elements/managers.h"
+#include "puzzle/elements/layers/spreading_ice.h"
 #include "puzzle/match/groups/small_groups.h"
 #include "puzzle/view/board/block_view.h"
 #include "puzzle/view/board/board_view.h"

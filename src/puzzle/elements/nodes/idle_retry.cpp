@@ -36,11 +36,14 @@ bool IdleRetry::IsRetry(const MK_PuzzlePoppingMethod* method, const MK_PuzzleNod
 
 Routine IdleRetry::crWaitForAllIdle(MK_PuzzleNodeInstance* node) {
   const Owner level = LevelOwner();
-  do {
-    while (level.IsAlive() && !MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle) co_await NextFrame();
+  while (true) {
     co_await EndOfFrame();
     if (!level.IsAlive() || !IsInPlay(node)) co_return;
-  } while (!node->CanPop(EliminateType::SelfPop));
+    if (MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle && node->CanPop(EliminateType::SelfPop) &&
+        HasRoom())
+      break;
+    co_await NextFrame();
+  }
   _waitingCoroutine.reset();
   MK_PuzzlePopGroupSelf::CreateAndPop(node, false, nullptr, 0);
 }

@@ -5,7 +5,9 @@
 
 class MK_PuzzlePoppingMethod;
 
-/// For a node that has found no room for what it throws: it hits itself again once the board has come to rest.
+/// For a node that has found no room for what it throws: it hits itself again once the board is at rest and
+/// has room. It does not hit blindly, since a board with a hit in every other frame would never count as
+/// settled.
 class IdleRetry {
  public:
   /// Replaces a wait that is under way. The wait ends by itself when the node leaves play.
@@ -15,6 +17,10 @@ class IdleRetry {
 
   /// Whether the hit is one that the node has dealt itself.
   static bool IsRetry(const MK_PuzzlePoppingMethod* method, const MK_PuzzleNodeInstance* node);
+
+ protected:
+  ~IdleRetry() = default;
+  virtual bool HasRoom() = 0;
 
  private:
   Routine crWaitForAllIdle(MK_PuzzleNodeInstance* node);

@@ -39,9 +39,11 @@ bool ReloadingNode::WearDown(MK_PuzzlePoppingMethod* popMethod) {
 }
 
 MK_PuzzleNodeLauncher::MK_PuzzleNodeLauncher(MK_NodeKey* key, MK_PuzzleBlockInstance* block)
-    : ReloadingNode(key, block), _launchCount(MK_PuzzleGameMain::Instance()->Level->Data->LaunchWaterDropCount) {}
+    : ReloadingNode(key, block),
+      _launchCount(MK_PuzzleGameMain::Instance()->Level->Data->LaunchWaterDropCount) {}
 
-PopedResult MK_PuzzleNodeLauncher::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*, bool forcePop) {
+PopedResult MK_PuzzleNodeLauncher::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*,
+                                           bool forcePop) {
   if (!forcePop && !CanPop(popMethod, false)) {
     if (IsRetry(popMethod, this)) StartWaitingCoroutine(this);
     return {PopResult::NotPop};
@@ -49,11 +51,10 @@ PopedResult MK_PuzzleNodeLauncher::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK
   StopWaitingCoroutine();
   if (!WearDown(popMethod)) return {PopResult::NotDestroy};
 
-  const MK_PuzzleBoard::LayerTypes excluded{Layer::FoodBag};
-  const NodeList targets = ParentBoard->FindNewNodePuzzleStateTargets(Layer::WaterDrop, _launchCount, SceneNode, excluded);
+  const NodeList targets = FindTargets();
   if (std::ssize(targets) == _launchCount) {
     SetHitPoint(kLauncherReload);
-    ParentBoard->GenerateNodePuzzleState(Layer::WaterDrop, _launchCount, SceneNode, excluded, &targets);
+    ParentBoard->GenerateNodePuzzleState(Layer::WaterDrop, _launchCount, SceneNode, {}, &targets);
     PopScene(popMethod);
   } else {
     StartWaitingCoroutine(this);
@@ -61,7 +62,13 @@ PopedResult MK_PuzzleNodeLauncher::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK
   return {PopResult::NotDestroy};
 }
 
-PopedResult MK_PuzzleNodeLauncher2::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*, bool forcePop) {
+NodeList MK_PuzzleNodeLauncher::FindTargets() const {
+  return ParentBoard->FindNewNodePuzzleStateTargets(Layer::WaterDrop, _launchCount, SceneNode,
+                                                    {Layer::FoodBag});
+}
+
+PopedResult MK_PuzzleNodeLauncher2::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*,
+                                            bool forcePop) {
   if (!forcePop && !CanPop(popMethod, false)) return {PopResult::NotPop};
   if (WearDown(popMethod)) {
     SetHitPoint(kLauncher2Reload);
@@ -74,20 +81,23 @@ PopedResult MK_PuzzleNodeLauncher2::PopSelf(MK_PuzzlePoppingMethod* popMethod, M
 BlockList MK_PuzzleNodeLauncher2::GetTargets() const {
   using namespace MK_BlockListHelper;
   if (!ParentBoard->CanGenerateTarget(MK_GameTargetType::WaterDrop2)) return {};
-  const BlockList open = GetBlocks(ParentBoard->Blocks(), {FilterActiveSceneBlock, FilterIdleNodeBlock, FilterBareBlock,
-                                                           FilterMovableNodeBlock, FilterNoWaterDropBlock});
+  const BlockList open =
+      GetBlocks(ParentBoard->Blocks(), {FilterActiveSceneBlock, FilterIdleNodeBlock, FilterBareBlock,
+                                        FilterMovableNodeBlock, FilterNoWaterDropBlock});
   if (open.empty()) return {};
   return {open[Random::Shared().Range(0, static_cast<int>(open.size()))]};
 }
 
-PopedResult MK_PuzzleNodePaint::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) {
+PopedResult MK_PuzzleNodePaint::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                                        bool forcePop) {
   if (Value == NodeValue::None) {
     if (forcePop || CanPop(popMethod, false)) TakeColour(popMethod);
     return {PopResult::NotPop};
   }
   const PopedResult result = MK_PuzzleNodeInstance::PopSelf(popMethod, source, forcePop);
   if (result.popResult == PopResult::Destroy) {
-    ParentBoard->GenerateNodePuzzleState(Layer::PaintDrop, _launchCount, SceneNode, {Layer::FoodBag, Layer::RazidazeBoxDrop});
+    ParentBoard->GenerateNodePuzzleState(Layer::PaintDrop, _launchCount, SceneNode,
+                                         {Layer::FoodBag, Layer::RazidazeBoxDrop});
   }
   return result;
 }
@@ -97,7 +107,8 @@ void MK_PuzzleNodePaint::TakeColour(MK_PuzzlePoppingMethod* popMethod) {
   StayingBlock->LastPopInfo->RecordPopInfo(popMethod, this);
   Value = popMethod->Value;
   if (Value == NodeValue::None) {
-    if (const auto* drawn = MK_NodeFactory::GetRandomProp(ParentBoard->InitProp.List)) Value = drawn->Prop.Value;
+    if (const auto* drawn = MK_NodeFactory::GetRandomProp(ParentBoard->InitProp.List))
+      Value = drawn->Prop.Value;
   }
   if (Value == NodeValue::None) {
     GameDebug::Log("Something is wrong, fail to find the corrent color");
@@ -106,8 +117,8 @@ void MK_PuzzleNodePaint::TakeColour(MK_PuzzlePoppingMethod* popMethod) {
   PopScene(LevelArena::New<MK_PuzzlePoppingMethod>(0, Value, NodeType::None, EliminateType::None));
 }
 
-PopedResult MK_PuzzleNodeRazidazeBox::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
-                                              bool forcePop) {
+PopedResult MK_PuzzleNodeRazidazeBox::PopSelf(MK_PuzzlePoppingMethod* popMethod,
+                                              MK_PuzzleNodeInstance* source, bool forcePop) {
   const bool is_final = popMethod->PoppingType == EliminateType::FinalPop;
   if (IsHard() && (is_final || ParentBoard->IsInFinalPop())) return {PopResult::NotPop};
   if (!forcePop && !CanPop(popMethod, false)) {
@@ -118,11 +129,19 @@ PopedResult MK_PuzzleNodeRazidazeBox::PopSelf(MK_PuzzlePoppingMethod* popMethod,
   return TryToOpen(popMethod, forcePop);
 }
 
+int MK_PuzzleNodeRazidazeBox::DropCount() const {
+  return static_cast<int>(StayingBlock->NodeGenerator->DropConfig()->DropList.size());
+}
+
+NodeList MK_PuzzleNodeRazidazeBox::FindTargets() const {
+  return ParentBoard->FindNewNodePuzzleStateTargets(Layer::RazidazeBoxDrop, DropCount(), SceneNode,
+                                                    {Layer::FoodBag, Layer::PaintDrop});
+}
+
 PopedResult MK_PuzzleNodeRazidazeBox::TryToOpen(MK_PuzzlePoppingMethod* popMethod, bool forcePop) {
   StopWaitingCoroutine();
-  const int count = static_cast<int>(StayingBlock->NodeGenerator->DropConfig()->DropList.size());
-  const MK_PuzzleBoard::LayerTypes excluded{Layer::FoodBag, Layer::PaintDrop};
-  const NodeList targets = ParentBoard->FindNewNodePuzzleStateTargets(Layer::RazidazeBoxDrop, count, SceneNode, excluded);
+  const int count = DropCount();
+  const NodeList targets = FindTargets();
   if (std::ssize(targets) != count) {
     StartWaitingCoroutine(this);
     return {PopResult::NotPop};
@@ -130,8 +149,9 @@ PopedResult MK_PuzzleNodeRazidazeBox::TryToOpen(MK_PuzzlePoppingMethod* popMetho
 
   const PopedResult result = MK_PuzzleNodeInstance::PopSelf(popMethod, nullptr, forcePop);
   const MK_SwitchConfiguration& tuning = *MK_SwitchConfiguration::Instance();
-  ParentBoard->GenerateNodePuzzleState(Layer::RazidazeBoxDrop, count, SceneNode, excluded, &targets,
-                                       IsHard() ? tuning.JupiterPopDelay : kBoxDropDelay, IsHard() ? tuning.JupiterPopGap : 0);
+  ParentBoard->GenerateNodePuzzleState(Layer::RazidazeBoxDrop, count, SceneNode, {}, &targets,
+                                       IsHard() ? tuning.JupiterPopDelay : kBoxDropDelay,
+                                       IsHard() ? tuning.JupiterPopGap : 0);
   if (!IsHard()) return result;
   SetHitPoint(_baseHp);
   PopScene(popMethod);

@@ -23,9 +23,13 @@ class MK_PuzzleNodeLauncher final : public ReloadingNode, private IdleRetry {
  public:
   MK_PuzzleNodeLauncher(MK_NodeKey* key, MK_PuzzleBlockInstance* block);
 
-  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) override;
+  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                      bool forcePop) override;
 
  private:
+  NodeList FindTargets() const;
+  bool HasRoom() override { return std::ssize(FindTargets()) == _launchCount; }
+
   const int _launchCount;
 };
 
@@ -34,7 +38,8 @@ class MK_PuzzleNodeLauncher2 final : public ReloadingNode {
  public:
   using ReloadingNode::ReloadingNode;
 
-  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) override;
+  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                      bool forcePop) override;
 
  private:
   BlockList GetTargets() const;
@@ -42,13 +47,14 @@ class MK_PuzzleNodeLauncher2 final : public ReloadingNode {
   const MK_PopableElementConfig _waterDropConfig{PopableElementType::WaterDrop2, 1};
 };
 
-/// Only matches of its colour hit it, and it splashes that colour about as it goes. One without a colour takes
-/// that of its first hit.
+/// Only matches of its colour hit it, and it splashes that colour about as it goes. One without a colour
+/// takes that of its first hit.
 class MK_PuzzleNodePaint final : public MK_PuzzleNodeInstance {
  public:
   using MK_PuzzleNodeInstance::MK_PuzzleNodeInstance;
 
-  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) override;
+  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                      bool forcePop) override;
 
  private:
   static constexpr int _launchCount = 3;
@@ -56,16 +62,21 @@ class MK_PuzzleNodePaint final : public MK_PuzzleNodeInstance {
   void TakeColour(MK_PuzzlePoppingMethod* popMethod);
 };
 
-/// The mystery box. Its last hit point goes only when each entry of its cell's drop set has a button to land on.
+/// The mystery box. Its last hit point goes only when each entry of its cell's drop set has a button to land
+/// on.
 class MK_PuzzleNodeRazidazeBox : public MK_PuzzleNodeInstance, private IdleRetry {
  public:
   using MK_PuzzleNodeInstance::MK_PuzzleNodeInstance;
 
-  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) override;
+  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                      bool forcePop) override;
   virtual bool IsHard() const { return false; }
 
  private:
   PopedResult TryToOpen(MK_PuzzlePoppingMethod* popMethod, bool forcePop);
+  int DropCount() const;
+  NodeList FindTargets() const;
+  bool HasRoom() override { return std::ssize(FindTargets()) == DropCount(); }
 
   const int _baseHp = _HitPoint;
 };

@@ -4,8 +4,8 @@
 #include "puzzle/core/nodes/node.h"
 #include "puzzle/elements/nodes/idle_retry.h"
 
-/// A piece that covers several cells. It is no cell's node: each cell holds a part, which passes its hits on to
-/// the one pool of hit points here. `StayingBlock` is the first cell.
+/// A piece that covers several cells. It is no cell's node: each cell holds a part, which passes its hits on
+/// to the one pool of hit points here. `StayingBlock` is the first cell.
 class MultiCellNode : public MK_PuzzleNodeInstance {
  public:
   /// Builds an owner, with its view, for each group of cells that hold a `part`.
@@ -67,6 +67,9 @@ class MK_PuzzleCombinedNode : public MultiCellNode, public IdleRetry {
   /// Chooses where the throw will land. False when there is no room.
   virtual bool TryToSetPopStuff() { return false; }
   NodeList GetSiblingNodes() const override { return _mSubNodes; }
+
+ private:
+  bool HasRoom() final { return TryToSetPopStuff(); }
 };
 
 /// A cell of an `MK_PuzzleCombinedNode`.
@@ -75,7 +78,8 @@ class MK_PuzzleSubNode : public MultiCellPart {
   using MultiCellPart::CanPop;
   using MultiCellPart::MultiCellPart;
 
-  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) override;
+  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                      bool forcePop) override;
   bool CanPop(MK_PuzzlePoppingMethod* popMethod, bool bSkipInfoCheck) const override;
   NodeList GetSiblingNodes() const override { return _mOwner->GetSiblingNodes(); }
 

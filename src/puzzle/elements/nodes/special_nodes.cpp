@@ -5,7 +5,7 @@
 #include "puzzle/core/nodes/node_factory.h"
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/elements/dropping/node_generator.h"
-#include "puzzle/elements/managers.h"
+#include "puzzle/elements/layers/jigsaw.h"
 #include "puzzle/match/groups/small_groups.h"
 #include "puzzle/view/obstacles/coloured_views.h"
 #include "puzzle/view/obstacles/cracker_view.h"
@@ -21,7 +21,8 @@ View& ViewOf(const MK_PuzzleNodeInstance* node) {
 }
 
 bool IsForcedSelfPop(MK_PuzzlePopGroup* group) {
-  return group && group->GroupType() == MK_PuzzlePopGroupType::PopSelf && group->CanPop() && group->IsForcePop();
+  return group && group->GroupType() == MK_PuzzlePopGroupType::PopSelf && group->CanPop() &&
+         group->IsForcePop();
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ MK_PuzzleNodeCracker::MK_PuzzleNodeCracker(MK_NodeKey* key, MK_PuzzleBlockInstan
   Value = NodeValue::None;
 }
 
-PopedResult MK_PuzzleNodeCracker::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) {
+PopedResult MK_PuzzleNodeCracker::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                                          bool forcePop) {
   const bool forced = forcePop || IsForcedSelfPop(popMethod->PoppingGroup);
   if (!CanPop(popMethod, forced)) return {PopResult::NotPop};
   if (forced) {
@@ -51,8 +53,10 @@ bool MK_PuzzleNodeCracker::CanPop(MK_PuzzlePoppingMethod* popMethod, bool forceP
 void MK_PuzzleNodeCracker::PopNeighbour(const MK_PuzzlePoppingMethod* popMethod, float delay) const {
   for (const MK_PuzzleBlockInstance* block : StayingBlock->GetActiveNeighbours(false)) {
     MK_PuzzleNodeInstance* const node = block->StayingNode;
-    if (!node || node->Type != NodeType::Cracker || block->PresetGroupID != StayingBlock->PresetGroupID) continue;
-    if (node->CanPop(EliminateType::SelfPop)) MK_PuzzlePopGroupSelf::CreateAndPop(node, true, popMethod->PoppingGroup, delay);
+    if (!node || node->Type != NodeType::Cracker || block->PresetGroupID != StayingBlock->PresetGroupID)
+      continue;
+    if (node->CanPop(EliminateType::SelfPop))
+      MK_PuzzlePopGroupSelf::CreateAndPop(node, true, popMethod->PoppingGroup, delay);
   }
 }
 
@@ -71,10 +75,13 @@ void MK_PuzzleNodeColorRocket::PostRefresh() {
 
 void MK_PuzzleNodeColorRocket::InitColors() {
   ColorList.clear();
-  for (const auto& entry : StayingBlock->NodeGenerator->DropConfig()->DropList) ColorList.push_back(entry.ProbilityData.Prop.Value);
+  for (const auto& entry : StayingBlock->NodeGenerator->DropConfig()->DropList)
+    ColorList.push_back(entry.ProbilityData.Prop.Value);
 }
 
-void MK_PuzzleNodeColorRocket::ShowColours() const { ViewOf<MK_GamePuzzleNodeColorRocket>(this).RefreshColors(); }
+void MK_PuzzleNodeColorRocket::ShowColours() const {
+  ViewOf<MK_GamePuzzleNodeColorRocket>(this).RefreshColors();
+}
 
 NodeValue MK_PuzzleNodeColorRocket::AnyColourLeft() const {
   std::vector<NodeValue> left = ColorList;
@@ -82,8 +89,8 @@ NodeValue MK_PuzzleNodeColorRocket::AnyColourLeft() const {
   return left.empty() ? NodeValue::None : left[Random::Shared().Range(0, static_cast<int>(left.size()))];
 }
 
-PopedResult MK_PuzzleNodeColorRocket::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
-                                              bool forcePop) {
+PopedResult MK_PuzzleNodeColorRocket::PopSelf(MK_PuzzlePoppingMethod* popMethod,
+                                              MK_PuzzleNodeInstance* source, bool forcePop) {
   if (!forcePop && !CanPop(popMethod, false)) return {PopResult::NotPop};
   const NodeValue colour = popMethod->Value == NodeValue::None ? AnyColourLeft() : popMethod->Value;
   const auto slot = std::ranges::find(ColorList, colour);
@@ -95,7 +102,8 @@ PopedResult MK_PuzzleNodeColorRocket::PopSelf(MK_PuzzlePoppingMethod* popMethod,
   return MK_PuzzleNodeBasic::PopSelf(popMethod, source, forcePop);
 }
 
-SelfColouredNode::SelfColouredNode(MK_NodeKey* key, MK_PuzzleBlockInstance* block) : MK_PuzzleNodeNormal(key, block) {
+SelfColouredNode::SelfColouredNode(MK_NodeKey* key, MK_PuzzleBlockInstance* block)
+    : MK_PuzzleNodeNormal(key, block) {
   if (Value == NodeValue::None) Value = GetRandomValue({}, ParentBoard->InitProp.List);
 }
 
@@ -112,16 +120,18 @@ void MK_PuzzleNodeDiscolorBall::OnEndTurn() {
 }
 
 void MK_PuzzleNodeDiscolorBall::ChangeNodeValue() {
-  const NodeValue colour = GetRandomValue({MK_NodeInitProp(NodeType::Normal, Value)}, ParentBoard->InitProp.List);
+  const NodeValue colour =
+      GetRandomValue({MK_NodeInitProp(NodeType::Normal, Value)}, ParentBoard->InitProp.List);
   if (colour == NodeValue::None) return;
   ViewOf<MK_GamePuzzleNodeDiscolorBall>(this).OnColorChange(colour, std::exchange(Value, colour));
 }
 
-PopedResult MK_PuzzleNodeJigsawPiece::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
-                                              bool forcePop) {
+PopedResult MK_PuzzleNodeJigsawPiece::PopSelf(MK_PuzzlePoppingMethod* popMethod,
+                                              MK_PuzzleNodeInstance* source, bool forcePop) {
   const Vec3 place = PlaceOf(SceneNode);
   const PopedResult result = SelfColouredNode::PopSelf(popMethod, source, forcePop);
-  if (result.popResult == PopResult::Destroy) AddPiece(place, popMethod->PoppingType == EliminateType::FinalPop);
+  if (result.popResult == PopResult::Destroy)
+    AddPiece(place, popMethod->PoppingType == EliminateType::FinalPop);
   return result;
 }
 
@@ -142,8 +152,10 @@ MK_PuzzleNodePropBlocker::MK_PuzzleNodePropBlocker(MK_NodeKey* key, MK_PuzzleBlo
   Value = NodeValue::None;
 }
 
-PopedResult MK_PuzzleNodePropBlocker::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool) {
+PopedResult MK_PuzzleNodePropBlocker::PopSelf(MK_PuzzlePoppingMethod* popMethod,
+                                              MK_PuzzleNodeInstance* source, bool) {
   PopedResult result = MK_PuzzleNodeInstance::PopSelf(popMethod, source, false);
-  result.Obstruct = result.popResult != PopResult::NotPop && popMethod->PoppingGroup->CreatePara != "SuperHammer";
+  result.Obstruct =
+      result.popResult != PopResult::NotPop && popMethod->PoppingGroup->CreatePara != "SuperHammer";
   return result;
 }

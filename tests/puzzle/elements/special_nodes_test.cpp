@@ -1,0 +1,219 @@
+#include "puzzle/match/groups/power_groups.h"
+#include "puzzle/view/nodes/node_view.h"
+#include "support/sketch_test.h"
+
+namespace {
+
+using Layer = PopableElementType;
+using Target = MK_GameTargetType;
+
+/// A swap, a double tap, or without `to` a blow of the hammer.
+struct Action {
+  Place from;
+  std::optional<Place> to = std::nullopt;
+};
+
+/// Each board keeps an item out of the way, which saves it from being reshuffled.
+class SpecialNodesTest : public PuzzleTest {
+ protected:
+  /// Under a board's own rows, these offer a match of three reds along their top.
+  static constexpr const char* kMatchRows = " r r g -\n b y r H\n";
+
+  void Do(const Action& action) {
+    if (action.to) {
+      Swap(action.from, *action.to);
+    } else {
+      MK_PuzzlePopGroupPower::CreateNormalHammer(Cell(action.from))->Pop();
+    }
+    Wait(3);
+    Settle();
+    EXPECT_TRUE(SceneModel()->IsInIdle()) << "The turn has not ended";
+  }
+
+  /// As `Rows`, with each obstacle's hit points in its place.
+  static std::string HitPoints() {
+    std::vector<std::string> rows = LevelPlayer::BoardRows();
+    for (int y = 0; y < std::ssize(rows); ++y) {
+      for (int x = 0; x < std::ssize(rows[y]); ++x) {
+        if (rows[y][x] == '#') rows[y][x] = static_cast<char>('0' + NodeAt({x + 1, y + 1})->HitPoint());
+      }
+    }
+    return fmt::format("{}", fmt::join(rows, "/"));
+  }
+
+  static BlockList CellsWith(const std::function<bool(const MK_PuzzleNodeInstance*)>& test) {
+    BlockList cells = SceneModel()->CurrentBoard()->Blocks();
+    std::erase_if(cells, [&](const auto* cell) { return !cell->StayingNode || !test(cell->StayingNode); });
+    return cells;
+  }
+  static BlockList CellsWith(NodeType type) {
+    return CellsWith([type](const auto* node) { return node->Type == type; });
+  }
+  static BlockList CellsWith(Layer layer) {
+    return CellsWith(
+        [layer](const auto* node) { return node->HasLayer(layer) || node->StayingBlock->HasLayer(layer); });
+  }
+
+  void Smash(MK_PuzzleBlockInstance* cell) {
+    MK_PuzzlePopGroupPower::CreateNormalHammer(cell)->Pop();
+    Wait(3);
+  }
+};
+
+struct Rule {
+  const char* name;
+  /// The level asks for 20 of it.
+  Target target;
+  /// It goes on with `kMatchRows`.
+  const char* level;
+  std::vector<Action> actions;
+  const char* after;
+  int left;
+};
+
+const Action kMatchInRow2{{3, 3}, Place{3, 2}};
+const Action kMatchInRow3{{3, 4}, Place{3, 3}};
+const Action kCorner{{1, 1}};
+
+// clang-format off
+const Rule kRules[] = {
+  {"Cake", Target::Cake, "key a: LockedNone\nkey e: LockedNone 3\n a e a a\n", {kMatchInRow2}, "_2_1/___-/bygH", 18},
+  {"Nut", Target::Nut, "key a: Nut\nkey e: Nut 2\n a e a a\n", {kMatchInRow2}, "_1_1/___-/bygH", 18},
+  {"Gift", Target::Cake, "key a: Gift\nkey e: Gift 2\n a e a a\n", {kMatchInRow2}, "_1_1/___-/bygH", 20},
+  {"OnlyAFullMusicBoxCounts", Target::MusicBox, "key a: MusicBox\nkey e: MusicBoxEmpty\nkey o: MusicBox 3\n a e o -\n",
+   {kMatchInRow2}, "__2-/___-/bygH", 19},
+  {"ARockIgnoresMatches", Target::DogRock, "key a: DogRock\n a a a -\n", {kMatchInRow2, kCorner}, "_11-/___-/bygH", 19},
+  {"ACookieStopsALine", Target::PropBlocker, "key a: PropBlocker\n H p a c\n", {{{1, 1}, Place{1, 1}}}, "___c/rrg-/byrH", 19},
+  {"ACherryGoesWithItsJelly", Target::Cherry, "key a: Cherry, Jelly\nkey e: EmptyCherry, Jelly\nkey o: Cherry, Jelly 2\n a e o -\n",
+   {kMatchInRow2}, "__1-/___-/bygH", 19},
+  {"ACrackerTakesItsGroupAlong", Target::Cake, "key a: Cracker 2\n a1 a1 a1 a2\n", {kCorner, kCorner}, "___2/rrg-/byrH", 20},
+  {"ACrackerLosesOnePointToAMatch", Target::Cake, "key a: Cracker 2\n a1 - - a2\n", {kMatchInRow2}, "1--2/___-/bygH", 20},
+  {"ARocketTakesOnlyItsColours", Target::ColorRocket,
+   "set 1: Red, Blue\nset 2: Blue, Green\nkey a: ColorRocket 2, set 1\nkey e: ColorRocket 2, set 2\n a e - -\n",
+   {kMatchInRow2, kCorner}, "_2--/___-/bygH", 18},
+  {"ASnowManLosesAPointForEachCell", Target::SnowMan, "key a: SubSnowMan\n a1 a1 - -\n a1 a1 - -\n", {kMatchInRow3},
+   "22--/22--/___-/bygH", 18},
+  {"AnEatenSnowManLeaves", Target::SnowMan, "key a: SubSnowMan\n a1 a1 - -\n a1 a1 - -\n", {kCorner, kCorner, kMatchInRow3},
+   "__--/__--/___-/bygH", 16},
+  {"ABoulderHasItsFirstShareAndIsHitOnce", Target::Boulder, "key a: SubBoulder\nkey e: SubBoulder 3\n a1 a1 - -\n e1 a1 - -\n",
+   {kMatchInRow3}, "22--/22--/___-/bygH", 20},
+  {"ABoulderCountsOnce", Target::Boulder, "key a: SubBoulder 2\n a1 a1 - -\n a1 a1 - -\n", {kMatchInRow3, kCorner},
+   "__--/__--/___-/bygH", 19},
+  {"APopcornBoxWithoutRoomKeepsItsLastPoint", Target::PopCorn, "key a: SubPCornBox\n a1 a1 - -\n a1 a1 - -\n",
+   {{{1, 4}}, kMatchInRow3, kCorner, kCorner, kCorner}, "11--/11--/___-/_ygH", 20},
+  {"FoamThatWasHitDoesNotSpread", Target::Foam, "key a: Foam\n a - - a\n", {kMatchInRow2}, "_--1/___-/bygH", 19},
+  {"FoamThatWasSparedSpreads", Target::Foam, "key a: Foam\n a p - -\n - - - -\n", {kMatchInRow3}, "11--/----/___-/bygH", 21},
+  {"HardFoamSpreadsOntoAButtonBeforeAnItem", Target::Foam, "key a: HardFoam 2\n A a p -\n - - - -\n", {kMatchInRow3},
+   "A21-/----/___-/bygH", 21},
+  {"FoamTakesTheWeakestItem", Target::Foam, "key a: Foam\n A a V -\n - - - -\n", {kMatchInRow3}, "A11-/----/___-/bygH", 21},
+  {"ALauncherWithTooFewButtonsWaits", Target::WaterDrop, "water-drops 4\nkey a: Launcher\n a - - -\n", {kMatchInRow2},
+   "0---/___-/bygH", 20},
+  {"AMysteryBoxWithTooFewButtonsWaits", Target::Cake, "set 1: H1, H1, H1, H1\nkey a: RazidazeBox, set 1\n a - - -\n",
+   {kMatchInRow2}, "1---/___-/bygH", 20},
+  {"PaintIgnoresOtherColours", Target::Paint, "key a: Blue Paint\nkey e: Red Paint 2\n a e - -\n", {kMatchInRow2},
+   "11--/___-/bygH", 20},
+};
+// clang-format on
+
+class SpecialNodeRuleTest : public SpecialNodesTest, public testing::WithParamInterface<Rule> {};
+
+TEST_P(SpecialNodeRuleTest, HoldsAndTheTurnEnds) {
+  const Rule& rule = GetParam();
+  PlayStill(fmt::format("targets {} 20\n{}{}", EnumName(rule.target), rule.level, kMatchRows));
+  for (const Action& action : rule.actions) Do(action);
+  EXPECT_EQ(HitPoints(), rule.after);
+  EXPECT_EQ(Left(rule.target), rule.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialNodeRuleTest, testing::ValuesIn(kRules), NameOfCase());
+
+TEST_F(SpecialNodesTest, APopcornBoxBecomesTwoBarsAndEachBarThreePieces) {
+  PlayStill("targets PopCorn 20\nkey a: SubPCornBox\n a1 a1 r g b y\n a1 a1 b y r g\n H  -  r g b y\n");
+  for (int hit = 0; hit < 4; ++hit) Do(kCorner);
+  EXPECT_THAT(CellsWith(NodeType::SubPCornBox), testing::IsEmpty());
+  ASSERT_EQ(CellsWith(NodeType::SubPCornBar).size(), 4u);
+
+  MK_PuzzleBlockInstance* const bar = CellsWith(NodeType::SubPCornBar).front();
+  Smash(bar);
+  Smash(bar);
+  EXPECT_EQ(CellsWith(NodeType::SubPCornBar).size(), 2u);
+  ASSERT_EQ(CellsWith(NodeType::PCornPiece).size(), 3u);
+  EXPECT_TRUE(NodeAt({1, 3})->IsItemNode());
+
+  SceneModel()->OnEndTurn();
+  Smash(CellsWith(NodeType::PCornPiece).front());
+  EXPECT_EQ(Left(Target::PopCorn), 19);
+}
+
+TEST_F(SpecialNodesTest, AWaitingLauncherThrowsAsSoonAsThereAreEnoughButtons) {
+  PlayStill("targets WaterDrop 20\nwater-drops 3\nkey a: Launcher\n a - r g _ H\n");
+  Do(kCorner);
+  ASSERT_THAT(CellsWith(Layer::WaterDrop), testing::IsEmpty());
+
+  Cell({5, 1})->ExecuteKey(LevelArena::New<MK_NodeKey>(NodeType::Normal, NodeValue::Blue));
+  Wait(3);
+  EXPECT_EQ(CellsWith(Layer::WaterDrop).size(), 3u);
+  EXPECT_EQ(NodeAt({1, 1})->HitPoint(), 3);
+}
+
+TEST_F(SpecialNodesTest, TheSecondLauncherThrowsNoMoreThanTheRegionAsksFor) {
+  PlayStill("targets WaterDrop2 2\nkey a: Launcher2\n a - r g b y H\n");
+  for (int hit = 0; hit < 3; ++hit) Do(kCorner);
+  EXPECT_EQ(CellsWith(Layer::WaterDrop2).size(), 2u);
+}
+
+TEST_F(SpecialNodesTest, ColourlessPaintTakesItsFirstHitsColourAndLaterSplashesIt) {
+  PlayStill("targets Paint 20\nkey a: Paint\n a - - -\n r r g -\n b - r -\n - - - H\n");
+  Do(kMatchInRow2);
+  ASSERT_EQ(NodeAt({1, 1})->Value, NodeValue::Red);
+  EXPECT_EQ(NodeAt({1, 1})->SceneNode->ImageForAni->Picture, Assets::LoadSprite("Puzzle/Paint_red"));
+
+  Do(kCorner);
+  EXPECT_EQ(Rows(), "_---/___-/r-r-/---H");
+  EXPECT_EQ(Left(Target::Paint), 19);
+}
+
+TEST_F(SpecialNodesTest, AMysteryBoxOpensOnceAndAJupiterEveryTime) {
+  PlayStill(
+      "targets Red 20\nset 1: Area3\nkey a: RazidazeBox, set 1\nkey e: Jupiter 2, set 1\n a e - r g b y - "
+      "H\n");
+  Do(kCorner);
+  EXPECT_EQ(NodeAt({1, 1}), nullptr);
+  EXPECT_EQ(CellsWith(NodeType::Area3).size(), 1u);
+
+  for (int hit = 0; hit < 4; ++hit) Do({{2, 1}});
+  EXPECT_EQ(NodeAt({2, 1})->HitPoint(), 2);
+  EXPECT_EQ(CellsWith(NodeType::Area3).size(), 3u);
+}
+
+TEST_F(SpecialNodesTest, ABallChangesColourFromItsSecondTurnAndThenMatches) {
+  PlayStill("targets DiscolorBall 20\ncolours Red Blue\nkey a: Blue DiscolorBall\n r r a - V - V - V\n");
+  Do({{5, 1}, Place{5, 1}});
+  EXPECT_EQ(NodeAt({3, 1})->Value, NodeValue::Blue);
+  Do({{7, 1}, Place{7, 1}});
+  EXPECT_EQ(Rows(), "___-_-_-V");
+  EXPECT_EQ(Left(Target::DiscolorBall), 19);
+}
+
+TEST_F(SpecialNodesTest, AJigsawPieceAddsOnePieceHoweverItGoes) {
+  PlayStill("targets Red 20\nkey a: Blue JigsawPiece\nkey s: JigsawBoard, jigsaw 1\n a - a - rs gs - H\n");
+  Do(kCorner);
+  EXPECT_EQ(CellsWith(Layer::JigsawBoard).size(), 2u);
+  NodeAt({3, 1})->Die();
+  Wait(5);
+  EXPECT_THAT(CellsWith(Layer::JigsawBoard), testing::IsEmpty());
+}
+
+TEST_F(SpecialNodesTest, TheFinalPopClearsTheLargeNodesWithoutThrowingAnything) {
+  PlayStill(
+      "targets Red 20\nset 1: Area3\nkey a: SubSnowMan 2\nkey e: SubBoulder 4\nkey o: SubPCornBox\nkey u: "
+      "Cracker 3\n"
+      "key m: RazidazeBox, set 1\nkey z: Jupiter, set 1\n a1 a1 e2 e2 o3 o3 u4 m r\n a1 a1 e2 e2 o3 o3 u4 z "
+      "H\n");
+  SceneModel()->CurrentBoard()->FinalPop();
+  Wait(4);
+  EXPECT_TRUE(SceneModel()->IsSceneIdle());
+  EXPECT_EQ(HitPoints(), "________r/_______1H");
+}
+
+}  // namespace
