@@ -75,6 +75,7 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"region\n  .", "a region has no targets"},
       {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "more than 3 kinds"},
       {"targets Egg 1\n  .", "nothing counts for the target Egg"},
+      {"level-targets ClearGrass 1\n  .", "grass counts only for a region"},
       {"colours Red\n  .", "fewer than two colours"},
       {"  . .\n  . c", "row 2, column 2: Cyan is not among"},
       {"key z: HV1\n  z", "no node of the kind HV1"},

@@ -61,6 +61,12 @@ TEST_F(Turn, TheLastMoveCanWin) {
   EXPECT_TRUE(Game()->Level->TrueForWin());
 }
 
+TEST_F(Turn, APlaneThatTakesOffCountsForItsTarget) {
+  PlayLevel("targets ItemCross 2\n  X r g b\n  y g r p\n  b p y X\n");
+  DoubleTap({1, 1});
+  EXPECT_LT(Left(MK_GameTargetType::ItemCross), 2);
+}
+
 TEST_F(Turn, TwoQuickSwapsOnTheLastMoveLoseWithNoMovesLeft) {
   PlayStill(TwoMoves("moves 1\ntargets Red 9"));
   player_.Drag(Cell({3, 2}), Cell({3, 1}));

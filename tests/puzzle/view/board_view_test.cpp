@@ -1,3 +1,4 @@
+#include "puzzle/match/poppable_list.h"
 #include "puzzle/view/board/block_outline.h"
 #include "puzzle/view/tiles/tile_views.h"
 #include "puzzle/view/view_support.h"
@@ -27,6 +28,12 @@ class BoardView : public PuzzleTest {
     return names;
   }
 
+  static void Gust(FastVector2Int drawn) {
+    PoppableInfluenceManager::DoInfluence(
+        Cell(drawn), {.InfluType = InfluenceType::Wind,
+                      .InfluSourceBlock = Cell(drawn)->GetCoordNeighbour(PuzzleDir::Up)});
+  }
+
   /// Pooled views are reused, so whatever an animation leaves behind shows up here sooner or later.
   static void ExpectNodesAtRest() {
     for (const MK_PuzzleBlockInstance* block : LevelPlayer::Board()->Blocks()) {
@@ -38,8 +45,9 @@ class BoardView : public PuzzleTest {
       for (const SceneObject* part : {view->Object(), view->PresentationObj()}) {
         EXPECT_LT(glm::distance(Vec2(part->Position()), Vec2(PlaceOf(block))), 0.02f);
         EXPECT_NEAR(part->LocalScale().x, 1, 0.01f);
-        EXPECT_NEAR(DeltaAngle(0, part->Rotation().z), 0, 1.1f);
       }
+      // A node that lands tilted is righted by turning its picture alone.
+      EXPECT_NEAR(DeltaAngle(0, view->PresentationObj()->Rotation().z), 0, 1.1f);
       EXPECT_NEAR(view->ImageForAni ? view->ImageForAni->Tint.a : 1, 1, 0.01f);
     }
   }
@@ -66,6 +74,42 @@ TEST_F(BoardView, AReshuffleBringsEachViewToItsNewCell) {
   Settle();
   Wait(1);
   EXPECT_NE(Rows(), "rgby/byrg/rgby/byrg");
+  ExpectNodesAtRest();
+}
+
+TEST_F(BoardView, NodesThatAreSwappedWhileTheySwayEndOnTheirCells) {
+  PlayStill(kOneMove);
+  MK_SwitchConfiguration::Instance()->IndicatedTime = 60;
+  for (const auto& [from, to] :
+       {std::pair<FastVector2Int, FastVector2Int>{{4, 2}, {5, 2}}, {{3, 2}, {3, 1}}}) {
+    Gust(from);
+    Gust(to);
+    Wait(0.15f);
+    Swap(from, to);
+    Wait(1);
+    ExpectNodesAtRest();
+  }
+  EXPECT_EQ(MovesLeft(), 19);
+}
+
+TEST_F(BoardView, TheWindDoesNotBlowAReshuffleOffCourse) {
+  PlayLevel(kOneMove);
+  LevelPlayer::Board()->MakeLegalBoard();
+  ASSERT_TRUE(SceneModel()->IsBusy());
+  Wait(Switching().ReShufflePanelTime + Switching().ReShuffleInTime - 0.25f);
+  Gust({2, 2});
+  Wait(2);
+  ExpectNodesAtRest();
+}
+
+TEST_F(BoardView, HastyPlayLeavesATidyBoard) {
+  // The holes make nodes slide and land tilted.
+  const std::string full = "  . . . . . . .\n", holed = "  . - . - . - .\n";
+  PlayLevel("moves 30\ntargets Red 999\n" + full + full + holed + full + full + full + full);
+  MK_SwitchConfiguration::Instance()->IndicatedTime = 60;
+  player_.Hasty = true;
+  EXPECT_FALSE(player_.PlayOut().stalled);
+  Wait(1);
   ExpectNodesAtRest();
 }
 

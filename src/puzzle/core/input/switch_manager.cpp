@@ -47,12 +47,15 @@ bool IsDragEnoughDistance(Vec2 drag) {
   return std::abs(drag.x) > tuning->DragXMinDistance || std::abs(drag.y) > tuning->DragYMinDistance;
 }
 
-/// Stops a bounce or a hint half way, and puts the view back at rest.
+/// Stops a bounce, a hint, a sway or a push half way, and puts the view back at rest.
 void ResetGameNodeTransform(const MK_PuzzleNodeInstance* node) {
   const MK_GamePuzzleNode* view = node->SceneNode;
   SceneObject* const object = view->Object();
-  if (SceneModel()->SceneView->AniSeqManager()->KillSeqInSwitch(object) == 0) return;
-  if (view->PresentationObj()) view->PresentationObj()->SetPivot(Vec2(0.5f));
+  if (SceneModel()->SceneView->AniSeqManager()->KillAllSeqControled(object) == 0) return;
+  if (SceneObject* look = view->PresentationObj()) {
+    look->SetPivot(Vec2(0.5f));
+    look->SetLocalRotation({});
+  }
   object->SetLocalScale(1);
   object->SetPosition(node->StayingBlock->SceneBlock->Object()->Position());
   object->SetRotation({});

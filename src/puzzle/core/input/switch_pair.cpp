@@ -64,7 +64,7 @@ void PlaySwitchAnimation(const MK_PuzzleBlockInstance* block, Vec3 dis, float du
   SceneObject* const view = block->StayingNode->SceneNode->Object();
   const Vec3 rest = view->LocalScale();
   Tweens::Sequence(LevelOwner())
-      .Insert(0, Tweens::Move(view, dis, duration).SetRelative().SetEase(curve))
+      .Insert(0, Tweens::MoveBy(view, dis, duration).SetEase(curve))
       .Insert(0, Tweens::Scale(view, rest * Vec3(scale, scale, 1), duration / 2))
       .Insert(duration / 2, Tweens::Scale(view, rest, duration / 2))
       .OnComplete(callback);

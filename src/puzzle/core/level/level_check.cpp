@@ -22,7 +22,7 @@ bool IsOneOf(T value, std::initializer_list<T> values) {
 void CheckTargets(const TargetList& targets) {
   using enum MK_GameTargetType;
   for (const auto& [type, count] : targets) {
-    if (IsOneOf(type, {None, Score, Egg, EggHouse, MagicBall, LockedPig, CatCherry, ItemCross, Count})) {
+    if (IsOneOf(type, {None, Score, Egg, EggHouse, MagicBall, LockedPig, CatCherry, Count})) {
       throw LevelError("nothing counts for the target {}", EnumName(type));
     }
     if (count < 1) throw LevelError("the target {} asks for nothing", EnumName(type));
@@ -240,6 +240,8 @@ void CheckLevel(const MK_GameData& level) {
   }
 
   CheckTargets(level.Targets);
+  if (std::ranges::count(level.Targets, Target::ClearGrass, &LevelTarget::Type) > 0)
+    throw LevelError("grass counts only for a region");
   std::set<Target> shown;
   for (const TargetList& targets : {level.Targets, level.GetTargets()}) {
     for (const LevelTarget& target : targets) shown.insert(target.Type);

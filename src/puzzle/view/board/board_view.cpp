@@ -31,6 +31,16 @@ bool TakesPartInReshuffle(const MK_PuzzleBlockInstance* block) {
   return node && node->IsNormalNode() && node->CanAllPopableSwitch() && block->CanAllStatuesSwitch();
 }
 
+/// A sway that outlasts the flight would end beside the cell, since the flight has overwritten its first
+/// half.
+void PutToRest(const MK_PuzzleBlockInstance* block) {
+  const MK_GamePuzzleNode* const view = block->StayingNode->SceneNode;
+  MK_GameMain::GameScene()->AniSeqManager()->KillAllSeqControled(view->Object());
+  view->Object()->SetPosition(PlaceOf(block));
+  view->Object()->SetRotation({});
+  if (SceneObject* look = view->PresentationObj()) look->SetLocalRotation({});
+}
+
 /// An arc that overshoots `end` and swings back to it.
 std::vector<Vec3> ReshufflePath(Vec3 start, Vec3 end, const ReshuffleTuning& tuning) {
   const Vec3 overshoot = end + Vec3((start.x < end.x ? 1 : -1) * tuning.ReShuffleControlDisX,
@@ -84,7 +94,8 @@ void MK_GamePuzzleBoard::InitPans(const BlockList& blocks, int width, int height
   for (int y = 0; y < height; ++y) {
     for (int x = width - 1; x >= 0; --x) {
       MK_PuzzleBlockInstance* const block = blocks[x + y * width];
-      auto* const pan = ComponentOf<MK_GamePuzzlePanBlock>(MK_GameMain::Instance()->LoadObject(PAN_PREFAB_PATH));
+      auto* const pan =
+          ComponentOf<MK_GamePuzzlePanBlock>(MK_GameMain::Instance()->LoadObject(PAN_PREFAB_PATH));
       if (!pan) continue;
       PlaceOnCell(pan->Object(), block, PAN_LAYER);
       block->SceneBlock->PanBlock = pan;
@@ -137,7 +148,9 @@ int MK_GamePuzzleBoard::GetSortLayer(std::string_view key) {
   return order == sLayerSpecialSortLayer.end() ? 0 : order->second;
 }
 
-void MK_GamePuzzleBoard::SetPosition(Vec2 offset) { Object()->SetLocalPosition(Vec3(offset * BLOCK_SIZE, 0)); }
+void MK_GamePuzzleBoard::SetPosition(Vec2 offset) {
+  Object()->SetLocalPosition(Vec3(offset * BLOCK_SIZE, 0));
+}
 
 Vec2 MK_GamePuzzleBoard::GetPosition(Vec2 cell) const {
   return cell * BLOCK_SIZE + Vec2(Object()->LocalPosition());
@@ -164,6 +177,9 @@ void MK_GamePuzzleBoard::PlayReshuffle(const BlockList& blockList, std::function
     node->MoveToHighestLayer();
   }
   sequence.OnComplete([blockList, finishCallback] {
+    for (const MK_PuzzleBlockInstance* block : blockList) {
+      if (TakesPartInReshuffle(block)) PutToRest(block);
+    }
     CallIfSet(finishCallback);
     ResetNodeLayer(blockList);
   });
@@ -174,13 +190,16 @@ void MK_GamePuzzleBoard::AddReshuffleTweenAtTime(float delay, float duration, Tw
                                                  const MK_SwitchConfiguration& config) {
   SceneObject* const object = gameNode->Object();
   const Vec3 lean = Turn(start.x < end.x ? -config.ReShuffleRotate : config.ReShuffleRotate);
-  seq.Insert(delay, Tweens::Path(object, ReshufflePath(start, end, config), duration)
-                        .SetEase(config.ReShuffleMoveCurve));
+  seq.Insert(
+      delay,
+      Tweens::Path(object, ReshufflePath(start, end, config), duration).SetEase(config.ReShuffleMoveCurve));
   seq.Insert(delay, Tweens::RotateBy(object, lean, duration).SetEase(config.ReShuffleRotateCurve));
-  seq.Insert(delay, Tweens::Scale(object, config.ReShuffleScale, duration).SetEase(config.ReShuffleScaleCurve));
+  seq.Insert(delay,
+             Tweens::Scale(object, config.ReShuffleScale, duration).SetEase(config.ReShuffleScaleCurve));
   if (Image* picture = gameNode->ImageForAni) {
-    seq.Insert(delay,
-               Tweens::Fade(picture, config.ReShuffleFadeAlpha, duration).SetEase(config.ReShuffleRotateCurve));
+    seq.Insert(
+        delay,
+        Tweens::Fade(picture, config.ReShuffleFadeAlpha, duration).SetEase(config.ReShuffleRotateCurve));
   }
 }
 
