@@ -18,6 +18,11 @@ class TutorialBlackBoard {
   static void ClearLimitedBlocks() { _limitedBlocks.clear(); }
   static bool IsBlockCanClick(const class MK_PuzzleBlockInstance* block);
 
+  static void Clear() {
+    _currentFlags.clear();
+    ClearLimitedBlocks();
+  }
+
  private:
   static inline std::set<std::string, std::less<>> _currentFlags;
   static inline std::vector<int> _limitedBlocks;

@@ -7,12 +7,12 @@
 
 #include "app/scene_manager.h"
 #include "data/profile/user_info_manager.h"
+#include "drive/tutorial.h"
 #include "engine/assets/assets.h"
 #include "puzzle/core/level/level_manager.h"
 #include "ui/dialogs/screen_fade.h"
 #include "ui/dialogs/tip_form.h"
 #include "ui/dialogs/warning_form.h"
-#include "ui/game_setting.h"
 #include "ui/ui_manager.h"
 
 namespace drive {
@@ -129,8 +129,7 @@ FormRoute::FormRoute(std::string form, std::string script)
 
 void GoHome(Driver& driver) {
   driver.Step();
-  MK_GameSetting::Instance()->IsCheatTutorial = true;
-  MK_GameSetting::Instance()->SetEnableTutorial(false);
+  TurnTutorialsOff();
 
   const auto* scenes = DollsSceneManager::Instance();
   if (scenes->CurSceneType == SceneType::EntranceScene && !scenes->IsSwitching()) PassTitle(driver);

@@ -2,6 +2,7 @@
 #include "collection/view/box/open_box_view.h"
 #include "collection/view/main_view.h"
 #include "data/profile/user_info_manager.h"
+#include "drive/tutorial.h"
 #include "support/engine_test.h"
 #include "ui/ui_manager.h"
 
@@ -18,6 +19,7 @@ class CollectionPromptsTest : public GameTest {
 TEST_F(CollectionPromptsTest, AMemberIsShownTheMonthsDollOnArriving) {
   const DateTime now = TimeUtility::UtcNow();
   MK_UserInfoManager::Instance()->PurchaseWeeklyMember({now, now + std::chrono::weeks(1)});
+  drive::TurnTutorialsOff();
   Play("tap Continue\ntap Login\nuntil UICompleteDollForm\ntap UICompleteDollForm/Done\nwait 3");
   const auto* gift = Collection().GetCurFreeDollsConfigData();
   EXPECT_NE(Collection().GetDollArchiveData(gift->DollID)->FindSkin(gift->SkinRarity), nullptr);

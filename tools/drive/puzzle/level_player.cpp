@@ -2,6 +2,7 @@
 
 #include "app/construct_manager.h"
 #include "app/scene_manager.h"
+#include "drive/tutorial.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "puzzle/core/board/block.h"
@@ -14,7 +15,6 @@
 #include "puzzle/core/nodes/node_holder.h"
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/core/scene/statistics.h"
-#include "ui/game_setting.h"
 #include "ui/ui_manager.h"
 
 using Quillo::Scene::DollsSceneManager;
@@ -102,9 +102,7 @@ void LevelPlayer::LeaveEverything() {
   using Quillo::UI::UIGroupType;
   // The first scene opens its forms in its first frame.
   Step();
-  MK_GameSetting* const setting = MK_GameSetting::Instance();
-  setting->IsCheatTutorial = true;
-  setting->SetEnableTutorial(false);
+  drive::TurnTutorialsOff();
   StepUntil([] { return !DollsSceneManager::Instance()->IsSwitching(); });
   for (const UIGroupType group : {UIGroupType::Top, UIGroupType::Middle})
     Quillo::UI::UIManager::Instance()->CloseGroupForms(group);

@@ -1,0 +1,191 @@
+#include "tutorial/forms/highlight_forms.h"
+
+#include <algorithm>
+
+#include "app/scene_manager.h"
+#include "collection/view/box/open_box_view.h"
+#include "collection/view/main_view.h"
+#include "engine/anim/puppet.h"
+#include "engine/scene/registry.h"
+#include "foundation/string_converter.h"
+#include "foundation/transform_utility.h"
+#include "puzzle/extras/forms/start_level_form.h"
+#include "puzzle/extras/level_inspector.h"
+#include "ui/status_bar/status_bar_form.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/screen_adaptors.h"
+
+namespace Quillo::UI {
+
+REGISTER_COMPONENT(UITutorialHighlightInspectorForm);
+REGISTER_COMPONENT(UITutorialHighlightInspectorButtonForm);
+REGISTER_COMPONENT(UITutorialHighlightUIForm);
+
+using Scene::DollsSceneManager;
+
+namespace {
+
+SceneObject* FindHudTarget(const std::string& path) {
+  const bool in_level = DollsSceneManager::Instance()->CurSceneType == Scene::SceneType::PuzzleScene;
+  const Component* root = in_level ? static_cast<Component*>(MK_LevelInspectorManager::Instance())
+                                   : MK_SingleUICanvas::Instance();
+  return root ? TransformUtility::FindInHierachy(root->Object(), path) : nullptr;
+}
+
+void GiveBack(const TutorialHighlightItemInfo& item) {
+  if (!item.Target) return;
+  // Its screen has gone meanwhile.
+  if (!item.OldParent) return engine::Scene::Destroy(item.Target.Get());
+  item.Target->SetParent(item.OldParent);
+  item.Target->SetSiblingIndex(item.sibling_index);
+  item.Target->SetLocalPosition(item.position);
+  item.Target->SetLocalScale(item.scale);
+  if (!item.figure) return;
+  item.figure->SortingLayer = item.oldLayer;
+  item.figure->SortingOrder = item.oldLayerOrder;
+}
+
+}  // namespace
+
+void UITutorialHighlightForm::Close() {
+  ReturnItems();
+  UIFormBase::Close();
+}
+
+void UITutorialHighlightForm::Lift(SceneObject* target, Button* button) {
+  TutorialHighlightItemInfo& item = HighlightItems.emplace_back();
+  item.Target = target;
+  item.OldParent = target->Parent();
+  item.sibling_index = target->SiblingIndex();
+  item.position = target->LocalPosition();
+  item.scale = target->LocalScale();
+  item.Button = button;
+  if (Puppet* figure = target->GetComponentInChildren<Puppet>()) {
+    item.figure = figure;
+    item.oldLayer = std::exchange(figure->SortingLayer, std::nullopt);
+    item.oldLayerOrder = std::exchange(figure->SortingOrder, std::nullopt);
+  }
+  target->SetParent(TransHighLightItems);
+  if (button) button->OnClick.Add(this, [this] { OnButtonOkClicked(); });
+}
+
+void UITutorialHighlightForm::ReturnItems() {
+  // Last out, first back: only then do the sibling indexes fit.
+  for (; !HighlightItems.empty(); HighlightItems.pop_back()) {
+    const TutorialHighlightItemInfo& item = HighlightItems.back();
+    if (item.Button) item.Button->OnClick.Remove(this);
+    GiveBack(item);
+  }
+  // The form may have counted borrowed buttons among its own as it started.
+  std::erase_if(AllButtons,
+                [this](const Button* button) { return !button || !button->Object()->IsUnder(Object()); });
+}
+
+void UITutorialHighlightForm::PlaceRing(const SceneObject* target, Vec2 size) {
+  HightlightCicle->SetActive(target);
+  HightlightCicle->SetSizeDelta(size);
+  if (target) HightlightCicle->SetPosition(target->Position());
+}
+
+void UITutorialHighlightForm::OnButtonOkClicked() {
+  // The next step may reopen this very form.
+  const auto callback = std::exchange(ClickCallBack, {});
+  Close();
+  if (callback) callback();
+}
+
+void UITutorialHighlightInspectorForm::Init(const HudHighlight& highlight) {
+  LiftAndMark(highlight, false);
+  if (highlight.hintRotation < 0) TransHintArrow->SetActive(false);
+}
+
+void UITutorialHighlightInspectorForm::LiftAndMark(const HudHighlight& highlight, bool needs_buttons) {
+  ReturnItems();
+  const SceneObject* marked = nullptr;
+  int position = 0;
+  for (const std::string& path : highlight.targets) {
+    ++position;
+    SceneObject* target = FindHudTarget(path);
+    Button* button = target && needs_buttons ? target->GetComponent<Button>() : nullptr;
+    if (!target || (needs_buttons && !button)) {
+      Log::Error("[Tutorial] There is no {} at {}", target ? "button" : "object", path);
+      continue;
+    }
+    Lift(target, button);
+    if (position == highlight.targetItemIndex) marked = target;
+  }
+  if (highlight.targetItemIndex < 1 || highlight.targetItemIndex > position)
+    Log::Error("[Tutorial] There is no target {} to mark", highlight.targetItemIndex);
+
+  PlaceRing(marked, highlight.size);
+  TransHintArrow->SetActive(marked);
+  TransHintArrow->SetPosition(HightlightCicle->Position());
+  TransHintArrow->SetSizeDelta(highlight.size);
+  TransHintArrow->SetLocalRotation({0, 0, highlight.hintRotation});
+}
+
+void UITutorialHighlightInspectorButtonForm::Init(const HudHighlight& highlight,
+                                                  std::function<void()> callBack) {
+  LiftAndMark(highlight, true);
+  ClickCallBack = std::move(callBack);
+}
+
+void UITutorialHighlightInspectorButtonForm::Show() {
+  if (HighlightItems.empty()) return OnButtonOkClicked();
+  UIFormBase::Show();
+}
+
+SceneObject* UITutorialHighlightUIForm::GetButtonTransform(std::string_view buttonName) {
+  using enum HighLightButton;
+  std::optional<HighLightButton> button = EnumFromName<HighLightButton>(buttonName);
+  if (const auto number = StringConverter::ParseInt(buttonName))
+    button = static_cast<HighLightButton>(*number);
+  if (!button) {
+    Log::Error("[UITutorialHighlightUIForm]{} is illegal!", buttonName);
+    return nullptr;
+  }
+  if (button >= Home && button <= HomeBack) {
+    const UIMainStatusBarForm* bar = DollsSceneManager::Instance()->MainStatusBarForm;
+    return bar ? bar->GetTutorialButton(*button) : nullptr;
+  }
+  if (button >= BallFurniture && button <= BallBuy) {
+    const MainView* view = MainView::Instance();
+    return view ? view->OpenBox->GetTutorialButton(*button) : nullptr;
+  }
+  if (button >= PuzzleItem1 && button <= PuzzleGo) {
+    const auto* form = dynamic_cast<UIStartLevelForm*>(UIManager::Instance()->CurPopForm());
+    return form ? form->GetTutorialButton(*button) : nullptr;
+  }
+  Log::Error("[UITutorialHighlightUIForm]{} is illegal! {}", static_cast<int>(*button), buttonName);
+  return nullptr;
+}
+
+void UITutorialHighlightUIForm::Init(const ButtonHighlight& highlight, std::function<void()> clickCallBack) {
+  ReturnItems();
+  // All are found first: one that is lifted is no longer where its screen looks for it.
+  std::vector<SceneObject*> targets;
+  for (const std::string& name : highlight.targets) targets.push_back(GetButtonTransform(name));
+  for (SceneObject* target : targets) {
+    if (target) Lift(target, target->GetComponentInChildren<Button>());
+  }
+  const bool has_button =
+      std::ranges::any_of(HighlightItems, [](const auto& item) { return item.Button.Get(); });
+  if (!has_button || highlight.ForceButton)
+    Mask->GetComponent<Button>()->OnClick.Add(this, [this] { OnButtonOkClicked(); });
+
+  ClickCallBack = std::move(clickCallBack);
+  NoButton = highlight.noButton;
+  Mask->GetComponent<CanvasGroup>()->Alpha = highlight.ShowMask ? 1 : 0;
+  PlaceRing(targets.empty() ? nullptr : targets.front(), highlight.size);
+}
+
+void UITutorialHighlightUIForm::OnButtonOkClicked() {
+  if (!NoButton) UITutorialHighlightForm::OnButtonOkClicked();
+}
+
+void UITutorialHighlightUIForm::Close() {
+  Mask->GetComponent<Button>()->OnClick.Remove(this);
+  UITutorialHighlightForm::Close();
+}
+
+}  // namespace Quillo::UI

@@ -1,0 +1,109 @@
+#include "tutorial/forms/hint_forms.h"
+
+#include "engine/scene/registry.h"
+#include "foundation/timers.h"
+#include "tutorial/script.h"
+
+namespace Quillo::UI {
+
+REGISTER_COMPONENT(UITutorialSwapHintForm);
+REGISTER_COMPONENT(UITutorialClickHintForm);
+REGISTER_COMPONENT(UITutorialBoxHintForm);
+REGISTER_COMPONENT(UITutorialDecorationHintForm);
+REGISTER_COMPONENT(UITutorialDressHintForm);
+
+using OrvaneFramework::StageTimer;
+
+void UITutorialSwapHintForm::Init(const SwapHint& hint) {
+  StopCycle();
+  Finger->SetActive(false);
+  std::optional<Vec3> from = TutorialAction::GetBlockPosition(hint.startIndex);
+  std::optional<Vec3> to = TutorialAction::GetBlockPosition(hint.toIndex);
+  if (!from || !to) return;
+  from->z = to->z = Finger->Position().z;
+  MoveAnimation(*from, *to, hint.intervalTime);
+}
+
+void UITutorialSwapHintForm::PreOutAnim() {
+  UIFormBase::PreOutAnim();
+  StopCycle();
+}
+
+void UITutorialSwapHintForm::Close() {
+  UIFormBase::Close();
+  StopCycle();
+}
+
+void UITutorialSwapHintForm::MoveAnimation(Vec3 from, Vec3 to, float interval) {
+  constexpr float kSlideAt = 0.2f;
+  constexpr float kSlideSeconds = 1.47f;
+  constexpr float kHideAt = 2;
+  Finger->SetPosition(from);
+  Finger->SetActive(true);
+  FingerAnim->SetAnimation("move1", false);
+  timer = {
+      StageTimer::Start(this, kSlideAt, [this, to] { slide_ = Tweens::Move(Finger, to, kSlideSeconds); }),
+      StageTimer::Start(this, kHideAt,
+                        [this] {
+                          Finger->SetActive(false);
+                          FingerAnim->ClearTrack();
+                        }),
+      StageTimer::Start(this, kHideAt + interval, [=, this] { MoveAnimation(from, to, interval); }),
+  };
+}
+
+void UITutorialSwapHintForm::StopCycle() {
+  for (const int id : std::exchange(timer, {})) StageTimer::Instance()->StopTimer(id);
+  slide_.Kill();
+}
+
+void UITutorialClickHintForm::Init(const ClickHint& hint) {
+  const std::optional<Vec3> cell = TutorialAction::GetBlockPosition(hint.index);
+  Anchor->SetActive(cell.has_value());
+  if (!cell) return;
+  Anchor->SetPosition(Vec2(cell->x, cell->y));
+  ClickTimes = hint.clickTimes;
+  FingerAnim->Object()->SetActive(true);
+  FingerAnim->SetAnimation(fmt::format("{}hit", ClickTimes), true);
+}
+
+void UITutorialBoxHintForm::Init(const BoxHint& hint) {
+  Anchor->SetActive(true);
+  Anchor->SetAnchoredPosition(hint.pos);
+  Blink(hint.playTime, hint.intervalTime);
+}
+
+void UITutorialBoxHintForm::PostOutAnim() {
+  UIFormBase::PostOutAnim();
+  _tween.Kill();
+}
+
+void UITutorialBoxHintForm::Blink(float shown, float hidden) {
+  FingerAnim->SetActive(true);
+  _tween.Kill();
+  _tween = Tweens::Sequence(this)
+               .AppendInterval(shown)
+               .AppendCallback([this] { FingerAnim->SetActive(false); })
+               .AppendInterval(hidden)
+               .OnComplete([=, this] { Blink(shown, hidden); });
+}
+
+void UITutorialDragHintForm::Init(const DragHint& hint) {
+  Anchor->SetActive(true);
+  _tween.Kill();
+  _tween = Tweens::Sequence(this)
+               .Append(Tweens::LocalMove(Anchor, Vec3(hint.endPos, 0), hint.playTime).SetEase(MoveCurve))
+               .AppendCallback([this] { Anchor->SetActive(false); })
+               .AppendInterval(hint.intervalTime)
+               .OnComplete([this, hint] {
+                 Anchor->SetLocalPosition(hint.startPos);
+                 Init(hint);
+               });
+}
+
+void UITutorialDragHintForm::PreOutAnim() {
+  UIFormBase::PreOutAnim();
+  _tween.Kill();
+}
+
+}  // namespace Quillo::UI

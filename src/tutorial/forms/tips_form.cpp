@@ -1,0 +1,71 @@
+#include "tutorial/forms/tips_form.h"
+
+#include "data/text/translate_manager.h"
+#include "engine/scene/registry.h"
+#include "tutorial/blackboard.h"
+#include "ui/game_setting.h"
+
+namespace Quillo::UI {
+
+REGISTER_COMPONENT(UITutorialTipsForm);
+REGISTER_COMPONENT(UITutorialInvisibleButtonForm);
+REGISTER_COMPONENT(UITutorialInvisibleMaskForm);
+
+using OrvaneFramework::StageTimer;
+
+namespace {
+
+constexpr float kMaskAlpha = 0.67f;
+constexpr float kMaskFadeSeconds = 0.5f;
+constexpr float kHalfTurnSeconds = 0.12f;
+
+}  // namespace
+
+void UITutorialTipsForm::Init(const TutorialTip& tip, std::function<void()> onOk) {
+  StageTimer::Instance()->StopTimer(std::exchange(update_timer_, kNoTimer));
+  OKCallBack = std::move(onOk);
+  UpdateInfo(tip);
+  if (tip.boardAnim == TutorialTip::kAnimated) BoardAnim->SetTrigger("In");
+
+  const float padding = MK_GameSetting::Instance()->GetExtraPadding();
+  LeftMask->SetActive(!TutorialBlackBoard::HasFlag("IsHighLightButton"));
+  LeftMask->SetAnchoredPosition({padding, 0});
+  RightMask->SetAnchoredPosition({-padding, 0});
+
+  MaskImage->Tint.a = 0;
+  if (tip.showMask) MaskTween = Tweens::Fade(MaskImage, kMaskAlpha, kMaskFadeSeconds);
+}
+
+void UITutorialTipsForm::OnUpdateTutorialTipsForm(const TutorialTip& tip) {
+  if (tip.boardAnim == TutorialTip::kAnimated) {
+    BoardAnim->SetTrigger("Switch");
+  } else {
+    UpdateInfo(tip);
+  }
+  update_timer_ = StageTimer::Start(this, kHalfTurnSeconds, [this, tip] { UpdateInfo(tip); });
+}
+
+void UITutorialTipsForm::UpdateInfo(const TutorialTip& tip) {
+  AnchoredPosition->SetAnchoredPosition(tip.anchoredPos);
+  TipRoot->SetSizeDelta(tip.tipSize);
+  TextContent->Value = MK_TranslateManager::Instance()->Translate(tip.content);
+  OKButton->SetActive(tip.showButton);
+  TransBlockMask->SetActive(tip.enableMask);
+  MaskTween.Kill();
+  MaskImage->Tint.a = tip.showMask ? kMaskAlpha : 0;
+  DollSkeletal->SetAnimation(tip.emotion, true);
+}
+
+void UITutorialTipsForm::OnButtonOkClicked() {
+  if (OKCallBack) OKCallBack();
+  Close();
+}
+
+void UITutorialInvisibleButtonForm::OnButtonClicked() {
+  // The next step may reopen this very form.
+  const auto callback = std::exchange(ClickCallBack, {});
+  Close();
+  if (callback) callback();
+}
+
+}  // namespace Quillo::UI

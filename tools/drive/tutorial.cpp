@@ -1,0 +1,122 @@
+// The commands for the tutorials: `follow`, `dress` and `dismiss`.
+
+#include "drive/tutorial.h"
+
+#include "collection/view/dolls/dressing.h"
+#include "data/profile/user_info_manager.h"
+#include "drive/driver.h"
+#include "tutorial/blackboard.h"
+#include "tutorial/forms/tutorial_forms.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/game_setting.h"
+#include "ui/ui_manager.h"
+
+namespace drive {
+namespace {
+
+using namespace Quillo::UI;
+using Torvik::Construct::MK_UserInfoManager;
+
+/// Long enough for a form to come or go.
+constexpr float kGlanceSeconds = 0.25f;
+
+template <class Form>
+Form* Showing() {
+  Form* form = Scene::FindComponent<Form>();
+  return form && !(form->Anim && form->Anim->IsIn(form->Out_Anim)) ? form : nullptr;
+}
+
+/// Watches the finger make one whole stroke, and makes the same.
+void CopyStroke(Driver& driver, const Ref<SceneObject>& finger) {
+  const auto is_shown = [&] { return finger && finger->IsActiveInHierarchy(); };
+  if (!driver.WaitFor([&] { return !is_shown(); }, 3) || !driver.WaitFor(is_shown, 1)) return;
+  const Vec2 from = Driver::PositionOf(*finger);
+  Vec2 to = from;
+  for (; is_shown(); driver.Step()) to = Driver::PositionOf(*finger);
+  driver.Drag(from, to);
+}
+
+/// Does what the screen points at, knowing no more than a player sees. False when it points at nothing.
+bool FollowPointer(Driver& driver) {
+  const auto* tips = Showing<UITutorialTipsForm>();
+  const auto* highlight = Showing<UITutorialHighlightForm>();
+  if (tips && tips->OKButton->IsActiveSelf()) {
+    driver.Tap(Driver::PositionOf(*tips->OKButton));
+  } else if (highlight && highlight->HightlightCicle->IsActiveSelf()) {
+    driver.Tap(Driver::PositionOf(*highlight->HightlightCicle));
+  } else if (const auto* swap = Showing<UITutorialSwapHintForm>()) {
+    CopyStroke(driver, swap->Finger);
+  } else if (const auto* drag = Showing<UITutorialDragHintForm>()) {
+    CopyStroke(driver, drag->Anchor);
+  } else if (const auto* click = Showing<UITutorialClickHintForm>()) {
+    const Vec2 position = Driver::PositionOf(*click->Anchor);
+    for (int taps = click->ClickTimes; taps > 0; --taps) driver.Tap(position);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void AwaitPointer(Driver& driver) {
+  const bool points =
+      driver.WaitFor([] { return Showing<UITutorialTipsForm>() || Showing<UITutorialHighlightForm>(); });
+  if (!points) throw Failure("the tutorial points at nothing");
+  driver.Wait(2 * kGlanceSeconds);
+}
+
+/// `follow [STEPS]`: that many steps, or else until no tutorial runs and the guide has gone.
+const Command kFollow("follow", [](Driver& driver, const Words& words) {
+  constexpr int kMostSteps = 12;
+  const auto is_over = [] { return !TutorialManager::IsTutorialRunning() && !Showing<UITutorialTipsForm>(); };
+  const int steps = static_cast<int>(Number(words, 0, kMostSteps));
+  for (int step = 0; step < steps; ++step) {
+    AwaitPointer(driver);
+    if (!FollowPointer(driver)) throw Failure("the guide speaks, but points at nothing");
+    driver.Wait(kGlanceSeconds);
+    if (words.empty() && is_over()) return Json();
+  }
+  if (words.empty()) throw Failure("the tutorial does not end");
+  return Json();
+});
+
+/// `dress`: drags every piece onto the doll that is being dressed.
+const Command kDress("dress", [](Driver& driver, const Words&) {
+  constexpr int kMostPieces = 12;
+  for (int piece = 0; piece < kMostPieces && !Scene::Find("UICompleteDollForm"); ++piece) {
+    const std::vector<UIDressCell*> cells = Scene::FindComponents<UIDressCell>();
+    const auto full = std::ranges::find(cells, true, &UIDressCell::couldDrag);
+    if (full != cells.end())
+      driver.Drag(Driver::PositionOf(*(*full)->Object()), driver.PositionOf("UIDressDollForm/Glow"));
+    driver.Wait(2 * kGlanceSeconds);
+  }
+  return Json();
+});
+
+/// `dismiss`: closes whatever greets the player in the main scene, and leaves the tutorials on.
+const Command kDismiss("dismiss", [](Driver& driver, const Words&) {
+  driver.Until("MainScene");
+  for (driver.Wait(1); UIFormBase* dialog = UIManager::Instance()->CurPopForm(); driver.Wait(1))
+    dialog->Close();
+  return Json();
+});
+
+const StateFields kState([](Json& state) {
+  const std::vector<int>& finished = MK_UserInfoManager::Instance()->Info.FinishedTutorial;
+  state["in_tutorial"] = TutorialManager::IsTutorialRunning();
+  state["last_tutorial"] = finished.empty() ? 0 : finished.back();
+});
+
+}  // namespace
+
+void TurnTutorialsOff() {
+  MK_GameSetting::Instance()->IsCheatTutorial = true;
+  MK_GameSetting::Instance()->SetEnableTutorial(false);
+  if (!TutorialManager::HasInstance()) return;
+  TutorialManager::Instance()->Destroy();
+  TutorialBlackBoard::Clear();
+  for (UIFormBase* form : Scene::FindComponents<UIFormBase>()) {
+    if (form->Object()->Name().starts_with("Tutorial/")) form->Close();
+  }
+}
+
+}  // namespace drive
