@@ -11,6 +11,7 @@
 #include "fx/audio.h"
 #include "puzzle/extras/forms/start_level_form.h"
 #include "services/analytics/analytics_utility.h"
+#include "services/store/store_events.h"
 #include "services/store/subscribe_form.h"
 #include "ui/dialogs/warning_form.h"
 #include "ui/ui_manager.h"
@@ -98,6 +99,9 @@ void UIChooseHouseForm::OnEnable() {
   Listen<CloseChooseHouseFormEvent>(this, [this] { Close(); });
   Listen<ChooseHouseFormUIInEvent>(this, [this] { Anim->Play("uiin"); });
   Listen<ChooseHouseFormUIOutEvent>(this, [this] { Anim->Play("uiout"); });
+  Listen<PurchaseSubscriptionEvent>(this, [this] {
+    for (UIHouse* house : pages_) house->Init(MiddleRectTransform);
+  });
 }
 
 void UIChooseHouseForm::OnDisable() { StopListening(this); }

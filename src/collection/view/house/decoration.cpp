@@ -18,7 +18,8 @@ const Quillo::DollSetting& Setting() { return *Quillo::DollSetting::Instance(); 
 float InterfaceScale() {
   constexpr float kHousePixelsPerUnit = 100;
   const auto* ui = Quillo::UI::UIManager::Instance();
-  return ui->UICamera->HalfHeight / MainViewCamera::CameraSize / (ui->MiddleCanvas->WorldScale().x * kHousePixelsPerUnit);
+  return ui->UICamera->HalfHeight / MainViewCamera::CameraSize /
+         (ui->MiddleCanvas->WorldScale().x * kHousePixelsPerUnit);
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void MovableDecoration::OnBeginDrag(const PointerEvent& event) {
 }
 
 void MovableDecoration::OnDrag(const PointerEvent& event) {
-  if (couldDrag && isDrag && State != DecorationState::Dress) Object()->SetPosition(Vec2(FingerPoint(event) - dPos));
+  if (couldDrag && isDrag && State != DecorationState::Dress)
+    Object()->SetPosition(Vec2(FingerPoint(event) - dPos));
 }
 
 void MovableDecoration::OnEndDrag(const PointerEvent&) {
@@ -93,7 +95,8 @@ void MovableDecoration::ScaleBetween(float from, float to, float seconds) {
 }
 
 Vec3 MovableDecoration::FingerPoint(const PointerEvent& event) const {
-  return State == DecorationState::Normal ? DragCamera->ScreenToWorld(event.position) : InterfacePointAt(event.position);
+  return State == DecorationState::Normal ? DragCamera->ScreenToWorld(event.position)
+                                          : InterfacePointAt(event.position);
 }
 
 bool MovableDecoration::TryPlace() {
@@ -117,6 +120,7 @@ void MovableDecoration::DropInHouse() {
 
 void MovableDecoration::DropFromInterface() {
   if (isInDecorateBox) {
+    couldDrag = false;
     ScaleTween.Kill();
     Tweens::Scale(Object(), DecorationShrinkScale, ShrinkTime).OnComplete([this] { ReturnToBag(); });
     return;
