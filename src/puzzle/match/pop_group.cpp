@@ -33,7 +33,7 @@ MK_PuzzlePoppingMethod* MK_PuzzlePopGroup::MakeTriggerMethod(EliminateType reaso
 
 void MK_PuzzlePopGroup::Pop() {
   StartPop();
-  Raise<GameTutorialEvent>(GameTutorialPopEvent());
+  Raise(GameTutorialPopEvent());
 }
 
 void MK_PuzzlePopGroup::StartPopProcess() {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "puzzle/match/poppable_list.h"
 #include "puzzle/view/board/block_outline.h"
 #include "puzzle/view/tiles/tile_views.h"
@@ -111,6 +113,41 @@ TEST_F(BoardView, HastyPlayLeavesATidyBoard) {
   EXPECT_FALSE(player_.PlayOut().stalled);
   Wait(1);
   ExpectNodesAtRest();
+}
+
+TEST_F(BoardView, RandomSwapsAmongManyItemsNeverHangTheBoard) {
+  for (int seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    PlayLevel(R"(moves 99
+targets Red 999
+  . * . H . X .
+  A . . . * . .
+  . - X V . - A
+  * . . . . H .
+  . H A . * . .
+  X . . - . . *
+  . . * . V X .
+)",
+              seed);
+    MK_SwitchConfiguration::Instance()->IndicatedTime = 60;
+    std::minstd_rand dice(seed);
+    const auto roll = [&dice](int sides) { return static_cast<int>(dice() % sides); };
+    for (int move = 0; move < 60; ++move) {
+      const MK_PuzzleBlockInstance* const from = Cell({1 + roll(7), 1 + roll(7)});
+      if (roll(5) == 0) {
+        player_.Tap(from);
+        player_.Tap(from);
+      } else {
+        player_.Drag(from, from->GetCoordNeighbour(static_cast<PuzzleDir>(roll(4))));
+      }
+      Wait(0.05f * static_cast<float>(roll(4)));
+    }
+    Settle();
+    Wait(1);
+    ExpectNodesAtRest();
+    EXPECT_LT(MovesLeft(), 95);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+  }
 }
 
 TEST_F(BoardView, TheHintLightsAMoveUntilTheBoardIsTouched) {
