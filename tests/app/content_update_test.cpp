@@ -92,11 +92,11 @@ class Network : public EngineTest {
     return WaitFor([&] { return server.Serve(), done(); });
   }
 
-  void Update() {
+  void Update(const std::function<void()>& each_frame = [] {}) {
     MK_ConstructManager* game = MK_ConstructManager::Instance();
     game->isStartLoading = true;
     game->StartHotUpdate();
-    ASSERT_TRUE(ServeUntil([&] { return !game->HotUpdateCtrl().IsPatching; }));
+    ASSERT_TRUE(ServeUntil([&] { return each_frame(), !game->HotUpdateCtrl().IsPatching; }));
     Step();
   }
 
@@ -143,6 +143,22 @@ TEST_F(Network, AnUpdateThatGoesWrongLeavesTheOldContent) {
     EXPECT_FALSE(fs::exists(Stored("texts.download")) || fs::exists(Stored("../outside"))) << logged;
   }
   EXPECT_EQ(Greeting(), "old");
+}
+
+TEST_F(Network, AForcedUpdateTriesEachFileTwiceAndThenGivesUp) {
+  Publish(1, "patched");
+  server.Files["revision.txt"] = "1 True";
+  const std::string bundle = std::exchange(server.Files["b"], kCutShort);
+  Update();
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Error while Downloading")));
+  EXPECT_EQ(TextOf(Stored("revision.txt")), "missing");
+
+  server.LastRequest.clear();
+  Update([&] {
+    if (server.LastRequest.starts_with("GET /b ")) server.Files["b"] = bundle;
+  });
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error while Downloading")));
+  EXPECT_EQ(Greeting(), "patched");
 }
 
 TEST_F(Network, ACorruptBundleGivesTheShippedAsset) {

@@ -1,3 +1,4 @@
+#include "collection/model/cats/user_cat_info_manager.h"
 #include "collection/model/doll_date_manager.h"
 #include "data/profile/user_info_manager.h"
 #include "debug/cheat_panels.h"
@@ -19,7 +20,7 @@ class Cheats : public GameTest {
   void Enter(const std::string& field, const std::string& text) { Play("tap " + field + "\ntype " + text); }
 };
 
-TEST_F(Cheats, ButtonsChangeTheProfileAndTheCollection) {
+TEST_F(Cheats, ButtonsChangeTheProfile) {
   Play("home\ntap Cheat\ntap OnRemoveCoinsButton\ntap OnAddCoinsButton\nexpect coins 1000");
   Play("tap OnRemoveLiveButton\ntap OnRemoveLiveButton\ntap OnAddLiveButton\nexpect lives 4");
   Enter("LevelInput", "7x");
@@ -28,13 +29,15 @@ TEST_F(Cheats, ButtonsChangeTheProfileAndTheCollection) {
   Play("tap OnAddTime\ntap OnAddTime");
   EXPECT_EQ(TimeUtility::ToMinutes(TimeUtility::DebugOffsetSpan()), 60);
 
-  for (const char* field : {"DayInput", "DollBoxInput", "ItemBoxInput", "SkinInput"}) Enter(field, "2");
-  Enter("DollInput", "99999");
-  for (const char* button : {"OnChangeDayButton", "OnWeeklyButton", "OnMonthlyButton", "OnAddDollBoxButton", "OnAddItemButton",
-                             "OnChangeCheatBoxButton", "OnUnlockAllDollsButton", "OnUnlockAllItemsButton", "Win", "Crash"}) {
-    Tap(button);
-  }
-  EXPECT_EQ(DollDateManager::Instance()->CheatDollId, 1);
+  const MK_UserInfoManager* profile = MK_UserInfoManager::Instance();
+  Enter("DayInput", "3");
+  Play("tap OnChangeDayButton\nexpect bonus_day 3\ntap OnWeeklyButton");
+  EXPECT_TRUE(profile->IsInWeeklyMember());
+  Tap("OnMonthlyButton");
+  EXPECT_TRUE(profile->IsInMonthlyMember());
+
+  // Without a level there is nothing to win.
+  Play("tap Win\ntap Crash");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test CrashReport")));
   const bool tutorial = MK_GameSetting::Instance()->EnableTutorial();
   Tap("Puzzle/Tutorial");
@@ -44,6 +47,45 @@ TEST_F(Cheats, ButtonsChangeTheProfileAndTheCollection) {
   Tap("OnClearData");
   EXPECT_TRUE(!Ports::preferences->HasKey("anything") && Engine::IsQuitRequested());
 }
+
+TEST_F(Cheats, ButtonsChangeTheCollection) {
+  Play("home\ntap Unpack\ntap Cheat");
+  DollDateManager* collection = DollDateManager::Instance();
+  Enter("DollBoxInput", "2");
+  Enter("ItemBoxInput", "1");
+  Play("tap OnAddDollBoxButton\ntap OnAddItemBoxButton");
+  EXPECT_EQ(collection->GetSeriesArchiveData(2)->Count, 1);
+  EXPECT_EQ(collection->GetItemSeriesArchiveData(1)->Count, 1);
+
+  Enter("SkinInput", "2");
+  Enter("DollInput", "5");
+  Play("tap OnChangeCheatBoxButton\ntap DollInput\ntype 9999\ntap OnChangeCheatBoxButton");
+  EXPECT_EQ(collection->CheatDollId, 5) << "there is no doll 59999";
+  EXPECT_EQ(collection->CheatDollSkin, 2);
+
+  MK_UserCatInfoManager::Instance()->Info.PlaceLevelDict[2] = {};
+  Enter("PlaceInput", "2");
+  EXPECT_FALSE(MK_UserCatInfoManager::Instance()->IsItemOwned(2));
+  Tap("OnAddItemButton");
+  EXPECT_TRUE(MK_UserCatInfoManager::Instance()->IsItemOwned(2));
+
+  Play("tap OnUnlockAllDollsButton\ntap OnUnlockAllItemsButton");
+  EXPECT_EQ(collection->GetDollCount(), std::ssize(collection->GetDollInfoList()));
+  EXPECT_EQ(collection->GetItemTypeCount(), std::ssize(collection->GetItemInfoList()));
+
+  auto& placed = collection->GetHouseArchiveData(collection->CurrentHouse())->DollPlaceInfoList;
+  placed.push_back({});
+  Tap("OnEmptyHouseButton");
+  EXPECT_THAT(placed, testing::IsEmpty());
+}
+
+TEST_F(Cheats, AskingTheAgeAgainDoesNotLeadToTheTitle) {
+  Play("home\ntap Cheat\ntap Age\ntap Hide\nwait 1\ndrag Wheel Less\ntap Continue\nwait 2");
+  EXPECT_FALSE(Scene::Find("UIAgeLimitedForm"));
+  EXPECT_FALSE(Scene::Find("UILoginForm"));
+}
+
+TEST_F(Cheats, LoseEndsTheLevel) { Play("home\nlevel 1\ntap Cheat\ntap Lose\ntap Hide\nuntil UIMoreMovesForm"); }
 
 TEST_F(Cheats, WinEndsTheLevel) { Play("home\nlevel 1\ntap Cheat\ntap Win\ntap Hide\nuntil UISuccessLevelForm 90"); }
 
