@@ -1,3 +1,4 @@
+#include "app/construct_manager.h"
 #include "data/profile/user_info_manager.h"
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/extras/forms/item_buy_form.h"
@@ -32,12 +33,56 @@ TEST_F(LevelScreensTest, TheLivesScreenLeadsOnOnlyWhenItIsClosedByPlay) {
   EXPECT_EQ(UIManager::Instance()->CurPopForm()->Object()->Name(), "UILifeForm");
 }
 
-TEST_F(LevelScreensTest, BeyondTheLastLevelBothPlayButtonsSaySo) {
-  Play("home");
-  Profile()->Info.Level = MK_GameLevelManager::LevelCount() + 1;
-  Play(
-      "tap BottomRight/Play\ntap UICompleteAllLevelForm/OK\ntap Heart\ntap UILifeForm/Play\nuntil "
-      "UICompleteAllLevelForm");
+TEST_F(LevelScreensTest, AfterTheLastLevelEveryPlayButtonSaysSo) {
+  Play(fmt::format("home\nreach {}\nwin\nhome", MK_GameLevelManager::LevelCount()));
+  // With empty pockets the boxes and the houses, too, suggest a level.
+  Profile()->SetCoin(0);
+  for (const char* route : {"tap BottomRight/Play", "tap Heart\ntap UILifeForm/Play",
+                            "tap Boxes\ntap Buy\ntap UIPlayTipsForm/Play",
+                            "tap Houses\ntap Next\nwait 1\ntap Buy\ntap UIPlayTipsForm/Play"}) {
+    SCOPED_TRACE(route);
+    Play(route);
+    Play("tap UICompleteAllLevelForm/OK\nwait 1");
+    EXPECT_EQ(UIManager::Instance()->CurPopForm(), nullptr);
+  }
+}
+
+TEST_F(LevelScreensTest, RestartingWithoutALifeIsRefusedAndTheLevelGoesOn) {
+  Play("level 6");
+  Profile()->CostLife(4);
+  Play("move\nexpect lives 0\ntap Options\ntap Restart\ntap UIRestartPuzzleForm/OK\ntap UIWarningForm/OK");
+  Play("wait 3");
+  const int64_t moves = State().Get("moves").AsInteger();
+  Play(fmt::format("move\nexpect moves {}", moves - 1));
+}
+
+TEST_F(LevelScreensTest, OnlyAVideoWatchedToItsEndDoublesTheReward) {
+  Play("home\nlevel 3\nautoplay\ntap Skip\nuntil UISuccessLevelForm");
+  const int paid = Profile()->Coin();
+  const int reward = Torvik::Construct::MK_ConstructManager::Instance()->PuzzleResult.RewardCoin;
+  Play("tap UISuccessLevelForm/Offer/Ad\ntap HouseAd/Skip\nwait 1");
+  EXPECT_EQ(Profile()->Coin(), paid);
+  Play("tap UISuccessLevelForm/Offer/Ad\nuntil MainScene");
+  EXPECT_EQ(Profile()->Coin(), paid + reward);
+}
+
+TEST_F(LevelScreensTest, AMemberGetsABoostMovesAndALifeWithoutVideos) {
+  Play("home\ngrant membership\nreach 8\ntap BottomRight/Play");
+  const int boost = Profile()->AdRewardBoost();
+  Play("tap UIStartLevelForm/Offer/Free\nlose");
+  EXPECT_EQ(Torvik::Construct::MK_ConstructManager::Instance()->PuzzleResult.UseItemDict[boost], 1);
+  EXPECT_EQ(Profile()->GetUserItemQuantity(boost), 0) << "a boost that was not owned is not given back";
+  Play("tap UIMoreMovesForm/Offer/Free\nwait 2\nexpect moves 5\nexpect coins 500");
+  Play("tap Options\ntap Quit\ntap UIQuitPuzzleTipForm/OK\nuntil MainScene\nhome\nexpect lives 4");
+  Play("tap Heart\ntap UILifeForm/Gift/Free\nwait 1\nexpect lives 5");
+}
+
+TEST_F(LevelScreensTest, TheOfferOfMovesSurvivesAVisitToTheStore) {
+  Play("level 6\nlose");
+  Profile()->SetCoin(0);
+  Play("tap UIMoreMovesForm/Buy\ntap UIWarningForm/OK\ntap Main/Coins1/Buy\ntap PaymentSheet/Confirm");
+  Play("tap UIRewardForm/Backdrop\ntap UIStoreForm/Close\ntap UIMoreMovesForm/Buy\nwait 2");
+  Play("expect game_state Running\nexpect moves 5");
 }
 
 TEST_F(LevelScreensTest, AGiftIsHandedOverOnceAndAnUnknownPurchaseGivesNothing) {

@@ -48,6 +48,7 @@ void UISkipLastBonusForm::OnClickButton() {
 
 void UISuccessLevelForm::OnContinueButton() {
   ContinueButton->Object()->SetActive(false);
+  DoubleCoinButton->SetActive(false);
   Close();
 }
 

@@ -1,0 +1,109 @@
+#include "app/construct_manager.h"
+#include "data/profile/user_info_manager.h"
+#include "data/sheets/economy_sheets.h"
+#include "puzzle/extras/forms/more_moves_form.h"
+#include "puzzle/extras/hud_events.h"
+#include "puzzle/extras/last_bonus.h"
+#include "puzzle/extras/more_moves.h"
+#include "support/sketch_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class ExtrasTest : public SketchTest {
+ protected:
+  static auto* Profile() { return Torvik::Construct::MK_UserInfoManager::Instance(); }
+  static auto& Result() { return Torvik::Construct::MK_ConstructManager::Instance()->PuzzleResult; }
+
+  void Arm(ItemId power) {
+    Profile()->AddItem(power, 1);
+    Play(fmt::format("tap {}\nwait 0.5", EnumName(power)));
+  }
+
+  void Touch(Place cell) {
+    player_.Tap(Cell(cell));
+    Wait(1.5f);
+    Settle();
+  }
+};
+
+TEST_F(ExtrasTest, TheHammersClearACellAndACrossWithoutSpendingAMove) {
+  PlaySketch({".....", "..H..", ".....", "....."});
+  Arm(ItemId::Hammer);
+  Touch({1, 1});
+  EXPECT_EQ(Drawn(), (Sketch{"_....", "..H..", ".....", "....."}));
+
+  Arm(ItemId::BoomHammer);
+  Touch({1, 1});
+  EXPECT_EQ(Profile()->BoomHammer(), 1) << "an empty cell is refused, and the hammer stays armed";
+  Touch({4, 3});
+  EXPECT_EQ(Drawn(), (Sketch{"_.._.", "..H_.", "_____", "..._."}));
+  Play("expect stock [0,0,0]\nexpect moves 20");
+}
+
+TEST_F(ExtrasTest, TheGloveSwapsDiagonallyWithoutAMatchOrAMove) {
+  PlaySketch({"r....", ".....", "....H"});
+  Arm(ItemId::ExchangeGlove);
+  Touch({1, 1});
+  Touch({2, 2});
+  EXPECT_EQ(Drawn(), (Sketch{".....", ".r...", "....H"}));
+  Play("expect stock [0,0,0]\nexpect moves 20");
+}
+
+TEST_F(ExtrasTest, BoostsAreChargedAtTheFirstMoveOnly) {
+  Play("home\nreach 5");
+  Profile()->AddItem(ItemId::Boost1, 1);
+  Profile()->AddItem(ItemId::Boost2, 1);
+  Profile()->AddItem(ItemId::Boost3, 1);
+  const auto stock = [] {
+    return Profile()->GetUserItemQuantity(ItemId::Boost1) + Profile()->GetUserItemQuantity(ItemId::Boost2) +
+           Profile()->GetUserItemQuantity(ItemId::Boost3);
+  };
+  const char* start = "tap BottomRight/Play\ntap Boost1\ntap Boost2\ntap Boost3\ntap UIStartLevelForm/Play\nready";
+  Play(start);
+  EXPECT_THAT(Rows(), testing::AllOf(testing::ContainsRegex("[HV]"), testing::HasSubstr("A"), testing::HasSubstr("*")));
+  EXPECT_TRUE(SceneModel()->PuzzleBoostMag->IsDoublePlane);
+  Play("tap Options\ntap Quit\nuntil MainScene\nhome");
+  EXPECT_EQ(stock(), 3);
+  Play(start);
+  Play("move");
+  EXPECT_EQ(stock(), 1) << "the boost that is on offer for a video stays";
+}
+
+TEST_F(ExtrasTest, MovesArriveInFiveParts) {
+  PlaySketch({".....", "..H..", "....."});
+  std::vector<int> shown;
+  Listen<Quillo::UI::StepChangedEvent>(Owner::Application(), [&](const auto& event) { shown.push_back(event.Count); });
+  MK_MoreMovePanelHelper::AddMoveSteps(12, nullptr);
+  Wait(2);
+  EXPECT_THAT(shown, ElementsAre(22, 24, 26, 28, 32));
+}
+
+TEST_F(ExtrasTest, ASmallGrantOfMovesDoesNotLoseTheLevelAgain) {
+  Play("level 6\nlose");
+  Config::BuyStepsData three_moves;
+  three_moves.Steps = 3;
+  Scene::FindComponent<Quillo::UI::UIMoreMovesForm>()->BuyStepsData = &three_moves;
+  Play("tap UIMoreMovesForm/Buy\nwait 4\nexpect game_state Running\nexpect moves 3");
+}
+
+TEST_F(ExtrasTest, TheLastBonusEndsWithASingleCellToTurnIntoAnItem) {
+  PlayStill("moves 4\ntargets Red 3\n r r g r\n");
+  Play("swap 3 1 4 1\nuntil UISuccessLevelForm 60");
+  EXPECT_EQ(MovesLeft(), 2);
+  EXPECT_GT(Result().RewardCoin, MK_LastBonusHelper::GetBaseCoin());
+  EXPECT_EQ(Profile()->Coin(), 500 + Result().RewardCoin);
+}
+
+TEST_F(ExtrasTest, SkippingTheLastBonusPaysForTheMovesThatAreLeft) {
+  Play("level 1\nautoplay");
+  Play("tap Skip\nuntil UISuccessLevelForm 2");
+  EXPECT_GT(MovesLeft(), 0);
+  const int least = MK_LastBonusHelper::GetBaseCoin() + MovesLeft() * MK_LastBonusHelper::GetCoinCount(NodeType::H1);
+  EXPECT_GE(Result().RewardCoin, least);
+  Play("wait 3\ntap UISuccessLevelForm/Continue\nuntil MainScene");
+  EXPECT_EQ(Profile()->Coin(), 500 + Result().RewardCoin);
+}
+
+}  // namespace
