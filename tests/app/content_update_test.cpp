@@ -25,7 +25,9 @@ using Torvik::Construct::MK_ConstructManager;
 constexpr const char* kCutShort = "cut the connection";
 constexpr const char* kSilence = "never answer";
 
-std::string TextOf(const fs::path& file) { return FileHelper::ReadFromStreamingAsset(file).value_or("missing"); }
+std::string TextOf(const fs::path& file) {
+  return FileHelper::ReadFromStreamingAsset(file).value_or("missing");
+}
 
 /// An HTTP server on this machine, served between the game's frames.
 class Server {
@@ -41,7 +43,8 @@ class Server {
 
   void Serve() {
     std::this_thread::sleep_for(std::chrono::microseconds(500));
-    if (const int client = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK); client >= 0) clients_[client] = "";
+    if (const int client = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK); client >= 0)
+      clients_[client] = "";
     std::erase_if(clients_, [&](auto& client) { return Answer(client.first, clients_[client.first]); });
   }
 
@@ -60,7 +63,8 @@ class Server {
     const std::string body = file == Files.end() ? "" : file->second;
     if (body == kSilence) return false;
     const std::string reply = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
-        file == Files.end() ? "404 Not Found" : "200 OK", body.size() + (body == kCutShort ? 100 : 0), body);
+                                          file == Files.end() ? "404 Not Found" : "200 OK",
+                                          body.size() + (body == kCutShort ? 100 : 0), body);
     send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     return close(client) == 0;
   }
@@ -85,7 +89,9 @@ class Network : public EngineTest {
     server.Files = {{"revision.txt", fmt::format("{} False", revision)},
                     {"bundleVersions.txt", fmt::format("texts - {0}\nmore/a - {0}\nb - {0}\n", revision)},
                     {"manifest.txt", "Res,AB,Dep\n-,-,-\nTexts/Greeting,texts,\n"},
-                    {"texts", bundle}, {"more/a", bundle}, {"b", bundle}};
+                    {"texts", bundle},
+                    {"more/a", bundle},
+                    {"b", bundle}};
   }
 
   bool ServeUntil(const std::function<bool()>& done) {
@@ -100,7 +106,9 @@ class Network : public EngineTest {
     Step();
   }
 
-  static std::string Greeting() { return *GameAssetManager::Instance()->LoadAsset<std::string>("Texts/Greeting"); }
+  static std::string Greeting() {
+    return *GameAssetManager::Instance()->LoadAsset<std::string>("Texts/Greeting");
+  }
   fs::path Scratch(const char* name) const { return fs::path(scratch.Path()) / name; }
   fs::path Stored(const char* name) { return fs::path(Host().Folder()) / name; }
 
@@ -110,7 +118,8 @@ class Network : public EngineTest {
 
 TEST_F(Network, AnUpdateIsStoredAndChangesWhatTheGameLoads) {
   std::vector<int> progress;
-  Listen<LoadingChangedEvent>(Owner::Application(), [&](const LoadingChangedEvent& it) { progress.push_back(it.NewProgress); });
+  Listen<LoadingChangedEvent>(Owner::Application(),
+                              [&](const LoadingChangedEvent& it) { progress.push_back(it.NewProgress); });
   Publish(3, "patched");
   Update();
   EXPECT_THAT(progress, ElementsAre(34, 67, 100));
@@ -173,9 +182,11 @@ TEST_F(Network, FeedbackArrivesAsJson) {
   Assets::MountText("Config/Network", R"({"FeedbackServer": ")" + server.Root + R"("})");
   MK_NetworkHost::Instance()->SendUserQuestion("a@example.org", "More \"dolls\"");
   ASSERT_TRUE(ServeUntil([&] { return !server.LastRequest.empty(); }));
-  EXPECT_THAT(server.LastRequest, testing::AllOf(HasSubstr("POST /add_feedback"), HasSubstr("application/json")));
+  EXPECT_THAT(server.LastRequest,
+              testing::AllOf(HasSubstr("POST /add_feedback"), HasSubstr("application/json")));
   const Json body = Json::Parse(server.LastRequest.substr(server.LastRequest.find('{')));
-  EXPECT_THAT(body.Get("title").AsString(), testing::StartsWith("Tamselgo_headless_a@example.org_2027-01-04"));
+  EXPECT_THAT(body.Get("title").AsString(),
+              testing::StartsWith("Tamselgo_headless_a@example.org_2027-01-04"));
   EXPECT_EQ(body.Get("content").AsString(), "More \"dolls\"");
   EXPECT_EQ(Json::Parse(body.Get("misc").AsString()).Get("devicemodel").AsString(), "headless");
 }
@@ -183,12 +194,16 @@ TEST_F(Network, FeedbackArrivesAsJson) {
 TEST_F(Network, AHandlerMayAskAgainAndOnlySafeAddressesAreAsked) {
   server.Files = {{"first", "second"}, {"second", "done"}};
   std::string answer;
-  const TorvikHttpManager::OnResponse last = [&](const WebRequest* www, const std::string&) { answer = www->body; };
-  TorvikHttpManager::Instance()->Get(Owner::Application(), server.Root + "/first", [&](const WebRequest* www, const std::string&) {
-    TorvikHttpManager::Instance()->Get(Owner::Application(), server.Root + "/" + www->body, last);
-  });
+  const TorvikHttpManager::OnResponse last = [&](const WebRequest* www, const std::string&) {
+    answer = www->body;
+  };
+  TorvikHttpManager::Instance()->Get(
+      Owner::Application(), server.Root + "/first", [&](const WebRequest* www, const std::string&) {
+        TorvikHttpManager::Instance()->Get(Owner::Application(), server.Root + "/" + www->body, last);
+      });
   EXPECT_TRUE(ServeUntil([&] { return answer == "done"; }));
-  for (const char* url : {"http://example.org/", "http://localhost.example.org/", "http://localhost:80@example.org/", "file:///etc/passwd", ""}) {
+  for (const char* url : {"http://example.org/", "http://localhost.example.org/",
+                          "http://localhost:80@example.org/", "file:///etc/passwd", ""}) {
     EXPECT_FALSE(Web::IsAllowed(url)) << url;
   }
 }
@@ -198,23 +213,29 @@ TEST_F(Network, EverySocialLoginIsAnswered) {
   SocialClient::port = &client;
   client.ScriptedAnswers = {{.Cancelled = true}, {.Error = "refused"}, {}};
   std::vector<std::string> answers;
-  const auto note = [&](bool success, const std::string& reason) { answers.push_back(success ? "ok" : reason); };
+  const auto note = [&](bool success, const std::string& reason) {
+    answers.push_back(success ? "ok" : reason);
+  };
   ISocialAccount* account = SocialAccountManager::Instance()->GetSocialNetAccount();
   account->Logout(note);
   for (int i = 0; i < 4; ++i, Step(3)) account->Login(note);
   EXPECT_TRUE(Torvik::Construct::MK_UserInfoManager::Instance()->Info.HasLoginFb);
   account->Logout(note);
-  EXPECT_THAT(answers, ElementsAre("User not logined", "User canceled", "refused", "Empty response", "ok", "ok"));
+  EXPECT_THAT(answers,
+              ElementsAre("User not logined", "User canceled", "refused", "Empty response", "ok", "ok"));
   EXPECT_FALSE(client.CurrentToken());
 }
 
 TEST_F(Network, ArchivesAgreeWithTheUsualToolsAndStayInTheirFolder) {
-  const auto shell = [&](const std::string& line) { return std::system(("cd " + scratch.Path() + " && " + line).c_str()); };
+  const auto shell = [&](const std::string& line) {
+    return std::system(("cd " + scratch.Path() + " && " + line).c_str());
+  };
   WriteWholeFile(Scratch("tree/aa/b.txt"), "bee");
   ASSERT_TRUE(MK_ZipHelper::Zip(Scratch("tree"), Scratch("ours.zip"), 6));
   WriteWholeFile(Scratch("ours.gz"), ZipUtil::GZipCompress("ours"));
   ASSERT_EQ(shell("unzip -q ours.zip -d out && gzip -d ours.gz && gzip -k tree/aa/b.txt && cd tree && "
-                  "zip -qr ../theirs.zip aa ../ours"), 0);
+                  "zip -qr ../theirs.zip aa ../ours"),
+            0);
   EXPECT_EQ(TextOf(Scratch("out/tree/aa/b.txt")), "bee");
   EXPECT_EQ(TextOf(Scratch("ours")), "ours");
   EXPECT_EQ(ZipUtil::GZipDecompress(TextOf(Scratch("tree/aa/b.txt.gz"))), "bee");

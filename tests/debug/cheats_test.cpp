@@ -85,9 +85,13 @@ TEST_F(Cheats, AskingTheAgeAgainDoesNotLeadToTheTitle) {
   EXPECT_FALSE(Scene::Find("UILoginForm"));
 }
 
-TEST_F(Cheats, LoseEndsTheLevel) { Play("home\nlevel 1\ntap Cheat\ntap Lose\ntap Hide\nuntil UIMoreMovesForm"); }
+TEST_F(Cheats, LoseEndsTheLevel) {
+  Play("home\nlevel 1\ntap Cheat\ntap Lose\ntap Hide\nuntil UIMoreMovesForm");
+}
 
-TEST_F(Cheats, WinEndsTheLevel) { Play("home\nlevel 1\ntap Cheat\ntap Win\ntap Hide\nuntil UISuccessLevelForm 90"); }
+TEST_F(Cheats, WinEndsTheLevel) {
+  Play("home\nlevel 1\ntap Cheat\ntap Win\ntap Hide\nuntil UISuccessLevelForm 90");
+}
 
 using CheatPanels = EngineTest;
 
@@ -96,11 +100,18 @@ TEST_F(CheatPanels, ShowAWindowsTasksAndApplyTheirValues) {
   int slid = 0, picked = -1;
   bool on = false;
   MK_CheatManager* cheats = MK_CheatManager::Instance();
-  cheats->AddMainTask("Numbers/Name").AppendInput([] { return "a"; }, [&](std::string text) { typed = text; }, true);
-  cheats->AddMainTask("Range").AppendSlider(0, 9, [] { return 1; }, [&](int value) { slid = value; }, false);
+  cheats->AddMainTask("Numbers/Name")
+      .AppendInput([] { return "a"; }, [&](std::string text) { typed = text; }, true);
+  cheats->AddMainTask("Range").AppendSlider(
+      0, 9, [] { return 1; }, [&](int value) { slid = value; }, false);
   cheats->AddMainTask("Choice")
-      .AppendToggle("On", [&] { return on; }, [&](bool value) { on = value; })
-      .AppendDropDown([] { return std::vector<std::string>{"x", "y"}; }, [] { return "y"; }, [&](int index) { picked = index; });
+      .AppendToggle(
+          "On", [&] { return on; }, [&](bool value) { on = value; })
+      .AppendDropDown(
+          [] {
+            return std::vector<std::string>{"x", "y"};
+          },
+          [] { return "y"; }, [&](int index) { picked = index; });
   SceneObject* canvas = Build(R"({"Camera": {}, "children": {"Canvas": {"Canvas": {}}}})")->Child(0);
   for (const char* kind : {"Debug/CheatPanelMain", "Debug/CheatPanelMinor"}) {
     const Ref<SceneObject> panel = Instantiate(Assets::LoadTemplate(kind), canvas);

@@ -60,9 +60,11 @@ TEST_F(ExtrasTest, BoostsAreChargedAtTheFirstMoveOnly) {
     return Profile()->GetUserItemQuantity(ItemId::Boost1) + Profile()->GetUserItemQuantity(ItemId::Boost2) +
            Profile()->GetUserItemQuantity(ItemId::Boost3);
   };
-  const char* start = "tap BottomRight/Play\ntap Boost1\ntap Boost2\ntap Boost3\ntap UIStartLevelForm/Play\nready";
+  const char* start =
+      "tap BottomRight/Play\ntap Boost1\ntap Boost2\ntap Boost3\ntap UIStartLevelForm/Play\nready";
   Play(start);
-  EXPECT_THAT(Rows(), testing::AllOf(testing::ContainsRegex("[HV]"), testing::HasSubstr("A"), testing::HasSubstr("*")));
+  EXPECT_THAT(Rows(), testing::AllOf(testing::ContainsRegex("[HV]"), testing::HasSubstr("A"),
+                                     testing::HasSubstr("*")));
   EXPECT_TRUE(SceneModel()->PuzzleBoostMag->IsDoublePlane);
   Play("tap Options\ntap Quit\nuntil MainScene\nhome");
   EXPECT_EQ(stock(), 3);
@@ -74,7 +76,8 @@ TEST_F(ExtrasTest, BoostsAreChargedAtTheFirstMoveOnly) {
 TEST_F(ExtrasTest, MovesArriveInFiveParts) {
   PlaySketch({".....", "..H..", "....."});
   std::vector<int> shown;
-  Listen<Quillo::UI::StepChangedEvent>(Owner::Application(), [&](const auto& event) { shown.push_back(event.Count); });
+  Listen<Quillo::UI::StepChangedEvent>(Owner::Application(),
+                                       [&](const auto& event) { shown.push_back(event.Count); });
   MK_MoreMovePanelHelper::AddMoveSteps(12, nullptr);
   Wait(2);
   EXPECT_THAT(shown, ElementsAre(22, 24, 26, 28, 32));
@@ -100,7 +103,8 @@ TEST_F(ExtrasTest, SkippingTheLastBonusPaysForTheMovesThatAreLeft) {
   Play("level 1\nautoplay");
   Play("tap Skip\nuntil UISuccessLevelForm 2");
   EXPECT_GT(MovesLeft(), 0);
-  const int least = MK_LastBonusHelper::GetBaseCoin() + MovesLeft() * MK_LastBonusHelper::GetCoinCount(NodeType::H1);
+  const int least =
+      MK_LastBonusHelper::GetBaseCoin() + MovesLeft() * MK_LastBonusHelper::GetCoinCount(NodeType::H1);
   EXPECT_GE(Result().RewardCoin, least);
   Play("wait 3\ntap UISuccessLevelForm/Continue\nuntil MainScene");
   EXPECT_EQ(Profile()->Coin(), 500 + Result().RewardCoin);
