@@ -1,0 +1,269 @@
+#include "tutorial/script.h"
+
+#include "app/scene_manager.h"
+#include "collection/view/box/open_box_view.h"
+#include "collection/view/box/operate_manager.h"
+#include "collection/view/main_view.h"
+#include "data/profile/user_info_manager.h"
+#include "engine/ui/canvas.h"
+#include "puzzle/extras/level_inspector.h"
+#include "support/puzzle_test.h"
+#include "tutorial/blackboard.h"
+#include "tutorial/forms/tutorial_forms.h"
+#include "tutorial/tutorial_events.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/game_setting.h"
+#include "ui/status_bar/status_bar_form.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using namespace Quillo::UI;
+using namespace testing;
+using enum TutorialEventEnum;
+using Calls = std::vector<std::string>;
+using Torvik::Construct::MK_UserInfoManager;
+
+TEST(TutorialCall, SplitsAtCommasOutsideParentheses) {
+  const std::tuple<const char*, const char*, Calls> cases[] = {
+      {"A()", "A", {""}},
+      {"A_2(1 ,  2)", "A_2", {"1", "2"}},
+      {"A(a,,b)", "A", {"a", ",b"}},
+      {"A(a, ,b,)", "A", {"a", "", "b", ""}},
+      {"A(g(h(i),j),k)", "A", {"g(h(i),j)", "k"}},
+      {"A((a),b)", "A", {"(a),b"}},
+      {"A(x(y,z)", "A", {"x(y,z"}},
+      {"A(x)(y,z)", "A", {"x)(y,z"}},
+      {"A (1)", "", {""}},
+      {"A(1) ", "", {""}},
+      {"A(1\n)", "", {""}},
+  };
+  for (const auto& [text, name, arguments] : cases) {
+    const TutorialConfigString call = TutorialConfigString::Parse(text);
+    EXPECT_EQ(call.className, name) << text;
+    EXPECT_EQ(call.param, arguments) << text;
+  }
+}
+
+class TutorialTest : public PuzzleTest {
+ protected:
+  void Load(const std::vector<TutorialConfigData>& script) {
+    MK_GameSetting::Instance()->SetEnableTutorial(true);
+    TutorialManager::Instance()->Load(script);
+  }
+  /// Starts a main tutorial of these actions, and lets it come to its first wait.
+  void Perform(const Calls& actions) {
+    Load({{++last_id_, true, {}, actions}});
+    Send(FinishItem);
+    Wait(0.4f);
+  }
+  static void Send(TutorialEventEnum kind) { Raise(GameTutorialEvent(kind)); }
+  static bool IsRunning() { return TutorialManager::IsTutorialRunning(); }
+  static const std::vector<int>& Finished() { return MK_UserInfoManager::Instance()->Info.FinishedTutorial; }
+  static bool Has(const char* flag) { return TutorialBlackBoard::HasFlag(flag); }
+  static bool Shows(const std::string& kind) {
+    return std::ranges::any_of(Scene::FindComponents<UIFormBase>(), [&](const UIFormBase* form) {
+      return form->Object()->Name() == "Tutorial/UITutorial" + kind + "Form";
+    });
+  }
+
+  int last_id_ = 0;
+};
+
+TEST_F(TutorialTest, FaultyRecordsAreLeftOut) {
+  Play("home");
+  Load({{1, true, {}, {"Dance()"}},
+        {2, true, {}, {}},
+        {3, true, {}, {"ShowSwapHintAction(1, two, 1, 1)"}},
+        {4, true, {"ConditionOpenLevel()"}, {"UnlockNodeAction()"}},
+        {5, true, {}, {"WaitForTimeAction(soon)", "LockNodeAction(x, -1)"}}});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CreateInstance Error!! Dance"), HasSubstr("1 is left out"),
+                                        HasSubstr("2 is left out"), HasSubstr("3 is left out"),
+                                        HasSubstr("4 is left out")));
+  Send(FinishItem);
+  Wait(0.2f);
+  EXPECT_THAT(Finished(), ElementsAre(5));
+}
+
+TEST_F(TutorialTest, MainTutorialsTakeTurnsAndNeverReturn) {
+  Play("home");
+  const std::vector<TutorialConfigData> script{
+      {1, true, {"ConditionGetSkin()"}, {"WaitPopAction()", "WaitPopAction()"}},
+      {2, true, {"ConditionGetSkin()"}, {"WaitIdleAction()"}},
+      {3,
+       false,
+       {"ConditionTutorialNotFinished(1)"},
+       {"SetBlackBoardFlagAction(A)", "SetBlackBoardFlagAction(B)", "ResetBlackBoardFlagAction(A)"}}};
+  Load(script);
+  Send(GetSkin);
+  Send(PuzzleIdle);
+  EXPECT_TRUE(Has("A"));
+  EXPECT_THAT(Finished(), IsEmpty());
+
+  Send(PopHappend);
+  Wait(0.1f);
+  EXPECT_THAT(Finished(), ElementsAre(1, 3));
+  EXPECT_FALSE(Has("A") || Has("B") || IsRunning());
+
+  Load(script);
+  Send(GetSkin);
+  Send(PuzzleIdle);
+  EXPECT_THAT(Finished(), ElementsAre(1, 3, 2));
+}
+
+TEST_F(TutorialTest, ActionsThatEndAsTheyStartRunEachTutorialOnce) {
+  Play("home");
+  std::vector<int> starts, finishes;
+  Listen<GameTutorialEvent>(Owner::Application(), [&](const GameTutorialEvent& event) {
+    if (auto* start = dynamic_cast<const GameTutorialStartEvent*>(&event))
+      starts.push_back(start->TutorialID);
+    if (auto* end = dynamic_cast<const GameTutorialFinishEvent*>(&event)) finishes.push_back(end->TutorialID);
+  });
+  const Calls instant{"WaitForTimeAction(0)", "WaitForTimeAction(0)"};
+  Load({{1, true, {}, {"WaitPopAction()", instant[0], instant[1]}},
+        {2, false, {"ConditionTutorialNotFinished(1)"}, instant},
+        {3, false, {"ConditionTutorialNotFinished(1)"}, instant},
+        {4, true, {}, instant}});
+  Send(FinishItem);
+  Send(PopHappend);
+  Wait(0.2f);
+  EXPECT_THAT(starts, UnorderedElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(finishes, UnorderedElementsAre(1, 2, 3, 4));
+  OrvaneEventManager::RemoveListener<GameTutorialEvent>(Owner::Application());
+}
+
+TEST_F(TutorialTest, Conditions) {
+  Play("home\ngrant tickets 1");
+  Load({});
+  TutorialManager::AddFinishTutorial(7);
+  const auto holds = [](const char* call, const GameTutorialEvent& event) {
+    return TutorialCondition::Create(call).CheckCondition(event);
+  };
+  const std::tuple<const char*, const char*, TutorialEventEnum> by_kind[] = {
+      {"ConditionEnterPuzzleScene(1)", "ConditionEnterPuzzleScene(2)", EnterPuzzleGame},
+      {"ConditionFinishLevelAndReturn(0)", "ConditionFinishLevelAndReturn(1)", EnterConstructGame},
+      {"ConditionOpenLevel(1)", "ConditionOpenLevel(0)", OpenLevel},
+      {"ConditionBallsPurchasedHave(2)", "ConditionBallsPurchasedHave(3)", GameBallsHave},
+      {"ConditionGetSkin()", "ConditionDollExchange()", GetSkin},
+      {"ConditionDollExchange()", "ConditionGetSkin()", DollExchange},
+  };
+  const GameTutorialEvent other(FinishItem);
+  for (const auto& [right, wrong, kind] : by_kind) {
+    EXPECT_TRUE(holds(right, GameTutorialEvent(kind))) << right;
+    EXPECT_FALSE(holds(right, other)) << right;
+    EXPECT_FALSE(holds(wrong, GameTutorialEvent(kind))) << wrong;
+  }
+  EXPECT_TRUE(holds("ConditionTutorialFinished(7)", other));
+  EXPECT_FALSE(holds("ConditionTutorialFinished(8)", other));
+  EXPECT_TRUE(holds("ConditionTutorialNotFinished(7)", GameTutorialFinishEvent(8)));
+  EXPECT_FALSE(holds("ConditionTutorialNotFinished(7)", GameTutorialFinishEvent(7)));
+  EXPECT_TRUE(holds("ConditionInScene(MainScene)", other));
+  EXPECT_FALSE(holds("ConditionInScene(PuzzleScene)", other));
+  EXPECT_TRUE(holds("ConditionFirstOpenBall(Doll, 2)", GameTutorialFirstOpenBallEvent("Doll", 2)));
+  EXPECT_FALSE(holds("ConditionFirstOpenBall(Doll, 2)", GameTutorialFirstOpenBallEvent("Item", 2)));
+  EXPECT_TRUE(holds("ConditionDollsAndFurnitureNumCheck(3)", GameTutorialDollsAndFurnitureNumCheckEvent(3)));
+  EXPECT_FALSE(holds("ConditionDollsAndFurnitureNumCheck(4)", GameTutorialDollsAndFurnitureNumCheckEvent(3)));
+}
+
+TEST_F(TutorialTest, EachWaitEndsAtItsOwnEvent) {
+  Play("home");
+  const std::pair<const char*, TutorialEventEnum> waits[] = {
+      {"WaitPopAction()", PopHappend},        {"WaitSwapAction()", SwapHappend},
+      {"WaitIdleAction()", PuzzleIdle},       {"WaitBoxOpreateAction()", BoxOpreate},
+      {"WaitDecorationAction()", Decoration}, {"WaitDressAction()", Dress},
+      {"WaitGetItemAction()", GetItem}};
+  for (const auto& [call, own] : waits) {
+    TutorialAction action = TutorialAction::Create(call, 1, 0);
+    for (const auto& [other, kind] : waits)
+      EXPECT_EQ(action.OnGameEvent(GameTutorialEvent(kind)), kind == own) << call;
+  }
+  Perform({"WaitForClickAction()", "WaitForClickAction()"});
+  Play("tap 100 100");
+  EXPECT_TRUE(IsRunning());
+  Play("tap 100 100");
+  EXPECT_FALSE(IsRunning() || Shows("InvisibleButton"));
+}
+
+TEST_F(TutorialTest, EachKindOfFormComesAndGoes) {
+  Play("level 1");
+  const std::array<const char*, 3> kinds[] = {
+      {"SwapHint", "ShowSwapHintAction(30, 31, 1, 1)", "HideSwapHintAction()"},
+      {"ClickHint", "ShowClickHintAction(30, 1, 1, 1)", "HideClickHintAction()"},
+      {"BoxHint", "ShowBallsAction(tap, 0, 0, 0.1, 0.1)", "HideBallsAction()"},
+      {"DecorationHint", "ShowHomeAction(0, 0, 9, 9, 0.1, 0.1)", "HideHomeAction()"},
+      {"DressHint", "ShowWearAction(0, 0, 9, 9, 0.1, 0.1)", "HideWearAction()"},
+      {"InvisibleMask", "ShowInvisibleMask()", "HideInvisibleMask()"},
+      {"HighlightInspector", "HighlightInspectorUIAction(1, 9, 9, 0, Left.Panel)",
+       "CloseHighlightInspectorUIAction()"},
+      {"HighlightUI", "HighlightMainUIButtonAction(9, 9, True, PuzzleGo, False, True)",
+       "CloseHighlightMainUIButtonAction()"}};
+  for (const auto& [kind, show, hide] : kinds) {
+    Perform({hide, show, show});
+    EXPECT_TRUE(Shows(kind)) << kind;
+    Perform({hide});
+    EXPECT_FALSE(Shows(kind)) << kind;
+  }
+}
+
+TEST_F(TutorialTest, AnUpdateReopensADialogThatThePlayerClosed) {
+  Play("home");
+  Perform({"ShowTutorialDialogAction(HUD_MOVES, 0, 0, 800, 200, True, True, True)"});
+  Play("tap Board/Ok\nwait 0.5");
+  EXPECT_FALSE(Shows("Tips"));
+  UIManager::Instance()->CloseGroupForms(UIGroupType::Mask);
+  Step();
+
+  Perform({"UpdateTutorialDialogAction(HUD_GOALS, 0, 0, 800, 200, False, False, False, 1, WAVE)"});
+  const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+  ASSERT_TRUE(tips);
+  EXPECT_EQ(tips->TextContent->Value, "Goals");
+  EXPECT_EQ(tips->DollSkeletal->AnimationName(), "wave");
+}
+
+TEST_F(TutorialTest, LiftedControlsGoBackToTheirPlaces) {
+  Play("level 1");
+  const SceneObject* panel = MK_LevelInspectorManager::Instance()->Object()->Find("Right/Panel");
+  const std::vector<SceneObject*> before = panel->Children();
+  const Vec3 position = before.back()->Position();
+  Perform({"HighlightInspectorUIAction(2, 9, 9, 0, Right.Panel.Hammer, Right.Panel.ExchangeGlove)"});
+  EXPECT_EQ(panel->Children().size(), before.size() - 2);
+  EXPECT_NEAR(before.back()->Position().x, position.x, 1e-3);
+
+  Perform({"CloseHighlightInspectorUIAction()"});
+  EXPECT_EQ(panel->Children(), before);
+  EXPECT_NEAR(before.back()->Position().y, position.y, 1e-3);
+}
+
+TEST_F(TutorialTest, WhatCannotBeFoundIsSkipped) {
+  Play("home");
+  Perform({"ShowNodeHighlightAction(3)", "HideNodeHighlightAction()", "ShowClickHintAction(3, 1, 1, 1)",
+           "HighlightInspectorButtonAction(2, 9, 9, 0, Nowhere)", "SetBlackBoardFlagAction(Passed)",
+           "HighlightMainUIButtonAction(9, 9, True, puzzle, 99, PuzzleGo)"});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cell 3"), HasSubstr("cell 3"), HasSubstr("Nowhere"),
+                                        HasSubstr("target 2"), HasSubstr("puzzle is illegal!"),
+                                        HasSubstr("99 is illegal! 99")));
+  EXPECT_TRUE(Has("Passed") && IsRunning());
+  EXPECT_FALSE(Shows("HighlightInspectorButton"));
+  Play("tap 100 100");
+  EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(TutorialTest, LocksTheBoxAndLiftsACellOfTheBag) {
+  Play("home\ngrant collection\ntap Boxes\nwait 1");
+  Perform({"LockBoxOpreateAction()"});
+  EXPECT_TRUE(MainView::Instance()->OpenBox->OperateManager->IsTutorialLock);
+  Perform({"UnlockBoxOpreateAction()"});
+  EXPECT_FALSE(MainView::Instance()->OpenBox->OperateManager->IsTutorialLock);
+
+  Play("tap UIOpenBoxForm/Home\ntap Decorate\nwait 1");
+  const auto is_lifted = [](int index) {
+    const UIMainStatusBarForm* bar = Quillo::Scene::DollsSceneManager::Instance()->MainStatusBarForm;
+    return bar->GetDecorateCell(index)->GetComponent<Canvas>() != nullptr;
+  };
+  Perform({"ShowHomeLockAction(3)", "ShowHomeLockAction(2, 0)", "ShowHomeLockAction(999, 0)"});
+  EXPECT_TRUE(is_lifted(0) && is_lifted(1) && !is_lifted(2));
+  Perform({"HideHomeLockAction(2, 0)"});
+  EXPECT_TRUE(is_lifted(0) && !is_lifted(1));
+}
+
+}  // namespace
