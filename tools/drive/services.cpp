@@ -15,7 +15,8 @@ using Torvik::Construct::MK_UserInfoManager;
 
 /// `reach LEVEL` moves the player on without playing.
 const Command kReach("reach", [](Driver&, const Words& words) {
-  MK_GameLevelManager::SetFixedCurrentLevel(static_cast<int>(Number(words, 0)), true);
+  const int level = static_cast<int>(Number(words, 0));
+  if (!MK_GameLevelManager::SetFixedCurrentLevel(level, true)) throw Failure("there is no such level");
   return Json();
 });
 

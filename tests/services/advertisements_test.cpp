@@ -1,0 +1,128 @@
+#include "services/ads/consent.h"
+#include "services/ads/monetization.h"
+#include "services/services_fixture.h"
+
+namespace {
+
+using namespace Quillo::Monetization;
+using enum EPlacement;
+using testing::ElementsAre;
+using Gateway = MonetizationUtility;
+
+class AdvertisementsTest : public ServicesTest, public Tracked {
+ protected:
+  AdvertisementsTest() { GoHomeAged(30); }
+
+  void Request(EPlacement placement) {
+    const auto video = MonetizationRewarded::Create(placement);
+    video->OnVideoSuccessEvent.Add(this, [this](double, const std::string&) { outcomes_.push_back("success"); });
+    video->OnVideoClosedEvent.Add(this, [this] { outcomes_.push_back("closed"); });
+    video->OnVideoFailedEvent.Add(this, [this] { outcomes_.push_back("failed"); });
+    video->ClickAd();
+    request_ = video;
+  }
+
+  std::vector<std::string> outcomes_;
+  std::weak_ptr<MonetizationRewarded> request_;
+};
+
+TEST_F(AdvertisementsTest, EachRequestHasOneOutcomeAndIsThenFreed) {
+  Request(AddStep);
+  Wait(6);
+  EXPECT_TRUE(request_.expired());
+  Request(AddStep);
+  Play("tap HouseAd/Skip\nwait 1");
+  Profile().PurchaseSeniorMember();
+  Request(AddStep);
+  EXPECT_FALSE(Scene::Find("HouseAd"));
+  Gateway::MSystem = nullptr;
+  Request(AddStep);
+
+  EXPECT_THAT(outcomes_, ElementsAre("success", "closed", "success", "failed"));
+  EXPECT_EQ(Gateway::GetADCount(AddStep), 3);
+  EXPECT_THAT(Events("AdRewardsEntryShow"),
+              ElementsAre(Holds(R"({"str0": "AddStep", "str1": "Success", "int1": 1000})"), Holds(R"({"str1": "Close"})"),
+                          Holds(R"({"str1": "Success", "int1": 1100})"), Holds(R"({"str1": "Default"})")));
+}
+
+TEST_F(AdvertisementsTest, APlacementUnlocksCoolsDownAndRunsOutForTheDay) {
+  Play("reach 7");
+  EXPECT_FALSE(Gateway::IsReadyForPlacement(PropsGameBegin));
+  Play("reach 8");
+  auto& record = Profile().GetTimePointAndCount(PropsGameBegin);
+  for (int show = 0; show < 5; ++show) {
+    EXPECT_TRUE(Gateway::IsReadyForPlacement(PropsGameBegin)) << show;
+    Gateway::RecordForPlacement(PropsGameBegin);
+    record.LastShowTime -= 58;
+    EXPECT_FALSE(Gateway::IsReadyForPlacement(PropsGameBegin)) << show;
+    Wait(3);
+  }
+  EXPECT_FALSE(Gateway::IsReadyForPlacement(PropsGameBegin));
+
+  record.LastShowTime -= TimeUtility::SecondsPerDay;
+  EXPECT_TRUE(Gateway::IsReadyForPlacement(PropsGameBegin));
+  Gateway::RecordForPlacement(PropsGameBegin);
+  EXPECT_EQ(Gateway::GetADCount(PropsGameBegin), 1);
+  EXPECT_EQ(record.TotalShowCount, 6);
+}
+
+TEST_F(AdvertisementsTest, AUnitsDailyLimitIsSharedByItsPlacements) {
+  Assets::MountText("Monetization/PlacementConfig", R"({
+    "AdUnits": [{"Id": "RewardedVideo", "DailyLimit": 2, "CD": 1}],
+    "Placements": [{"Id": "AddStep", "AdUnitId": "RewardedVideo"}, {"Id": "LifeReward", "AdUnitId": "RewardedVideo"}]})");
+  Gateway::RecordForPlacement(AddStep);
+  Wait(2);
+  EXPECT_TRUE(Gateway::IsReadyForPlacement(LifeReward));
+  Gateway::RecordForPlacement(AddStep);
+  Wait(2);
+  EXPECT_FALSE(Gateway::IsReadyForPlacement(LifeReward));
+  EXPECT_EQ(Profile().GetTimePointAndCount(AddStep).TotalShowCount, 0);
+}
+
+TEST_F(AdvertisementsTest, WakingShowsAnInterstitialButNotStraightAfterAVideo) {
+  Profile().Info.Level = 20;
+  Request(AddStep);
+  Play("wait 6\npause\nresume\nwait 1");
+  EXPECT_FALSE(Scene::Find("HouseAd"));
+  Play("pause\nresume\ntap HouseAd/Skip\nwait 2");
+  EXPECT_THAT(Events("AdInterEntryShow"), ElementsAre(Holds(R"({"str0": "WakeUp", "str1": "Close"})")));
+  EXPECT_TRUE(Gateway::IsInterstitialReady());
+}
+
+TEST_F(AdvertisementsTest, TheVideoAfterAWinDoublesItsCoins) {
+  Play("level 3\nautoplay\nuntil UISuccessLevelForm\ntap UISuccessLevelForm/Ad\nuntil MainScene");
+  const std::vector<Json> wins = Events("LevelSuccess");
+  ASSERT_EQ(wins.size(), 1u);
+  EXPECT_EQ(Profile().Coin(), 500 + 2 * wins[0].Get("int3").AsInteger());
+}
+
+TEST_F(AdvertisementsTest, TheVideoBeforeALevelPaysForOneBoost) {
+  const int boost = Profile().AdRewardBoost();
+  Play("reach 8\ntap BottomRight/Play\ntap UIStartLevelForm/Offer/Ad\nuntil PuzzleScene\nready");
+  EXPECT_THAT(Events("AdRewardedVideo"), ElementsAre(Holds(fmt::format(R"({{"str0": "PropsGameBegin", "int2": {}}})", boost))));
+  const std::string slot = fmt::format("int{}", boost - static_cast<int>(ItemId::Boost1) + 1);
+  EXPECT_EQ(Events("LevelStart").at(0).Get(slot).AsInteger(), 1);
+}
+
+TEST_F(AdvertisementsTest, AMembersDailyBonusDoublesWithoutAVideo) {
+  Profile().PurchaseSeniorMember();
+  Play("form UIDailyBonusForm\ntap UIDailyBonusForm/Continue\nwait 3\nexpect coins 700");
+  EXPECT_EQ(Gateway::GetADCount(DailyBonus), 0);
+}
+
+TEST_F(AdvertisementsTest, ClosingTheConsentBoardAgreesOnlyWithEveryOptionTicked) {
+  using Policy = MonetizationPolicyControl;
+  Policy::TryCheckGDPR();
+  EXPECT_EQ(Policy::Consent(), false);
+  Policy::PolicyType = Policy::EPolicyType::GDPR;
+  for (const bool both : {false, true}) {
+    Services::LocalHost::ShowDialog("ConsentBoard");
+    Play(both ? "wait 0.1\ntap Option1/Box\ntap Option2/Box" : "wait 0.1\ntap Option1/Box");
+    Play("tap ConsentBoard/Close\nwait 0.1");
+    Policy::SetConsent(std::nullopt);
+    Policy::TryCheckGDPR();
+    EXPECT_EQ(Policy::Consent(), both);
+  }
+}
+
+}  // namespace
