@@ -31,11 +31,13 @@ TEST_F(ServicesTest, FromFourteenAllServicesStart) {
 
 TEST_F(ServicesTest, ALevelIsReportedWithThePlayersState) {
   Play("home\nlevel 1\nwin");
-  EXPECT_THAT(Events("LevelStart"), ElementsAre(Holds(R"({"channel": "Tov_gp", "level": 1, "coin": 500, "heart": 5,
+  EXPECT_THAT(Events("LevelStart"),
+              ElementsAre(Holds(R"({"channel": "Tov_gp", "level": 1, "coin": 500, "heart": 5,
                                                           "str0": "level-01", "int0": 0, "int1": 0})")));
   const int won = Profile().Coin() - 500;
   EXPECT_THAT(Events("LevelSuccess"), ElementsAre(Holds(fmt::format(R"({{"int3": {}, "int4": 0}})", won))));
-  EXPECT_THAT(Events("RewardGet"), ElementsAre(Holds(fmt::format(R"({{"str0": "res_levelcomplete", "int0": {}}})", won))));
+  EXPECT_THAT(Events("RewardGet"),
+              ElementsAre(Holds(fmt::format(R"({{"str0": "res_levelcomplete", "int0": {}}})", won))));
 }
 
 TEST_F(ServicesTest, ABoxIsReportedWhenBoughtAndWhenDrawn) {
@@ -63,11 +65,15 @@ TEST_F(ServicesTest, PurchasesAreCountedAndReported) {
     StageIAPUtility::Purchase(product, PayOrigin::buy_life);
     Play("tap PaymentSheet/Confirm\ntap UIRewardForm/Backdrop\nwait 1");
   }
-  EXPECT_THAT(Events("PayRecharge"),
-              ElementsAre(Holds(R"({"str1": "pellwick.pack_pocket", "str2": "buy_life", "int1": 1, "double0": 1.99})"),
-                          Holds(R"({"int1": 0, "payamount": 698})")));
-  EXPECT_THAT(Events("RewardGet"), ElementsAre(Holds(R"({"int0": 1000, "int3": 1})"), Holds(R"({"int0": 3600})")));
-  EXPECT_THAT(Calls("analytics", "set").back().Get("properties"), Holds(R"({"avg_pay": 3.49, "total_pay": 6.98})"));
+  EXPECT_THAT(
+      Events("PayRecharge"),
+      ElementsAre(
+          Holds(R"({"str1": "pellwick.pack_pocket", "str2": "buy_life", "int1": 1, "double0": 1.99})"),
+          Holds(R"({"int1": 0, "payamount": 698})")));
+  EXPECT_THAT(Events("RewardGet"),
+              ElementsAre(Holds(R"({"int0": 1000, "int3": 1})"), Holds(R"({"int0": 3600})")));
+  EXPECT_THAT(Calls("analytics", "set").back().Get("properties"),
+              Holds(R"({"avg_pay": 3.49, "total_pay": 6.98})"));
   EXPECT_THAT(Calls("analytics", "set_once").back().Get("properties"), Holds(R"({"first_pay": 1.99})"));
   EXPECT_THAT(Calls("attribution", "track"), Contains(Holds(R"({"event": "AF_FirstPurchase"})")).Times(1));
 }
@@ -77,6 +83,7 @@ TEST_F(ServicesTest, CoinsBoughtInALevelLeadBackToTheOfferOfMoreMoves) {
   Profile().SetCoin(10);
   Play(R"(lose
           tap UIMoreMovesForm/Buy
+          tap UIWarningForm/OK
           tap Main/Coins1/Buy
           tap PaymentSheet/Confirm
           tap UIRewardForm/Backdrop
@@ -93,8 +100,10 @@ TEST_F(ServicesTest, FaultyProductsLeaveNothingStuck) {
   StageIAPUtility::_isDealingIAPs = true;
   StageIAPUtility::PurchaseSuccessToAddItem("unknown", "1", {});
   EXPECT_FALSE(StageIAPUtility::_isDealingIAPs);
-  EXPECT_THAT(StageIAPUtility::GetRewardDic({30002, 30002, 10001}, {100, 50}), ElementsAre(Pair(ItemId::Coin, 150)));
-  EXPECT_THAT(TakeErrors(), IsSupersetOf({HasSubstr("store info not find"), HasSubstr("3 items but 2 counts")}));
+  EXPECT_THAT(StageIAPUtility::GetRewardDic({30002, 30002, 10001}, {100, 50}),
+              ElementsAre(Pair(ItemId::Coin, 150)));
+  EXPECT_THAT(TakeErrors(),
+              IsSupersetOf({HasSubstr("store info not find"), HasSubstr("3 items but 2 counts")}));
 }
 
 TEST_F(ServicesTest, PaymentStatistics) {
@@ -111,7 +120,10 @@ TEST_F(ServicesTest, PaymentStatistics) {
 TEST_F(ServicesTest, QueuedCallsWaitKeepTheirOrderAndRunOnce) {
   bool ready = false;
   std::string ran;
-  const auto queue = [&](std::function<void()> call) { MK_AnalyticsMono::DoAnalytics("test", [&] { return ready; }, call); };
+  const auto queue = [&](std::function<void()> call) {
+    MK_AnalyticsMono::DoAnalytics(
+        "test", [&] { return ready; }, call);
+  };
   queue([&] {
     ran += 'a';
     queue([&] { ran += 'c'; });
@@ -139,7 +151,8 @@ TEST_F(ServicesTest, ThePlatformAdapterSendsOnlyWhatIsRoutedToIt) {
   routing.InitDict();
   MK_AnalyticsHelper::RegisterAnalytics(MK_GFBAnalyticsWrapper::Instance());
 
-  const FieldMap fields{{EField::int0, true}, {EField::int1, DateTime(std::chrono::days(1))}, {EField::str0, ""}};
+  const FieldMap fields{
+      {EField::int0, true}, {EField::int1, DateTime(std::chrono::days(1))}, {EField::str0, ""}};
   MK_AnalyticsHelper::TrackEvent(EEvent::LevelFail, fields);
   MK_AnalyticsHelper::TrackEvent(EEvent::RateUs, fields);
   EXPECT_THAT(Calls("platform", "track"),
@@ -178,7 +191,8 @@ TEST_F(ServicesTest, ResendingSendsEachNotificationOnceMore) {
   sender.SendNotification("title", "text", 3, "", "");
   sender.ReSendNotification();
   sender.ReSendNotification();
-  EXPECT_THAT(Calls("notifications", "schedule"), AllOf(SizeIs(3), Each(Holds(R"({"in_seconds": 5, "number": 1})"))));
+  EXPECT_THAT(Calls("notifications", "schedule"),
+              AllOf(SizeIs(3), Each(Holds(R"({"in_seconds": 5, "number": 1})"))));
   Wait(6);
   EXPECT_THAT(Calls("notifications", "deliver"), SizeIs(1));
 }
