@@ -35,6 +35,7 @@ TEST_F(LevelScreensTest, TheLivesScreenLeadsOnOnlyWhenItIsClosedByPlay) {
 
 TEST_F(LevelScreensTest, AfterTheLastLevelEveryPlayButtonSaysSo) {
   Play(fmt::format("home\nreach {}\nwin\nhome", MK_GameLevelManager::LevelCount()));
+  Profile()->AddLife(Profile()->GetMaxLifeCount());
   // With empty pockets the boxes and the houses, too, suggest a level.
   Profile()->SetCoin(0);
   for (const char* route : {"tap BottomRight/Play", "tap Heart\ntap UILifeForm/Play",
