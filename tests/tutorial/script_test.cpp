@@ -266,4 +266,20 @@ TEST_F(TutorialTest, LocksTheBoxAndLiftsACellOfTheBag) {
   EXPECT_TRUE(is_lifted(0) && !is_lifted(1));
 }
 
+TEST_F(TutorialTest, EachNoveltyIsIntroducedOnItsLevel) {
+  constexpr int kFirstId = 100;
+  Play("tap Continue\nreach 4\ntap Login\ndismiss");
+  int introduced = 0;
+  for (const Json& record : Assets::LoadJson("Config/Tutorial")->Items()) {
+    const auto id = record.Get("ID").AsInteger();
+    if (id < kFirstId || !record.Get("IsMainTutorial").AsBool()) continue;
+    Play(fmt::format("reach {}\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nready\nfollow",
+                     id - kFirstId));
+    EXPECT_EQ(Finished().back(), id);
+    Play("reach 4\ntap Options\ntap Quit\ndismiss");
+    ++introduced;
+  }
+  EXPECT_GT(introduced, 0);
+}
+
 }  // namespace
