@@ -323,6 +323,7 @@ void Effects::PlayItemAllNodeReadyToPopEffect(MK_GamePuzzleNode* node) {
 }
 
 void Effects::PlayItemAllNodePopEffect(const MK_GamePuzzleNode* node) {
+  if (node->NodeInstance->Value == NodeValue::None) return;
   PlayEffect("Fendl_FX_FivePOP_Item_Pop_" + LowerWord(node->NodeInstance->Value), node->Object()->Parent(),
              PlaceOf(node), kBrief);
 }
