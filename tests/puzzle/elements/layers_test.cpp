@@ -152,6 +152,17 @@ TEST_F(LayersTest, AHammerOrACrossingLineTakesOneCellOfAStrip) {
   EXPECT_EQ(Map(Kind::WallPaper), "x.x.x/.....");
 }
 
+TEST_F(LayersTest, TheSuperHammerPeelsEveryWayAndTheFinalPopPeelsUpwards) {
+  PlayStill("targets Red 50\nkey w: WallPaper\n gw - bw - gw\n -  - yw - pw\n bw rw gw pw -\n H  - cw - -\n");
+  MK_PuzzlePopGroup::Create<MK_PuzzlePopGroupSuperHammer>(Cell({3, 3}))->Pop();
+  Finish();
+  EXPECT_EQ(Map(Kind::WallPaper), "x...x/....x/...../.....");
+  EXPECT_EQ(Rows(), "g-b-g/--y-p/brgp-/H-c--") << "The paper spares what it covers";
+  Board()->FinalPop();
+  Wait(3);
+  EXPECT_EQ(Map(Kind::WallPaper), "...../...../...../.....");
+}
+
 TEST_F(LayersTest, SpreadingIceGrowsOnlyAfterATurnThatBrokeNone) {
   PlayStill("targets SpreadingIce 9\nkey s: SpreadingIce\n rs gs bs yj\n -  -  -  -\n H  -  -  -\n");
   DoubleTap({1, 3});
@@ -187,6 +198,23 @@ TEST_F(LayersTest, AWaterDropCountsWhenItsNodeIsMatchedButNotWhenItDiesSilently)
   EXPECT_EQ(Shown("Fendl_WaterDrop"), 1);
 }
 
+TEST_F(LayersTest, AColourClearAsksForNoMissingEffectWhereThereIsNoColour) {
+  // The first pair leaves an item on the wet cell, and no colour for the second pair.
+  PlayStill(
+      "targets WaterDrop2 9\nkey w: WaterDrop2\n * A - - - rw\n - - - - - -\n * A - - - -\n - - - - - H\n");
+  std::vector<std::string> warnings;
+  const int hook = Log::AddHook([&warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  Swap({1, 1}, {2, 1});
+  Swap({1, 3}, {2, 3});
+  Finish();
+  Log::RemoveHook(hook);
+  EXPECT_EQ(Rows(), "__---_/------/__----/-----H");
+  EXPECT_EQ(Left(Target::WaterDrop2), 8);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
 TEST_F(LayersTest, ThrownWaterDropsLandAndCanThenBeCollected) {
   PlayStill("targets WaterDrop 9, WaterDrop2 9\n c g b y H\n");
   Throw(Kind::WaterDrop, {{3, 1}});
@@ -195,6 +223,7 @@ TEST_F(LayersTest, ThrownWaterDropsLandAndCanThenBeCollected) {
   Smash({3, 1});
   Smash({4, 1});
   EXPECT_EQ(Left(Target::WaterDrop), 8);
+  EXPECT_EQ(Rows(), "__---_/------/__----/-----H");
   EXPECT_EQ(Left(Target::WaterDrop2), 8);
 }
 
