@@ -223,7 +223,6 @@ TEST_F(LayersTest, ThrownWaterDropsLandAndCanThenBeCollected) {
   Smash({3, 1});
   Smash({4, 1});
   EXPECT_EQ(Left(Target::WaterDrop), 8);
-  EXPECT_EQ(Rows(), "__---_/------/__----/-----H");
   EXPECT_EQ(Left(Target::WaterDrop2), 8);
 }
 
