@@ -1,6 +1,7 @@
 // The `bench` verb: what the busiest level costs, against the least that this renderer could cost.
 
 #include <chrono>
+#include <ctime>
 
 #include "drive/puzzle/level_player.h"
 #include "engine/ports/renderer.h"
@@ -16,6 +17,19 @@ double Milliseconds(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Of this thread's own time, which leaves out what other programs take from it.
+template <class Work>
+double CpuMilliseconds(Work&& work) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+  };
+  const double start = now();
+  work();
+  return now() - start;
 }
 
 float Percentile(Samples samples, size_t percent) {
@@ -96,7 +110,7 @@ const Verb kBench("bench", "[--level N]", [](const Options& options, const Words
   Samples logic, frames;
   int draw_calls = 0;
   const auto timed_step = [&] {
-    logic.push_back(Milliseconds([&] { driver->Host().Step(); }));
+    logic.push_back(CpuMilliseconds([&] { driver->Host().Step(); }));
     frames.push_back(logic.back() + Milliseconds(draw));
     draw_calls = std::max(draw_calls, driver->Host().Renderer().LastDrawCalls());
   };
