@@ -3,11 +3,11 @@
 #include "app/app_events.h"
 #include "app/job_loader.h"
 #include "app/update/hot_update_controller.h"
-#include "foundation/game_debug.h"
 #include "collection/model/cats/user_cat_info_manager.h"
 #include "data/profile/user_info_manager.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "foundation/game_debug.h"
 #include "foundation/pools.h"
 
 #include "fx/fx_manager.h"

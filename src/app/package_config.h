@@ -10,8 +10,14 @@
 class BasePackageConfig {
  public:
   enum class Key {
-    ProductName, iOSBundleIdentifier, iOSProvisionDev, iOSProvisionAppstore, iOSProvisionAdhoc,
-    DistributionCertification, CertificationId, KeychainPlistReleasePath
+    ProductName,
+    iOSBundleIdentifier,
+    iOSProvisionDev,
+    iOSProvisionAppstore,
+    iOSProvisionAdhoc,
+    DistributionCertification,
+    CertificationId,
+    KeychainPlistReleasePath
   };
 
   virtual ~BasePackageConfig() = default;
@@ -33,7 +39,9 @@ class MK_NormalPackageConfig : public BasePackageConfig {
 class PackageConfigManager : public SimpleSingleton<PackageConfigManager> {
  public:
   /// A new one each time, unless one was set.
-  std::shared_ptr<BasePackageConfig> CurPackageConfig() const { return _normalConfig ? _normalConfig : std::make_shared<MK_NormalPackageConfig>(); }
+  std::shared_ptr<BasePackageConfig> CurPackageConfig() const {
+    return _normalConfig ? _normalConfig : std::make_shared<MK_NormalPackageConfig>();
+  }
   std::shared_ptr<BasePackageConfig> GetiOSBuildConfig() const { return CurPackageConfig(); }
 
   std::shared_ptr<MK_NormalPackageConfig> _normalConfig;

@@ -6,13 +6,13 @@
 #include "app/scene_switch_anim.h"
 #include "collection/model/cats/user_cat_info_manager.h"
 #include "collection/model/doll_date_manager.h"
+#include "collection/view/box/free_box_tip_form.h"
+#include "collection/view/events.h"
 #include "data/profile/user_info_manager.h"
 #include "fx/audio.h"
 #include "services/analytics/analytics_utility.h"
 #include "tutorial/tutorial_events.h"
 #include "ui/dialogs/rate_us_form.h"
-#include "collection/view/box/free_box_tip_form.h"
-#include "collection/view/events.h"
 #include "ui/ui_manager.h"
 
 namespace Quillo::Scene {

@@ -55,10 +55,13 @@ void UICheatForm::OnHideButton() {
 
 void UICheatForm::OnDrag(const PointerEvent& event) {
   if (!CheatBtn->IsActiveSelf()) return;
-  CheatBtn->SetAnchoredPosition(CheatBtn->AnchoredPosition() + event.delta / Object()->GetComponentInParent<Canvas>()->ScaleFactor());
+  CheatBtn->SetAnchoredPosition(CheatBtn->AnchoredPosition() +
+                                event.delta / Object()->GetComponentInParent<Canvas>()->ScaleFactor());
 }
 
-void UICheatForm::OnUpdate() { TimeNow->Value = fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(TimeUtility::Timestamp())); }
+void UICheatForm::OnUpdate() {
+  TimeNow->Value = fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(TimeUtility::Timestamp()));
+}
 
 void UICheatCurrencyMain::OnChangeDayButton() {
   if (const auto day = NumberIn(DayInput)) Profile()->CheatChangeDailyBonusDay(*day);
@@ -83,7 +86,9 @@ void UICheatCurrencyMain::OnClearData() {
 
 void UICheatCurrencyMain::OnAddTime() {
   const auto minutes = NumberIn(TimeInput);
-  if (minutes) Profile()->SetDebugOffsetTime(static_cast<int>(*minutes + TimeUtility::ToMinutes(TimeUtility::DebugOffsetSpan())));
+  if (minutes)
+    Profile()->SetDebugOffsetTime(
+        static_cast<int>(*minutes + TimeUtility::ToMinutes(TimeUtility::DebugOffsetSpan())));
 }
 
 void UICheatCurrencyMain::OnWeeklyButton() { Profile()->PurchaseWeeklyMember(FromNow(7)); }
@@ -130,7 +135,8 @@ void UICheatPuzzleGame::OnChangeLevel() {
 }
 
 void UICheatPuzzleGame::OnEndGame(bool isSuccess) {
-  if (MK_PuzzleGameMain::IsGamePlaying() && MK_PuzzleGameMain::Instance()->Level) MK_PuzzleGameMain::Instance()->Level->EndGame(isSuccess);
+  if (MK_PuzzleGameMain::IsGamePlaying() && MK_PuzzleGameMain::Instance()->Level)
+    MK_PuzzleGameMain::Instance()->Level->EndGame(isSuccess);
 }
 
 void UICheatPuzzleGame::OnSwitchTutorialButton() {
@@ -139,7 +145,8 @@ void UICheatPuzzleGame::OnSwitchTutorialButton() {
 }
 
 void UICheatPuzzleGame::ShowTutorialSwitch() {
-  SwitchTutorialText->Value = std::string("Tutorial\n") + (MK_GameSetting::Instance()->EnableTutorial() ? "ON" : "OFF");
+  SwitchTutorialText->Value =
+      std::string("Tutorial\n") + (MK_GameSetting::Instance()->EnableTutorial() ? "ON" : "OFF");
 }
 
 void UICheatPuzzleGame::OnTestButton() { ShowForm("UIAgeLimitedForm", UIGroupType::Top); }

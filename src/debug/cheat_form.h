@@ -26,8 +26,9 @@ class UICheatCurrencyMain : public Component {
   /// Minutes.
   Ref<InputField> TimeInput;
 
-  REFLECT(UICheatCurrencyMain, (), DayInput, TimeInput, OnChangeDayButton, OnAddCoinsButton, OnRemoveCoinsButton, OnAddLiveButton,
-          OnRemoveLiveButton, OnClearData, OnAddTime, OnWeeklyButton, OnMonthlyButton)
+  REFLECT(UICheatCurrencyMain, (), DayInput, TimeInput, OnChangeDayButton, OnAddCoinsButton,
+          OnRemoveCoinsButton, OnAddLiveButton, OnRemoveLiveButton, OnClearData, OnAddTime, OnWeeklyButton,
+          OnMonthlyButton)
 };
 
 /// Cheats for the collection.
@@ -50,9 +51,10 @@ class UICheatDollControll : public Component {
   Ref<InputField> ChangeCheatBoxDollSkinInput;
   Ref<Dropdown> ItemDropdown;
 
-  REFLECT(UICheatDollControll, (), ItemInput, DollBoxInput, ItemBoxInput, ChangeCheatBoxDollIDInput, ChangeCheatBoxDollSkinInput,
-          ItemDropdown, OnUnlockAllItemsButton, OnEmptyHouseButton, OnUnlockAllDollsButton, OnAddDollBoxButton, OnAddItemBoxButton,
-          OnAddItemButton, OnChangeCheatBoxButton)
+  REFLECT(UICheatDollControll, (), ItemInput, DollBoxInput, ItemBoxInput, ChangeCheatBoxDollIDInput,
+          ChangeCheatBoxDollSkinInput, ItemDropdown, OnUnlockAllItemsButton, OnEmptyHouseButton,
+          OnUnlockAllDollsButton, OnAddDollBoxButton, OnAddItemBoxButton, OnAddItemButton,
+          OnChangeCheatBoxButton)
 };
 
 /// Cheats for levels and the tutorial.
@@ -73,8 +75,8 @@ class UICheatPuzzleGame : public Component {
   Ref<InputField> LevelInput;
   Ref<Text> SwitchTutorialText;
 
-  REFLECT(UICheatPuzzleGame, (), LevelInput, SwitchTutorialText, OnChangeLevel, OnEndGame, OnSwitchTutorialButton, OnTestButton,
-          TryCrashReport, OnAddStepButton, OnAddScoresButton)
+  REFLECT(UICheatPuzzleGame, (), LevelInput, SwitchTutorialText, OnChangeLevel, OnEndGame,
+          OnSwitchTutorialButton, OnTestButton, TryCrashReport, OnAddStepButton, OnAddScoresButton)
 
  private:
   void ShowTutorialSwitch();
@@ -97,7 +99,8 @@ class UICheatForm : public UIFormBase, public DragHandler {
   Ref<UICheatPuzzleGame> PuzzleGame;
   Ref<UICheatDollControll> DollControll;
 
-  REFLECT(UICheatForm, (UIFormBase), CheatBtn, Content, TimeNow, CurrencyMain, PuzzleGame, DollControll, OnCheatButton, OnHideButton)
+  REFLECT(UICheatForm, (UIFormBase), CheatBtn, Content, TimeNow, CurrencyMain, PuzzleGame, DollControll,
+          OnCheatButton, OnHideButton)
 };
 
 }  // namespace Quillo::UI

@@ -23,7 +23,9 @@ REGISTER_COMPONENT(MK_CheatPanelMain);
 REGISTER_COMPONENT(MK_CheatPanelMinor);
 REGISTER_COMPONENT(MK_CheatOpenButton);
 
-void MK_CheatPanelParent::OnStart() { ButtonClose->OnClick.Add(this, [this] { MK_CheatManager::Instance()->CloseWindow(CurrentWindow); }); }
+void MK_CheatPanelParent::OnStart() {
+  ButtonClose->OnClick.Add(this, [this] { MK_CheatManager::Instance()->CloseWindow(CurrentWindow); });
+}
 
 void MK_CheatPanelParent::InitWindow(const std::string& windowName) {
   CurrentWindow = windowName;
@@ -38,7 +40,8 @@ void MK_CheatPanelParent::InitWindow(const std::string& windowName) {
     button->Find("_text")->GetComponent<Text>()->Value = category;
     button->GetComponent<Button>()->OnClick.Add(this, [this, category] { SetCategory(category); });
   }
-  if (!categories.empty()) SetCategory(sCategorySave.contains(windowName) ? sCategorySave[windowName] : categories.front());
+  if (!categories.empty())
+    SetCategory(sCategorySave.contains(windowName) ? sCategorySave[windowName] : categories.front());
 }
 
 void MK_CheatPanelParent::SetCategory(const std::string& category) {
@@ -46,7 +49,8 @@ void MK_CheatPanelParent::SetCategory(const std::string& category) {
   sCategorySave[CurrentWindow] = CurrentCategory = category;
   RefreshCurrentCategory();
   for (const auto& [name, button] : CategoryButtonDict) {
-    button->Find("_bg")->GetComponent<Image>()->Tint = name == category ? COLOR_CATEGORY_LIGHT : COLOR_CATEGORY_DARK;
+    button->Find("_bg")->GetComponent<Image>()->Tint =
+        name == category ? COLOR_CATEGORY_LIGHT : COLOR_CATEGORY_DARK;
   }
 }
 
@@ -59,18 +63,21 @@ void MK_CheatPanelParent::RefreshCurrentCategory() {
     SceneObject* row = ShowCopy(CheatTaskTemplate, CheatTaskTemplate->Parent());
     SceneObject* holder = SetUpRow(*row, task, static_cast<int>(_taskGoList.size()));
     _taskGoList.emplace_back(row);
-    for (const auto& object : task.CheatObjList) object->SetControl(ShowCopy(TemplateOf(object->Type), holder));
+    for (const auto& object : task.CheatObjList)
+      object->SetControl(ShowCopy(TemplateOf(object->Type), holder));
   }
 }
 
 const SceneObject* MK_CheatPanelParent::TemplateOf(CheatObject::EType type) const {
-  const std::array by_type{LabelTemplate, ButtonTemplate, InputTemplate, SliderTemplate, DropDownTemplate, ToggleTemplate};
+  const std::array by_type{LabelTemplate,  ButtonTemplate,   InputTemplate,
+                           SliderTemplate, DropDownTemplate, ToggleTemplate};
   return by_type.at(static_cast<size_t>(type) - 1);
 }
 
 void MK_CheatPanelMain::OnStart() {
   MK_CheatPanelParent::OnStart();
-  const Vec2 canvas = Screen::Size() / ImageBackGround->Object()->GetComponentInParent<Canvas>()->ScaleFactor();
+  const Vec2 canvas =
+      Screen::Size() / ImageBackGround->Object()->GetComponentInParent<Canvas>()->ScaleFactor();
   MK_ConstructUtility::Log(LOG_TAG, fmt::format("canvas size = ({}, {})", canvas.x, canvas.y));
   GridCheatTaskContent->CellSize.x = canvas.x - CATEGORY_WIDTH;
   TransAnchorRight->SetSizeDelta({canvas.x - CATEGORY_WIDTH, TransAnchorRight->SizeDelta().y});
@@ -88,7 +95,8 @@ void MK_CheatPanelMinor::InitWindow(const std::string& windowName) {
   TextWindowName->Value = windowName;
   if (const auto saved = sPanelPosSave.find(windowName); saved != sPanelPosSave.end()) {
     Object()->SetAnchoredPosition(saved->second);
-    MK_ConstructUtility::Log(LOG_TAG, fmt::format("Get Position : ({}, {})", saved->second.x, saved->second.y));
+    MK_ConstructUtility::Log(LOG_TAG,
+                             fmt::format("Get Position : ({}, {})", saved->second.x, saved->second.y));
   }
   BtnMinimize->OnClick.Remove(this);
   BtnMinimize->OnClick.Add(this, [this] { OnBtnMinimizeClicked(); });

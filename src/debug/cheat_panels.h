@@ -19,10 +19,11 @@ class MK_CheatPanelParent : public Component {
   Ref<Button> ButtonCategoryTemplate;
   Ref<Button> ButtonClose;
   Ref<SceneObject> CheatTaskTemplate;
-  Ref<SceneObject> LabelTemplate, ButtonTemplate, InputTemplate, SliderTemplate, DropDownTemplate, ToggleTemplate;
+  Ref<SceneObject> LabelTemplate, ButtonTemplate, InputTemplate, SliderTemplate, DropDownTemplate,
+      ToggleTemplate;
 
-  REFLECT(MK_CheatPanelParent, (), ButtonCategoryTemplate, ButtonClose, CheatTaskTemplate, LabelTemplate, ButtonTemplate,
-          InputTemplate, SliderTemplate, DropDownTemplate, ToggleTemplate)
+  REFLECT(MK_CheatPanelParent, (), ButtonCategoryTemplate, ButtonClose, CheatTaskTemplate, LabelTemplate,
+          ButtonTemplate, InputTemplate, SliderTemplate, DropDownTemplate, ToggleTemplate)
 
  protected:
   virtual void RefreshCurrentCategory();

@@ -15,7 +15,9 @@ using Getter = CheatTask::Getter<T>;
 template <class T>
 using Setter = CheatTask::Setter<T>;
 
-void Write(SceneObject& control, const char* path, const std::string& text) { control.Find(path)->GetComponent<Text>()->Value = text; }
+void Write(SceneObject& control, const char* path, const std::string& text) {
+  control.Find(path)->GetComponent<Text>()->Value = text;
+}
 
 /// A refresh must not add a second handler.
 template <class... Args, class Handler>
@@ -36,7 +38,8 @@ class CheatLabel : public CheatObject {
 
 class CheatButton : public CheatObject {
  public:
-  CheatButton(std::string title, Setter<CheatTask&> onClick) : CheatObject(EType::Button), _title(std::move(title)), _onCallBack(std::move(onClick)) {}
+  CheatButton(std::string title, Setter<CheatTask&> onClick)
+      : CheatObject(EType::Button), _title(std::move(title)), _onCallBack(std::move(onClick)) {}
 
  private:
   void InitControl(SceneObject& control) override {
@@ -68,7 +71,8 @@ class CheatInput : public CheatObject {
 
 class CheatSlider : public CheatObject {
  public:
-  CheatSlider(Vec2 range, bool whole, Getter<float> init) : CheatObject(EType::Slider), _min(range.x), _max(range.y), _isFloor(whole), onInit(std::move(init)) {}
+  CheatSlider(Vec2 range, bool whole, Getter<float> init)
+      : CheatObject(EType::Slider), _min(range.x), _max(range.y), _isFloor(whole), onInit(std::move(init)) {}
 
   float Value = 0;
 
@@ -92,7 +96,10 @@ class CheatSlider : public CheatObject {
 class CheatDropDown : public CheatObject {
  public:
   CheatDropDown(Getter<std::vector<std::string>> list, Getter<std::string> current, Setter<int> change)
-      : CheatObject(EType::DropDown), _onListInit(std::move(list)), _onCurrentSelection(std::move(current)), _onValueChange(std::move(change)) {}
+      : CheatObject(EType::DropDown),
+        _onListInit(std::move(list)),
+        _onCurrentSelection(std::move(current)),
+        _onValueChange(std::move(change)) {}
 
  private:
   void InitControl(SceneObject& control) override {
@@ -113,7 +120,10 @@ class CheatDropDown : public CheatObject {
 class CheatToggle : public CheatObject {
  public:
   CheatToggle(std::string title, Getter<bool> onInit, Setter<bool> change)
-      : CheatObject(EType::Toggle), _title(std::move(title)), _onInit(std::move(onInit)), _onValueChange(std::move(change)) {}
+      : CheatObject(EType::Toggle),
+        _title(std::move(title)),
+        _onInit(std::move(onInit)),
+        _onValueChange(std::move(change)) {}
 
  private:
   void InitControl(SceneObject& control) override {
@@ -151,11 +161,16 @@ CheatTask& CheatTask::AppendLabel(Getter<std::string> onInit) {
   return *this;
 }
 
-CheatTask& CheatTask::AppendLabel(const std::string& text) { return AppendLabel([text] { return text; }); }
+CheatTask& CheatTask::AppendLabel(const std::string& text) {
+  return AppendLabel([text] { return text; });
+}
 
-CheatTask& CheatTask::AppendButton(std::string title, Setter<CheatTask&> onClick) { return AddCheatObject(std::make_unique<CheatButton>(std::move(title), std::move(onClick))); }
+CheatTask& CheatTask::AppendButton(std::string title, Setter<CheatTask&> onClick) {
+  return AddCheatObject(std::make_unique<CheatButton>(std::move(title), std::move(onClick)));
+}
 
-CheatTask& CheatTask::AppendDropDown(Getter<std::vector<std::string>> onListInit, Getter<std::string> onCurrentSelection, Setter<int> onValueChange) {
+CheatTask& CheatTask::AppendDropDown(Getter<std::vector<std::string>> onListInit,
+                                     Getter<std::string> onCurrentSelection, Setter<int> onValueChange) {
   return AddCheatObject(std::make_unique<CheatDropDown>(onListInit, onCurrentSelection, onValueChange));
 }
 
@@ -163,7 +178,8 @@ CheatTask& CheatTask::AppendToggle(std::string title, Getter<bool> onInit, Sette
   return AddCheatObject(std::make_unique<CheatToggle>(title, onInit, onValueChange));
 }
 
-CheatTask& CheatTask::AppendInput(Getter<std::string> onInit, Setter<std::string> onValueChanged, bool isApplyWithClose) {
+CheatTask& CheatTask::AppendInput(Getter<std::string> onInit, Setter<std::string> onValueChanged,
+                                  bool isApplyWithClose) {
   auto input = std::make_unique<CheatInput>(std::move(onInit));
   const auto apply = [field = input.get(), onValueChanged] {
     if (onValueChanged) onValueChanged(field->InputControl->Value);
@@ -171,18 +187,21 @@ CheatTask& CheatTask::AppendInput(Getter<std::string> onInit, Setter<std::string
   return AddCheatObject(std::move(input)).AppendApply(apply, isApplyWithClose);
 }
 
-CheatTask& CheatTask::AppendSlider(int min, int max, Getter<int> onInit, Setter<int> onValueChanged, bool isApplyWithClose) {
+CheatTask& CheatTask::AppendSlider(int min, int max, Getter<int> onInit, Setter<int> onValueChanged,
+                                   bool isApplyWithClose) {
   const auto truncate = [onValueChanged](float value) {
     if (onValueChanged) onValueChanged(static_cast<int>(value));
   };
   return AppendRange({min, max}, true, onInit, truncate, isApplyWithClose);
 }
 
-CheatTask& CheatTask::AppendSlider(float min, float max, Getter<float> onInit, Setter<float> onValueChanged, bool isApplyWithClose) {
+CheatTask& CheatTask::AppendSlider(float min, float max, Getter<float> onInit, Setter<float> onValueChanged,
+                                   bool isApplyWithClose) {
   return AppendRange({min, max}, false, onInit, onValueChanged, isApplyWithClose);
 }
 
-CheatTask& CheatTask::AppendRange(Vec2 range, bool whole, Getter<float> onInit, Setter<float> onValueChanged, bool isApplyWithClose) {
+CheatTask& CheatTask::AppendRange(Vec2 range, bool whole, Getter<float> onInit, Setter<float> onValueChanged,
+                                  bool isApplyWithClose) {
   auto slider = std::make_unique<CheatSlider>(range, whole, std::move(onInit));
   const auto apply = [source = slider.get(), onValueChanged] {
     if (onValueChanged) onValueChanged(source->Value);

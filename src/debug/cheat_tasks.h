@@ -45,12 +45,16 @@ class CheatTask {
   CheatTask& AppendLabel(Getter<std::string> onInit);
   CheatTask& AppendLabel(const std::string& text);
   CheatTask& AppendButton(std::string title, Setter<CheatTask&> onClick);
-  CheatTask& AppendDropDown(Getter<std::vector<std::string>> onListInit, Getter<std::string> onCurrentSelection, Setter<int> onValueChange);
+  CheatTask& AppendDropDown(Getter<std::vector<std::string>> onListInit,
+                            Getter<std::string> onCurrentSelection, Setter<int> onValueChange);
   CheatTask& AppendToggle(std::string title, Getter<bool> onInit, Setter<bool> onValueChange);
   // Each of these is followed by a button that applies its value.
-  CheatTask& AppendInput(Getter<std::string> onInit, Setter<std::string> onValueChanged, bool isApplyWithClose);
-  CheatTask& AppendSlider(int min, int max, Getter<int> onInit, Setter<int> onValueChanged, bool isApplyWithClose);
-  CheatTask& AppendSlider(float min, float max, Getter<float> onInit, Setter<float> onValueChanged, bool isApplyWithClose);
+  CheatTask& AppendInput(Getter<std::string> onInit, Setter<std::string> onValueChanged,
+                         bool isApplyWithClose);
+  CheatTask& AppendSlider(int min, int max, Getter<int> onInit, Setter<int> onValueChanged,
+                          bool isApplyWithClose);
+  CheatTask& AppendSlider(float min, float max, Getter<float> onInit, Setter<float> onValueChanged,
+                          bool isApplyWithClose);
 
   void RefreshControl();
   const std::string& Title() const { return _title; }
@@ -59,7 +63,8 @@ class CheatTask {
   std::vector<std::unique_ptr<CheatObject>> CheatObjList;
 
  private:
-  CheatTask& AppendRange(Vec2 range, bool whole, Getter<float> onInit, Setter<float> onValueChanged, bool isApplyWithClose);
+  CheatTask& AppendRange(Vec2 range, bool whole, Getter<float> onInit, Setter<float> onValueChanged,
+                         bool isApplyWithClose);
   CheatTask& AppendApply(std::function<void()> apply, bool with_close);
 
   std::string _title;
@@ -92,7 +97,9 @@ class MK_CheatManager : public SimpleSingleton<MK_CheatManager> {
 
   /// Made when missing.
   CheatWindow& GetWindow(const std::string& name);
-  CheatTask& AddTask(const std::string& windowName, const std::string& title) { return GetWindow(windowName).AddTask(title); }
+  CheatTask& AddTask(const std::string& windowName, const std::string& title) {
+    return GetWindow(windowName).AddTask(title);
+  }
   CheatTask& AddMainTask(const std::string& title) { return AddTask(MainWindowName, title); }
   void RegisterPanel(const std::string& name, SceneObject* panel) { _windowPanelDict[name] = panel; }
   void CloseWindow(const std::string& name);

@@ -31,11 +31,14 @@ void MK_FPSShow::OnUpdate() {
   calcFrame();
   startTime = std::exchange(endTime, Time::Now());
   fpsPassTime += Time::Delta();
-  if (fpsPassTime > kPeriod) fps = static_cast<float>(std::exchange(fpsCount, 0)) / std::exchange(fpsPassTime, 0.f);
+  if (fpsPassTime > kPeriod)
+    fps = static_cast<float>(std::exchange(fpsCount, 0)) / std::exchange(fpsPassTime, 0.f);
   label_->Value = fmt::format("FPS:{:.2f}, DTime:{:.4f}", fps, endTime - startTime);
 }
 
-float MK_MemoryShow::GetResidentMemory() { return static_cast<float>(Ports::device->ResidentBytes()) / (1 << 20); }
+float MK_MemoryShow::GetResidentMemory() {
+  return static_cast<float>(Ports::device->ResidentBytes()) / (1 << 20);
+}
 
 void MK_MemoryShow::OnCreate() {
   Singleton::OnCreate();
@@ -43,7 +46,9 @@ void MK_MemoryShow::OnCreate() {
 }
 
 void MK_MemoryShow::OnUpdate() {
-  if (label_) label_->Value = fmt::format("MEM:{:.3f}/{:.3f}/{:.3f}", GetResidentMemory(), GetUsedMemory(), GetAvailableMemory());
+  if (label_)
+    label_->Value =
+        fmt::format("MEM:{:.3f}/{:.3f}/{:.3f}", GetResidentMemory(), GetUsedMemory(), GetAvailableMemory());
 }
 
 void MK_TorvikProfileHelper::EnableProfiler() {

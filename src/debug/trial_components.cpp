@@ -15,7 +15,9 @@ class TestHotUpdateController : public Component, public IHotUpdateController {
     if (manager && manager->Controller == this) manager->RegisterController(nullptr);
   }
   bool NeedPatch(const HotUpdateVersionFileData&) override { return true; }
-  void OnPatchDone(const std::vector<HotUpdatePatchData>& patches) override { GameAssetManager::Instance()->SetHotUpdateInfo(patches); }
+  void OnPatchDone(const std::vector<HotUpdatePatchData>& patches) override {
+    GameAssetManager::Instance()->SetHotUpdateInfo(patches);
+  }
 
   Ref<HotUpdateManager> manager;
 

@@ -37,7 +37,8 @@ void Engine::Step() {
   if (Web::port) Web::port->Poll();
   Input::Sample();
   Pointer::Dispatch();
-  for (fixed_time_owed_ += Time::Delta(); fixed_time_owed_ >= Time::kFixedStep; fixed_time_owed_ -= Time::kFixedStep) {
+  for (fixed_time_owed_ += Time::Delta(); fixed_time_owed_ >= Time::kFixedStep;
+       fixed_time_owed_ -= Time::kFixedStep) {
     Scene::FixedUpdate();
   }
   Scene::Update();

@@ -35,7 +35,8 @@ CurlWeb::~CurlWeb() {
   curl_multi_cleanup(multi_);
 }
 
-void CurlWeb::Start(std::shared_ptr<WebRequest> request, const std::string& url, const std::string& body, const Headers& headers) {
+void CurlWeb::Start(std::shared_ptr<WebRequest> request, const std::string& url, const std::string& body,
+                    const Headers& headers) {
   constexpr long kMostRedirects = 5;
   if (!multi_) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -44,7 +45,8 @@ void CurlWeb::Start(std::shared_ptr<WebRequest> request, const std::string& url,
   Transfer& transfer = transfers_.emplace_back();
   transfer.request = std::move(request);
   transfer.multi = multi_;
-  for (const auto& [name, value] : headers) transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+  for (const auto& [name, value] : headers)
+    transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
   CURL* easy = transfer.easy;
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -78,7 +80,9 @@ void CurlWeb::Poll() {
     WebRequest& request = *transfer.request;
     curl_off_t length = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    request.progress = request.done ? 1 : length > 0 ? static_cast<float>(request.body.size()) / static_cast<float>(length) : 0;
+    request.progress = request.done ? 1
+                       : length > 0 ? static_cast<float>(request.body.size()) / static_cast<float>(length)
+                                    : 0;
   }
   transfers_.remove_if([](const Transfer& it) { return it.request->done || it.request->aborted; });
 }

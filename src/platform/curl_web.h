@@ -16,7 +16,8 @@ class CurlWeb : public engine::Web {
  private:
   struct Transfer;
 
-  void Start(std::shared_ptr<engine::WebRequest> request, const std::string& url, const std::string& body, const Headers& headers) override;
+  void Start(std::shared_ptr<engine::WebRequest> request, const std::string& url, const std::string& body,
+             const Headers& headers) override;
 
   void* multi_ = nullptr;
   std::list<Transfer> transfers_;

@@ -29,22 +29,24 @@ GlWindow::GlWindow(Vec2 size, Mode mode) {
   }
   // Left to itself, SDL falls back to drawing where nobody can see it.
   const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!chosen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+      (!chosen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
     throw std::runtime_error("There is no display to open a window on");
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (SDL_DisplayMode desktop; mode == Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     size = {desktop.w, desktop.h};
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   }
-  window_ = SDL_CreateWindow("Pellwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                             static_cast<int>(size.y), flags);
+  window_ = SDL_CreateWindow("Pellwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(size.x), static_cast<int>(size.y), flags);
   if (!window_ || !SDL_GL_CreateContext(window_)) {
     throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
   }

@@ -21,7 +21,10 @@ void SeededEntropy::Reseed(uint64_t seed) {
 }
 
 HeadlessDevice::HeadlessDevice(const DataFolder& folder) : LinuxDevice(folder) {
-  facts_ = {.id = "headless", .model = "headless", .operating_system = "Linux", .data_folder = folder.Path(),
+  facts_ = {.id = "headless",
+            .model = "headless",
+            .operating_system = "Linux",
+            .data_folder = folder.Path(),
             .pictures_folder = folder.Pictures()};
   facts_.memory_mb = 8192;
   facts_.processor_count = 8;

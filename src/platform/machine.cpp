@@ -35,7 +35,8 @@ std::string LineAfter(const std::string& file, std::string_view start) {
 
 std::string UsersPictures() {
   constexpr std::string_view kHome = "$HOME";
-  std::string folder = LineAfter(Environment("XDG_CONFIG_HOME", Home() + "/.config") + "/user-dirs.dirs", "XDG_PICTURES_DIR=");
+  std::string folder =
+      LineAfter(Environment("XDG_CONFIG_HOME", Home() + "/.config") + "/user-dirs.dirs", "XDG_PICTURES_DIR=");
   std::erase(folder, '"');
   if (folder.starts_with(kHome)) folder.replace(0, kHome.size(), Home());
   return folder.empty() ? Home() + "/Pictures" : folder;
@@ -67,20 +68,22 @@ engine::Vec2 ParseSize(const std::string& text) {
   constexpr int kSmallest = 160, kLargest = 8192;
   int width = 0, height = 0;
   char rest = 0;
-  if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < kSmallest ||
-      std::max(width, height) > kLargest) {
+  if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 ||
+      std::min(width, height) < kSmallest || std::max(width, height) > kLargest) {
     throw std::runtime_error(fmt::format("--size takes WxH, each from {} to {}", kSmallest, kLargest));
   }
   return {width, height};
 }
 
 DataFolder::DataFolder(std::string path) {
-  path_ = fs::absolute(path.empty() ? Environment("XDG_DATA_HOME", Home() + "/.local/share") + "/pellwick" : path);
+  path_ = fs::absolute(path.empty() ? Environment("XDG_DATA_HOME", Home() + "/.local/share") + "/pellwick"
+                                    : path);
   pictures_ = path.empty() ? UsersPictures() : path_;
   std::error_code ignored;  // The lock's own failure says it better.
   fs::create_directories(path_, ignored);
   lock_ = open((path_ + "/lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-  if (lock_ < 0) throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", path_, std::strerror(errno)));
+  if (lock_ < 0)
+    throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", path_, std::strerror(errno)));
   if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
   close(lock_);
   throw std::runtime_error("Another copy of the game is using " + path_);
@@ -120,7 +123,9 @@ LinuxDevice::LinuxDevice(const DataFolder& folder) {
   }
 }
 
-int64_t LinuxDevice::ResidentBytes() const { return std::atoll(LineAfter("/proc/self/status", "VmRSS:").c_str()) * 1024; }
+int64_t LinuxDevice::ResidentBytes() const {
+  return std::atoll(LineAfter("/proc/self/status", "VmRSS:").c_str()) * 1024;
+}
 
 // SDL starts the system's opener with the address as one argument, without a shell.
 bool LinuxDevice::Open(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }

@@ -31,7 +31,8 @@ class Statement {
   Statement& Bind(int value) { return Check(sqlite3_bind_int(statement_, ++bound_, value)); }
   Statement& Bind(float value) { return Check(sqlite3_bind_double(statement_, ++bound_, value)); }
   Statement& Bind(const std::string& text) {
-    return Check(sqlite3_bind_text64(statement_, ++bound_, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    return Check(
+        sqlite3_bind_text64(statement_, ++bound_, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
   }
 
   /// True while there is a row.
@@ -48,9 +49,12 @@ class Statement {
 
   Preferences::Value Value(int column) {
     switch (sqlite3_column_type(statement_, column)) {
-      case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
-      case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
-      default: return Text(column);
+      case SQLITE_INTEGER:
+        return sqlite3_column_int(statement_, column);
+      case SQLITE_FLOAT:
+        return static_cast<float>(sqlite3_column_double(statement_, column));
+      default:
+        return Text(column);
     }
   }
 
@@ -91,17 +95,20 @@ Preferences::Values SqliteStorage::Load() {
 
 Preferences::Values SqliteStorage::OpenAndRead() {
   // SQLite would take a file cut down to nothing for a new one.
-  if (fs::exists(file_) && fs::is_empty(file_) && fs::exists(file_ + kCopySuffix)) throw Damaged("it is empty");
+  if (fs::exists(file_) && fs::is_empty(file_) && fs::exists(file_ + kCopySuffix))
+    throw Damaged("it is empty");
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(file_.c_str(), &database);
   database_.reset(database);
   if (opened != SQLITE_OK) throw std::runtime_error("Cannot open " + file_);
   Run(database, reach_disk_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
-  if (Statement check(database, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok") throw Damaged(check.Text(0));
+  if (Statement check(database, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok")
+    throw Damaged(check.Text(0));
   Run(database, "PRAGMA journal_mode = WAL");
   Run(database, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   Preferences::Values values;
-  for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();) values[rows.Text(0)] = rows.Value(1);
+  for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();)
+    values[rows.Text(0)] = rows.Value(1);
   return values;
 }
 
@@ -109,7 +116,8 @@ void SqliteStorage::MoveAside() {
   if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   database_.reset();
   std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file_, number);
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", file_, number);
   for (const char* part : {"", "-wal", "-shm"}) {
     if (fs::exists(file_ + part)) fs::rename(file_ + part, aside + part);
   }
@@ -133,7 +141,8 @@ void SqliteStorage::Commit(const Preferences::Changes& changes, bool sync) {
   Run(database, "BEGIN");
   if (changes.erase_all_first) Run(database, "DELETE FROM prefs");
   for (const auto& [key, value] : changes.values) {
-    Statement change(database, value ? "REPLACE INTO prefs VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
+    Statement change(database,
+                     value ? "REPLACE INTO prefs VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
     change.Bind(key);
     if (value) std::visit([&](const auto& it) { change.Bind(it); }, *value);
     change.Step();

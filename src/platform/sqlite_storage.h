@@ -9,8 +9,8 @@ struct sqlite3;
 
 namespace platform {
 
-/// The preferences in "prefs.db". Each good start leaves a copy; a damaged file is moved aside, never deleted,
-/// and that copy takes its place.
+/// The preferences in "prefs.db". Each good start leaves a copy; a damaged file is moved aside, never
+/// deleted, and that copy takes its place.
 class SqliteStorage : public engine::Preferences::Storage {
  public:
   /// Without `reach_disk`, commits survive the death of the process but not that of the machine.

@@ -15,7 +15,8 @@ class AdvertisementsTest : public ServicesTest, public Tracked {
 
   void Request(EPlacement placement) {
     const auto video = MonetizationRewarded::Create(placement);
-    video->OnVideoSuccessEvent.Add(this, [this](double, const std::string&) { outcomes_.push_back("success"); });
+    video->OnVideoSuccessEvent.Add(this,
+                                   [this](double, const std::string&) { outcomes_.push_back("success"); });
     video->OnVideoClosedEvent.Add(this, [this] { outcomes_.push_back("closed"); });
     video->OnVideoFailedEvent.Add(this, [this] { outcomes_.push_back("failed"); });
     video->ClickAd();
@@ -41,8 +42,9 @@ TEST_F(AdvertisementsTest, EachRequestHasOneOutcomeAndIsThenFreed) {
   EXPECT_THAT(outcomes_, ElementsAre("success", "closed", "success", "failed"));
   EXPECT_EQ(Gateway::GetADCount(AddStep), 3);
   EXPECT_THAT(Events("AdRewardsEntryShow"),
-              ElementsAre(Holds(R"({"str0": "AddStep", "str1": "Success", "int1": 1000})"), Holds(R"({"str1": "Close"})"),
-                          Holds(R"({"str1": "Success", "int1": 1100})"), Holds(R"({"str1": "Default"})")));
+              ElementsAre(Holds(R"({"str0": "AddStep", "str1": "Success", "int1": 1000})"),
+                          Holds(R"({"str1": "Close"})"), Holds(R"({"str1": "Success", "int1": 1100})"),
+                          Holds(R"({"str1": "Default"})")));
 }
 
 TEST_F(AdvertisementsTest, APlacementUnlocksCoolsDownAndRunsOutForTheDay) {
@@ -99,7 +101,8 @@ TEST_F(AdvertisementsTest, TheVideoAfterAWinDoublesItsCoins) {
 TEST_F(AdvertisementsTest, TheVideoBeforeALevelPaysForOneBoost) {
   const int boost = Profile().AdRewardBoost();
   Play("reach 8\ntap BottomRight/Play\ntap UIStartLevelForm/Offer/Ad\nuntil PuzzleScene\nready");
-  EXPECT_THAT(Events("AdRewardedVideo"), ElementsAre(Holds(fmt::format(R"({{"str0": "PropsGameBegin", "int2": {}}})", boost))));
+  EXPECT_THAT(Events("AdRewardedVideo"),
+              ElementsAre(Holds(fmt::format(R"({{"str0": "PropsGameBegin", "int2": {}}})", boost))));
   const std::string slot = fmt::format("int{}", boost - static_cast<int>(ItemId::Boost1) + 1);
   EXPECT_EQ(Events("LevelStart").at(0).Get(slot).AsInteger(), 1);
 }

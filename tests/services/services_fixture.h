@@ -34,5 +34,6 @@ class ServicesTest : public GameTest {
 MATCHER_P(Holds, members, "") {
   *result_listener << arg.Dump();
   const Json wanted = Json::Parse(members);
-  return std::ranges::all_of(wanted.Members(), [&](const auto& each) { return arg.Get(each.first) == each.second; });
+  return std::ranges::all_of(wanted.Members(),
+                             [&](const auto& each) { return arg.Get(each.first) == each.second; });
 }

@@ -55,7 +55,8 @@ const SceneObject* FindActive(const std::vector<SceneObject*>& objects, std::str
 
 /// Its middle, or else a corner that nothing covers.
 std::optional<Driver::Tappable> Reach(SceneObject* object) {
-  if (const auto* button = object->GetComponent<Button>(); button && !button->IsInteractable()) return std::nullopt;
+  if (const auto* button = object->GetComponent<Button>(); button && !button->IsInteractable())
+    return std::nullopt;
   const Camera* camera = Canvas::CameraOf(object);
   const auto* collider = object->GetComponent<BoxCollider>();
   const Rect bounds = collider ? collider->WorldBounds() : object->WorldRect();
@@ -119,8 +120,9 @@ void Driver::Step(int frames) {
 
 // A level has a stall rule of its own, which its bot applies.
 void Driver::WatchForStall() {
-  const bool fine = !options_.load_first_scene || Scene::ActiveName() == "PuzzleScene" ||
-                    std::ranges::any_of(HandlerObjects(), [](SceneObject* it) { return Reach(it).has_value(); });
+  const bool fine =
+      !options_.load_first_scene || Scene::ActiveName() == "PuzzleScene" ||
+      std::ranges::any_of(HandlerObjects(), [](SceneObject* it) { return Reach(it).has_value(); });
   seconds_without_buttons_ = fine ? 0 : seconds_without_buttons_ + kFramesBetweenStallChecks * Time::kStep;
   if (seconds_without_buttons_ <= kStallSeconds) return;
   seconds_without_buttons_ = 0;
@@ -137,7 +139,8 @@ bool Driver::WaitFor(const std::function<bool()>& done, float seconds) {
 }
 
 void Driver::Until(std::string_view name, float seconds) {
-  if (WaitFor([&] { return Scene::ActiveName() == name || FindActive(Scene::Roots(), name); }, seconds)) return;
+  if (WaitFor([&] { return Scene::ActiveName() == name || FindActive(Scene::Roots(), name); }, seconds))
+    return;
   throw Failure(fmt::format("{} did not come in {}", name, State().Dump()));
 }
 
@@ -148,7 +151,8 @@ void Driver::Tap(std::string_view name) {
     const auto before = std::exchange(found, FindButton(name));
     return before && found && glm::distance(before->position, found->position) < 2;
   };
-  if (!WaitFor(at_rest, kTapPatience)) throw Failure(fmt::format("{} cannot be tapped in {}", name, State().Dump()));
+  if (!WaitFor(at_rest, kTapPatience))
+    throw Failure(fmt::format("{} cannot be tapped in {}", name, State().Dump()));
   Tap(found->position);
 }
 
@@ -230,7 +234,9 @@ Command::Command(std::string name, std::function<Json(Driver&, const Words&)> ru
   Immortal<Extensions>().commands[std::move(name)] = std::move(run);
 }
 
-StateFields::StateFields(std::function<void(Json&)> add) { Immortal<Extensions>().state_fields.push_back(std::move(add)); }
+StateFields::StateFields(std::function<void(Json&)> add) {
+  Immortal<Extensions>().state_fields.push_back(std::move(add));
+}
 
 Verb::Verb(std::string name, std::string usage, Run run) {
   Immortal<Extensions>().verbs[std::move(name)] = {std::move(usage), std::move(run)};
@@ -244,7 +250,8 @@ const Verb::Run* Verb::Find(const std::string& name) {
 
 std::string Verb::Usage() {
   std::string text = "usage: pellwick-drive VERB [--data-dir DIR] [--seed N] [--size WxH] [--developer]\n";
-  for (const auto& [name, verb] : Immortal<Extensions>().verbs) text += fmt::format("  {} {}\n", name, verb.first);
+  for (const auto& [name, verb] : Immortal<Extensions>().verbs)
+    text += fmt::format("  {} {}\n", name, verb.first);
   return text;
 }
 
@@ -252,15 +259,23 @@ int RunInNewProcess(std::string_view script, const Options& options) {
   const platform::TemporaryFolder folder;
   const std::string file = folder.Path() + "/rest.play";
   std::ofstream(file) << script;
-  Words words = {platform::ProgramFolder() + "/pellwick-drive", "script", file, "--data-dir", options.data_folder,
-                 "--seed", std::to_string(options.seed), "--size", fmt::format("{}x{}", options.size.x, options.size.y)};
+  Words words = {platform::ProgramFolder() + "/pellwick-drive",
+                 "script",
+                 file,
+                 "--data-dir",
+                 options.data_folder,
+                 "--seed",
+                 std::to_string(options.seed),
+                 "--size",
+                 fmt::format("{}x{}", options.size.x, options.size.y)};
   if (options.developer) words.push_back("--developer");
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;
   int status = 0;
-  if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0 || waitpid(child, &status, 0) < 0) {
+  if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0 ||
+      waitpid(child, &status, 0) < 0) {
     throw Failure("cannot start " + words[0]);
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;

@@ -14,7 +14,8 @@ std::optional<std::string> TakeOption(drive::Words& words, std::string_view opti
 drive::Options TakeOptions(drive::Words& words) {
   drive::Options options;
   options.data_folder = TakeOption(words, "--data-dir").value_or("");
-  if (const auto seed = TakeOption(words, "--seed")) options.seed = static_cast<int64_t>(drive::Number({*seed}, 0));
+  if (const auto seed = TakeOption(words, "--seed"))
+    options.seed = static_cast<int64_t>(drive::Number({*seed}, 0));
   if (const auto size = TakeOption(words, "--size")) options.size = platform::ParseSize(*size);
   options.developer = std::erase(words, "--developer") > 0;
   return options;

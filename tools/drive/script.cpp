@@ -67,8 +67,10 @@ void Expect(Driver& driver, const Words& words) {
 Json ListButtons(Driver& driver, const Words&) {
   Json::Array buttons;
   for (const auto& [object, position] : driver.Buttons()) {
-    buttons.push_back(Json::Object{{"name", object->Name()}, {"path", object->Path()},
-                                   {"x", std::lround(position.x)}, {"y", std::lround(position.y)}});
+    buttons.push_back(Json::Object{{"name", object->Name()},
+                                   {"path", object->Path()},
+                                   {"x", std::lround(position.x)},
+                                   {"y", std::lround(position.y)}});
   }
   return Json::Object{{"buttons", buttons}};
 }
@@ -82,22 +84,26 @@ Command Silent(std::string name, void (*run)(Driver&, const Words&)) {
 
 const Command kCommands[] = {
     Silent("wait", [](Driver& driver, const Words& words) { driver.Wait(Seconds(words, 0)); }),
-    Silent("until", [](Driver& driver, const Words& words) { driver.Until(words.at(0), Seconds(words, 1, 30)); }),
+    Silent("until",
+           [](Driver& driver, const Words& words) { driver.Until(words.at(0), Seconds(words, 1, 30)); }),
     Silent("tap", Tap),
     Silent("drag", Drag),
     Silent("hold", Hold),
     Silent("key", PressKey),
-    Silent("wheel", [](Driver& driver, const Words& words) {
-      Input::QueueWheel(static_cast<float>(Number(words, 0)));
-      driver.Step();
-    }),
-    Silent("type", [](Driver& driver, const Words& words) {
-      Input::QueueText(Rest(words));
-      driver.Step();
-    }),
+    Silent("wheel",
+           [](Driver& driver, const Words& words) {
+             Input::QueueWheel(static_cast<float>(Number(words, 0)));
+             driver.Step();
+           }),
+    Silent("type",
+           [](Driver& driver, const Words& words) {
+             Input::QueueText(Rest(words));
+             driver.Step();
+           }),
     Silent("pause", [](Driver& driver, const Words&) { driver.Host().Engine().SetPaused(true); }),
     Silent("resume", [](Driver& driver, const Words&) { driver.Host().Engine().SetPaused(false); }),
-    Silent("clock", [](Driver& driver, const Words& words) { driver.Host().Clock().MoveWallClock(Number(words, 0)); }),
+    Silent("clock",
+           [](Driver& driver, const Words& words) { driver.Host().Clock().MoveWallClock(Number(words, 0)); }),
     Silent("expect", Expect),
     Silent("shot", [](Driver& driver, const Words& words) { driver.Shot(Rest(words)); }),
     Silent("allow-error", [](Driver& driver, const Words& words) { driver.AllowError(Rest(words)); }),

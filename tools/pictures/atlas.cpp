@@ -72,7 +72,8 @@ std::vector<Page> Pack(std::vector<Drawing>& drawings) {
   constexpr int kLargeArea = kPageSize * kPageSize / 4;
   std::ranges::stable_sort(drawings, std::greater(), &Drawing::height);
   Page tall(2 * kPageSize);
-  if (!drawings.empty() && std::ranges::all_of(drawings, [&](const Drawing& d) { return tall.Place(d); })) return {tall};
+  if (!drawings.empty() && std::ranges::all_of(drawings, [&](const Drawing& d) { return tall.Place(d); }))
+    return {tall};
 
   std::map<std::string, int> areas;
   for (const Drawing& drawing : drawings) areas[FolderOf(drawing)] += drawing.width * drawing.height;

@@ -51,7 +51,8 @@ class TorvikHttpManager : public OrvaneFramework::Singleton<TorvikHttpManager> {
   /// Sent at once.
   std::shared_ptr<TorvikHttpRequest> Get(Owner owner, std::string url, OnResponse onResponse);
   /// Sent in the next update.
-  void Post(Owner owner, std::string url, std::string postData, OnResponse onResponse, Web::Headers headers = {});
+  void Post(Owner owner, std::string url, std::string postData, OnResponse onResponse,
+            Web::Headers headers = {});
 
   void OnUpdate() override;
 
@@ -85,7 +86,8 @@ enum class PostResponseType { None = -1, Success, Error };
 /// Checks a feedback message, and passes on the answer of whoever sends it.
 class MK_UserQuestionManager : public SimpleSingleton<MK_UserQuestionManager> {
  public:
-  void SendUserQuestion(const std::string& title, const std::string& content, std::function<void(bool)> onFinish);
+  void SendUserQuestion(const std::string& title, const std::string& content,
+                        std::function<void(bool)> onFinish);
   void OnResponseSendQuestion(PostResponseType responseType, std::string_view data);
 
  private:

@@ -21,7 +21,8 @@ REGISTER_COMPONENT(MK_NativeCallback);
 void SocialNetAccount::Login(Finished onFinish) {
   if (!NetworkUtility::IsConnectInternet()) return onFinish(false, kOffline);
   _onFinishSocialData = std::move(onFinish);
-  SocialNetManager::Instance()->FbLogin(std::bind_front(&SocialNetAccount::OnLoginFbSucceed, this), std::bind_front(&SocialNetAccount::OnLoginFbFailed, this));
+  SocialNetManager::Instance()->FbLogin(std::bind_front(&SocialNetAccount::OnLoginFbSucceed, this),
+                                        std::bind_front(&SocialNetAccount::OnLoginFbFailed, this));
 }
 
 void SocialNetAccount::Logout(Finished onFinish) {
@@ -41,7 +42,9 @@ void SocialNetAccount::OnLoginFbSucceed(const AccessToken& token) {
   OnResponseBindSocialAccount(token.UserId);
 }
 
-void SocialNetAccount::OnLoginFbFailed(bool isCancel, const std::string& errorInfo) { Finish(false, isCancel ? "User canceled" : errorInfo); }
+void SocialNetAccount::OnLoginFbFailed(bool isCancel, const std::string& errorInfo) {
+  Finish(false, isCancel ? "User canceled" : errorInfo);
+}
 
 void SocialNetAccount::OnRepSocialAccount(bool isBind, const std::string& fbId) {
   MK_UserInfoManager::Instance()->OverwriteFbId(isBind, fbId);
@@ -88,7 +91,9 @@ void SocialNetManager::FbLogout() {
 
 void SocialNetManager::OnHideStage(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }
 
-bool SocialNetManager::IsShowShareBonus() { return MK_UserInfoManager::Instance()->Info.ShareCountToday <= 0; }
+bool SocialNetManager::IsShowShareBonus() {
+  return MK_UserInfoManager::Instance()->Info.ShareCountToday <= 0;
+}
 
 void MK_LoginManager::Login() {
   using namespace Torvik::Construct;
@@ -98,6 +103,7 @@ void MK_LoginManager::Login() {
 
 void MK_LoginManager::FinishDownloading() {
   using namespace OrvaneFramework;
-  ABTestManager::Instance()->SetABTestGroup(static_cast<ABTestType>(MK_UserInfoManager::Instance()->Info.ABTestId));
+  ABTestManager::Instance()->SetABTestGroup(
+      static_cast<ABTestType>(MK_UserInfoManager::Instance()->Info.ABTestId));
   IsDownloading = false;
 }

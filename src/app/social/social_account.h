@@ -45,7 +45,9 @@ class SocialAccountManager : public SimpleSingleton<SocialAccountManager> {
  public:
   ISocialAccount* GetSocialNetAccount() { return &_socialNetAccount; }
   /// The account's key.
-  static std::string GetSocialAccount(SocialAccountType type, const std::string& id) { return type == SocialAccountType::SocialNet ? "fb_" + id : id; }
+  static std::string GetSocialAccount(SocialAccountType type, const std::string& id) {
+    return type == SocialAccountType::SocialNet ? "fb_" + id : id;
+  }
 
  private:
   SocialNetAccount _socialNetAccount;
@@ -59,7 +61,8 @@ class SocialNetManager : public SimpleSingleton<SocialNetManager> {
 
   static constexpr int RewardId = 20001;
   static constexpr int LoginRewardCount = 1000;
-  static inline const std::map<ShareType, int> shareRewardDict = {{ShareType::Screenshot, 100}, {ShareType::Postcard, 100}};
+  static inline const std::map<ShareType, int> shareRewardDict = {{ShareType::Screenshot, 100},
+                                                                  {ShareType::Postcard, 100}};
 
   void InitSDK();
   void FbLogin(OnFbLoginSucceed onFbLoginSucceed, OnFbLoginFailed onFbLoginFailed);

@@ -10,7 +10,9 @@ Routine NextFrameDo(std::function<void()> work) {
   work();
 }
 
-void Later(std::function<void()> work) { RoutineRunner::Instance().Start(Owner::Application(), NextFrameDo(std::move(work))); }
+void Later(std::function<void()> work) {
+  RoutineRunner::Instance().Start(Owner::Application(), NextFrameDo(std::move(work)));
+}
 
 }  // namespace
 
@@ -19,7 +21,8 @@ SocialClient& SocialClient::Current() { return port ? *port : Immortal<LocalSoci
 void LocalSocialClient::Note(const std::string& call) { Log::Info("[LocalSocialClient] {}", call); }
 
 // It has no window, so the game is never hidden.
-void LocalSocialClient::Initialize(std::function<void()> on_done, std::function<void(bool)> /*on_visibility*/) {
+void LocalSocialClient::Initialize(std::function<void()> on_done,
+                                   std::function<void(bool)> /*on_visibility*/) {
   Later([this, on_done] {
     initialized_ = true;
     if (on_done) on_done();
@@ -28,7 +31,8 @@ void LocalSocialClient::Initialize(std::function<void()> on_done, std::function<
 
 void LocalSocialClient::LogIn(Texts permissions, bool for_publishing, OnResult on_result) {
   Answer(for_publishing ? "log in to publish" : "log in", [=, this](SocialResult result) {
-    if (OrvaneFramework::MK_SocialNetUtility::ResultValid(result) && !result.Cancelled) token_ = result.Token = {"local-player", permissions};
+    if (OrvaneFramework::MK_SocialNetUtility::ResultValid(result) && !result.Cancelled)
+      token_ = result.Token = {"local-player", permissions};
     if (on_result) on_result(result);
   });
 }

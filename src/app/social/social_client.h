@@ -53,7 +53,8 @@ class SocialClient {
   virtual void SendRequest(const Request& request, OnResult on_result) = 0;
   virtual void ShareLink(const Link& link, OnResult on_result) = 0;
   virtual void SetUserId(const std::string& id) = 0;
-  virtual void LogEvent(const std::string& name, std::optional<float> value, const std::map<std::string, std::string>& fields) = 0;
+  virtual void LogEvent(const std::string& name, std::optional<float> value,
+                        const std::map<std::string, std::string>& fields) = 0;
 };
 
 /// A network of one player. Each call succeeds, unless an answer has been scripted for it.
@@ -67,10 +68,17 @@ class LocalSocialClient : public SocialClient {
   void LogOut() override { token_.reset(); }
   std::optional<AccessToken> CurrentToken() const override { return token_; }
   void Query(const std::string& query, OnResult on_result) override { Answer(query, std::move(on_result)); }
-  void SendRequest(const Request& request, OnResult on_result) override { Answer("request " + request.title, std::move(on_result)); }
-  void ShareLink(const Link& link, OnResult on_result) override { Answer("share " + link.address, std::move(on_result)); }
+  void SendRequest(const Request& request, OnResult on_result) override {
+    Answer("request " + request.title, std::move(on_result));
+  }
+  void ShareLink(const Link& link, OnResult on_result) override {
+    Answer("share " + link.address, std::move(on_result));
+  }
   void SetUserId(const std::string& /*id*/) override { Note("user id"); }
-  void LogEvent(const std::string& name, std::optional<float>, const std::map<std::string, std::string>&) override { Note("event " + name); }
+  void LogEvent(const std::string& name, std::optional<float>,
+                const std::map<std::string, std::string>&) override {
+    Note("event " + name);
+  }
 
   /// Given to the next calls, in order.
   std::deque<SocialResult> ScriptedAnswers;
@@ -94,21 +102,43 @@ class MK_SocialNetUtility {
 
   static bool IsLoggedIn() { return Client().CurrentToken().has_value(); }
   static void InitSDK(std::function<void()> onInitialized) { Client().Initialize(std::move(onInitialized)); }
-  static void LogInWithDefaultPermission(OnResult then) { LogInWithPermission({"public_profile", "email"}, then); }
-  static void LogInWithPermission(Texts permissions, OnResult then) { Client().LogIn(permissions, false, then); }
-  static void LogInWithPublishPermission(Texts permissions, OnResult then) { Client().LogIn(permissions, true, then); }
+  static void LogInWithDefaultPermission(OnResult then) {
+    LogInWithPermission({"public_profile", "email"}, then);
+  }
+  static void LogInWithPermission(Texts permissions, OnResult then) {
+    Client().LogIn(permissions, false, then);
+  }
+  static void LogInWithPublishPermission(Texts permissions, OnResult then) {
+    Client().LogIn(permissions, true, then);
+  }
   static void LogOut() { Client().LogOut(); }
 
   static void GetSocialNetInfo(Text query, OnResult then) { Client().Query(query, then); }
-  static void GetBasicSocialNetInfo(Text socialNetID, OnResult then) { GetSocialNetInfo("/" + socialNetID + "/?fields=name,id,picture.type(normal)", then); }
-  static void GetBasicSelfInfo(OnResult then) { GetSocialNetInfo("/me/?fields=name,email,id,picture.type(normal)", then); }
-  static void GetFriendsInfo(OnResult then) { GetSocialNetInfo("me/friends?fields=name,id,picture.type(normal)&limit=5000", then); }
-  static void GetInvitableFriendsInfo(OnResult then) { GetSocialNetInfo("/me/invitable_friends?fields=name,id,picture.type(normal)&limit=5000", then); }
+  static void GetBasicSocialNetInfo(Text socialNetID, OnResult then) {
+    GetSocialNetInfo("/" + socialNetID + "/?fields=name,id,picture.type(normal)", then);
+  }
+  static void GetBasicSelfInfo(OnResult then) {
+    GetSocialNetInfo("/me/?fields=name,email,id,picture.type(normal)", then);
+  }
+  static void GetFriendsInfo(OnResult then) {
+    GetSocialNetInfo("me/friends?fields=name,id,picture.type(normal)&limit=5000", then);
+  }
+  static void GetInvitableFriendsInfo(OnResult then) {
+    GetSocialNetInfo("/me/invitable_friends?fields=name,id,picture.type(normal)&limit=5000", then);
+  }
 
-  static void InviteFriends(Texts tokens, Text title, Text content, OnResult then) { Client().SendRequest({.message = content, .recipients = tokens, .title = title}, then); }
-  static void ShareInformation(Text title, Text content, OnResult then) { Client().SendRequest({.message = content, .filters = {"app_users"}, .title = title}, then); }
-  static void ShareApp(Text title, Text content, Text contentUri, Text photoUri, OnResult then) { Client().ShareLink({contentUri, title, content, photoUri}, then); }
-  static bool ResultValid(const SocialResult& result) { return result.Error.empty() && !result.RawResult.empty(); }
+  static void InviteFriends(Texts tokens, Text title, Text content, OnResult then) {
+    Client().SendRequest({.message = content, .recipients = tokens, .title = title}, then);
+  }
+  static void ShareInformation(Text title, Text content, OnResult then) {
+    Client().SendRequest({.message = content, .filters = {"app_users"}, .title = title}, then);
+  }
+  static void ShareApp(Text title, Text content, Text contentUri, Text photoUri, OnResult then) {
+    Client().ShareLink({contentUri, title, content, photoUri}, then);
+  }
+  static bool ResultValid(const SocialResult& result) {
+    return result.Error.empty() && !result.RawResult.empty();
+  }
 
  private:
   static SocialClient& Client() { return SocialClient::Current(); }

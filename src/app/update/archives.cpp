@@ -20,7 +20,8 @@ constexpr int kGzipWindow = 15 + 16;
 /// A new archive, which is finished and closed however its filling ends.
 class Packer {
  public:
-  Packer(const fs::path& file, int level) : archive_(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr)), level_(level) {
+  Packer(const fs::path& file, int level)
+      : archive_(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr)), level_(level) {
     if (!archive_) throw std::runtime_error("Cannot create " + file.string());
   }
   Packer(const Packer&) = delete;
@@ -40,7 +41,8 @@ class Packer {
     zip_source_t* source = zip_source_buffer(archive_, kept.data(), kept.size(), 0);
     const zip_int64_t index = zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) zip_source_free(source);
-    return index >= 0 && zip_set_file_compression(archive_, index, level_ > 0 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, level_) == 0;
+    return index >= 0 &&
+           zip_set_file_compression(archive_, index, level_ > 0 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, level_) == 0;
   }
 
   bool AddFolder(const fs::path& folder, const std::string& parent) {
@@ -65,17 +67,20 @@ class Packer {
 };
 
 std::string ReadEntry(zip_t* archive, zip_int64_t index) {
-  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0), &zip_fclose);
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0),
+                                                               &zip_fclose);
   std::string bytes;
   char chunk[kChunk];
-  for (zip_int64_t count; (count = file ? zip_fread(file.get(), chunk, kChunk) : -1) != 0; bytes.append(chunk, count)) {
+  for (zip_int64_t count; (count = file ? zip_fread(file.get(), chunk, kChunk) : -1) != 0;
+       bytes.append(chunk, count)) {
     if (count < 0) throw std::runtime_error("The archive has a corrupt entry");
   }
   return bytes;
 }
 
 /// Runs a started stream over all of `input`, and ends it.
-std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int flush, int (*end)(z_streamp)) {
+std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int flush,
+                 int (*end)(z_streamp)) {
   stream.next_in = reinterpret_cast<const Bytef*>(input.data());
   stream.avail_in = static_cast<uInt>(input.size());
   std::string output;
@@ -97,18 +102,21 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp
 std::optional<fs::path> PathInside(const fs::path& folder, std::string name) {
   std::ranges::replace(name, '\\', '/');
   const fs::path plain = fs::path(name).lexically_normal();
-  if (plain.empty() || plain.is_absolute() || *plain.begin() == ".." || name.find('\0') != name.npos) return std::nullopt;
+  if (plain.empty() || plain.is_absolute() || *plain.begin() == ".." || name.find('\0') != name.npos)
+    return std::nullopt;
   return folder / plain;
 }
 
 void WriteWholeFile(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path());
-  if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) throw std::runtime_error("Cannot write " + file.string());
+  if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush))
+    throw std::runtime_error("Cannot write " + file.string());
 }
 
 std::vector<MK_ZipHelper::Entry> MK_ZipHelper::ReadEntries(std::span<const char> data) {
   zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, nullptr);
-  const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open_from_source(source, ZIP_RDONLY, nullptr), &zip_discard);
+  const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open_from_source(source, ZIP_RDONLY, nullptr),
+                                                         &zip_discard);
   if (!archive) {
     zip_source_free(source);
     throw std::runtime_error("The archive is corrupt");
@@ -136,11 +144,13 @@ void MK_ZipHelper::UnZip(std::span<const char> data, const Path& ZipedFolder) {
 }
 
 void MK_ZipHelper::UnZip(const Path& FileToUpZip, const Path& ZipedFolder) {
-  if (const auto bytes = FileHelper::ReadFromStreamingAsset(FileToUpZip)) UnZip(std::span(*bytes), ZipedFolder);
+  if (const auto bytes = FileHelper::ReadFromStreamingAsset(FileToUpZip))
+    UnZip(std::span(*bytes), ZipedFolder);
 }
 
 bool MK_ZipHelper::Zip(const Path& FileToZip, const Path& ZipedFile, int level) {
-  return fs::is_regular_file(FileToZip) ? ZipFile(FileToZip, ZipedFile, level) : ZipFileDictory(FileToZip, ZipedFile, level);
+  return fs::is_regular_file(FileToZip) ? ZipFile(FileToZip, ZipedFile, level)
+                                        : ZipFileDictory(FileToZip, ZipedFile, level);
 }
 
 bool MK_ZipHelper::ZipFileDictory(const Path& FolderToZip, const Path& ZipedFile, int level) {
@@ -150,7 +160,8 @@ bool MK_ZipHelper::ZipFileDictory(const Path& FolderToZip, const Path& ZipedFile
 }
 
 bool MK_ZipHelper::ZipFile(const Path& FileToZip, const Path& ZipedFile, int level) {
-  if (!fs::is_regular_file(FileToZip)) throw std::runtime_error("指定要压缩的文件: " + FileToZip.string() + " 不存在!");
+  if (!fs::is_regular_file(FileToZip))
+    throw std::runtime_error("指定要压缩的文件: " + FileToZip.string() + " 不存在!");
   Packer packer(ZipedFile, level);
   return packer.AddFile(FileToZip, FileToZip.filename()) && packer.Close();
 }

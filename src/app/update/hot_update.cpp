@@ -21,7 +21,10 @@ using Job = std::function<void()>;
 constexpr const char* kStagedSuffix = ".download";
 
 std::string DataFolder() { return Ports::device->Facts().data_folder; }
-std::string ShippedFolder() { return fs::path(MK_ConstructUtility::FileToStreamingPath(HotUpdateConstant::MANIFEST_FILE_NAME)).parent_path(); }
+std::string ShippedFolder() {
+  return fs::path(MK_ConstructUtility::FileToStreamingPath(HotUpdateConstant::MANIFEST_FILE_NAME))
+      .parent_path();
+}
 std::string TextOf(const fs::path& file) { return FileHelper::ReadFromStreamingAsset(file).value_or(""); }
 
 /// A bundle is a zip of assets. Each answers to its file's name, with and without the extension.
@@ -109,12 +112,15 @@ class FetchingStep : public HotUpdateFSMBase {
     const char* server_error;
   };
 
-  FetchingStep(HotUpdateFSM& machine, EUpdateStep step, Wording wording) : HotUpdateFSMBase(machine, step), wording_(wording) {}
+  FetchingStep(HotUpdateFSM& machine, EUpdateStep step, Wording wording)
+      : HotUpdateFSMBase(machine, step), wording_(wording) {}
 
   void DoBeforeEntering() final {
     if (!NetworkUtility::IsConnectInternet()) return FinishWith(wording_.offline);
     Manager().SendGetRequest(HotUpdateConstant::PATCH_URL_ROOT() + wording_.file,
-                             [this](const std::string& text, const std::string& error) { Manager().StartRoutine(Gate(text, error)); });
+                             [this](const std::string& text, const std::string& error) {
+                               Manager().StartRoutine(Gate(text, error));
+                             });
   }
 
  private:
@@ -140,7 +146,8 @@ class HotUpdateFSM_Init : public HotUpdateFSMBase {
   explicit HotUpdateFSM_Init(HotUpdateFSM& machine) : HotUpdateFSMBase(machine, UPDATE_STEP_INIT) {}
 
   void Reason() override {
-    if (HotUpdateConstant::PATCH_URL_ROOT().empty() || !NetworkUtility::IsConnectInternet()) return FinishWith("[HotUpdate] no network, finish");
+    if (HotUpdateConstant::PATCH_URL_ROOT().empty() || !NetworkUtility::IsConnectInternet())
+      return FinishWith("[HotUpdate] no network, finish");
     TransitionTo(UPDATE_STEP_DOWN_VERSION_FILE);
   }
 };
@@ -148,8 +155,10 @@ class HotUpdateFSM_Init : public HotUpdateFSMBase {
 class HotUpdateFSM_DownloadVersion : public FetchingStep {
  public:
   explicit HotUpdateFSM_DownloadVersion(HotUpdateFSM& machine)
-      : FetchingStep(machine, UPDATE_STEP_DOWN_VERSION_FILE, {HotUpdateConstant::REVISION_FILE_NAME,
-          "[HotUpdate] no network when down version file, finish", "[HotUpdate] error when get version from server "}) {}
+      : FetchingStep(
+            machine, UPDATE_STEP_DOWN_VERSION_FILE,
+            {HotUpdateConstant::REVISION_FILE_NAME, "[HotUpdate] no network when down version file, finish",
+             "[HotUpdate] error when get version from server "}) {}
 
  private:
   void OnText(const std::string& text) override {
@@ -167,13 +176,16 @@ class HotUpdateFSM_DownloadVersion : public FetchingStep {
 class HotUpdateFSM_DownloadBundleVersions : public FetchingStep {
  public:
   explicit HotUpdateFSM_DownloadBundleVersions(HotUpdateFSM& machine)
-      : FetchingStep(machine, UPDATE_STEP_DOWN_BUNDLE_VERSIONS_FILE, {HotUpdateConstant::BUNDLE_VERSIONS_FILE_NAME,
-          "[HotUpdate] no network when down bundle versions file, finish", "[HotUpdate] error when get bundle versions from server "}) {}
+      : FetchingStep(machine, UPDATE_STEP_DOWN_BUNDLE_VERSIONS_FILE,
+                     {HotUpdateConstant::BUNDLE_VERSIONS_FILE_NAME,
+                      "[HotUpdate] no network when down bundle versions file, finish",
+                      "[HotUpdate] error when get bundle versions from server "}) {}
 
  private:
   void OnText(const std::string& text) override {
     if (text.empty()) return FinishWith("[HotUpdate] no valid bundle versions");
-    for (const auto& [name, version] : UpdateFiles::ParseBundleVersions(TextOf(HotUpdateConstant::BUNDLE_VERSIONS_FILE_PATH()))) {
+    for (const auto& [name, version] :
+         UpdateFiles::ParseBundleVersions(TextOf(HotUpdateConstant::BUNDLE_VERSIONS_FILE_PATH()))) {
       LocalBundleVersionDict[name] = version;
     }
     for (const auto& [name, version] : UpdateFiles::ParseBundleVersions(text)) {
@@ -198,9 +210,10 @@ class HotUpdateFSM_DownloadBundleVersions : public FetchingStep {
 
   Routine Download(const std::string& name) {
     std::optional<std::string> bytes;
-    Routine getting = HotUpdateManager::CrGet(HotUpdateConstant::PATCH_URL_ROOT() + name, [&](const std::string& body, const std::string& error) {
-      if (error.empty()) bytes = body;
-    });
+    Routine getting = HotUpdateManager::CrGet(HotUpdateConstant::PATCH_URL_ROOT() + name,
+                                              [&](const std::string& body, const std::string& error) {
+                                                if (error.empty()) bytes = body;
+                                              });
     co_await std::move(getting);
     if (!bytes) co_return TransitionTo(UPDATE_STEP_FAIL);
     const Job keep = [&] { mFSM.Stage(name, *bytes); };
@@ -214,8 +227,10 @@ class HotUpdateFSM_DownloadBundleVersions : public FetchingStep {
 class HotUpdateFSM_DownloadManifest : public FetchingStep {
  public:
   explicit HotUpdateFSM_DownloadManifest(HotUpdateFSM& machine)
-      : FetchingStep(machine, UPDATE_STEP_DOWN_MANIFEST_FILE, {HotUpdateConstant::MANIFEST_FILE_NAME,
-          "[HotUpdate] no network when down version file, finish", "[HotUpdate] error when get manifest from server "}) {}
+      : FetchingStep(
+            machine, UPDATE_STEP_DOWN_MANIFEST_FILE,
+            {HotUpdateConstant::MANIFEST_FILE_NAME, "[HotUpdate] no network when down version file, finish",
+             "[HotUpdate] error when get manifest from server "}) {}
 
  private:
   void OnText(const std::string& text) override {
@@ -233,15 +248,17 @@ class HotUpdateFSM_DownloadManifest : public FetchingStep {
 /// Fetches one whole archive of patches, and unpacks it into its version's folder.
 class HotUpdateFSM_DownResources : public HotUpdateFSMBase {
  public:
-  explicit HotUpdateFSM_DownResources(HotUpdateFSM& machine) : HotUpdateFSMBase(machine, UPDATE_STEP_DOWN_RESOURCE_FILES) {}
+  explicit HotUpdateFSM_DownResources(HotUpdateFSM& machine)
+      : HotUpdateFSMBase(machine, UPDATE_STEP_DOWN_RESOURCE_FILES) {}
 
   void Reason() override {
     if (request_) return Manager().OnDownLoadPatchProgress(request_->GetProgress());
     if (!HotUpdateBlackBoard::TargetPatchInfo) return TransitionTo(UPDATE_STEP_FAIL);
     mTargetPatch = *HotUpdateBlackBoard::TargetPatchInfo;
     Log::Warning("[HotUpdate] start download");
-    request_ = TorvikHttpManager::Instance()->Get(&Manager(), HotUpdateConstant::PATCH_URL_ROOT() + mTargetPatch.path,
-                                                  std::bind_front(&HotUpdateFSM_DownResources::OnArchive, this));
+    request_ = TorvikHttpManager::Instance()->Get(
+        &Manager(), HotUpdateConstant::PATCH_URL_ROOT() + mTargetPatch.path,
+        std::bind_front(&HotUpdateFSM_DownResources::OnArchive, this));
   }
 
  private:
@@ -270,7 +287,8 @@ class HotUpdateFSM_DownResources : public HotUpdateFSMBase {
 
 class HotUpdateFSM_OverrideVersion : public HotUpdateFSMBase {
  public:
-  explicit HotUpdateFSM_OverrideVersion(HotUpdateFSM& machine) : HotUpdateFSMBase(machine, UPDATE_STEP_COPY_RESOURCE_FILES) {}
+  explicit HotUpdateFSM_OverrideVersion(HotUpdateFSM& machine)
+      : HotUpdateFSMBase(machine, UPDATE_STEP_COPY_RESOURCE_FILES) {}
 
   void DoBeforeEntering() override {
     Manager().CurrentVersion = HotUpdateManager::TargetRevision;
@@ -287,11 +305,14 @@ class HotUpdateFSM_Finish : public HotUpdateFSMBase {
     Log::Info("[HotUpdate] FSM_Finish ");
     mFSM.DropStaged();
     const bool shipped_is_newer = Manager().CurrentVersion < Manager().StreamingAssetsVersion;
-    const fs::path folder = HotUpdateManager::CurrentLocalPath = shipped_is_newer ? ShippedFolder() : DataFolder();
+    const fs::path folder = HotUpdateManager::CurrentLocalPath =
+        shipped_is_newer ? ShippedFolder() : DataFolder();
     GameDebug::LogWarning("[HotUpdate] local path: " + folder.string());
     std::vector<HotUpdatePatchData> patches;
-    if (const std::string manifest = TextOf(folder / HotUpdateConstant::MANIFEST_FILE_NAME); !manifest.empty()) {
-      Guarded([&] { patches = DravoUtils::CSVReader::ParseCSVFileWithContent<HotUpdatePatchData>(manifest, 4); });
+    if (const std::string manifest = TextOf(folder / HotUpdateConstant::MANIFEST_FILE_NAME);
+        !manifest.empty()) {
+      Guarded(
+          [&] { patches = DravoUtils::CSVReader::ParseCSVFileWithContent<HotUpdatePatchData>(manifest, 4); });
     }
     if (Manager().Controller) Manager().Controller->OnPatchDone(patches);
   }
@@ -323,9 +344,12 @@ void HotUpdateFSM::Init() {
     for (const EUpdateStep to : targets) AddTransition(static_cast<int>(from), static_cast<int>(to));
   };
   allow(UPDATE_STEP_INIT, {UPDATE_STEP_DOWN_VERSION_FILE, UPDATE_STEP_FINISHED, UPDATE_STEP_FAIL});
-  allow(UPDATE_STEP_DOWN_VERSION_FILE, {UPDATE_STEP_DOWN_BUNDLE_VERSIONS_FILE, UPDATE_STEP_FINISHED, UPDATE_STEP_FAIL});
-  allow(UPDATE_STEP_DOWN_BUNDLE_VERSIONS_FILE, {UPDATE_STEP_DOWN_MANIFEST_FILE, UPDATE_STEP_FINISHED, UPDATE_STEP_FAIL});
-  allow(UPDATE_STEP_DOWN_MANIFEST_FILE, {UPDATE_STEP_DOWN_RESOURCE_FILES, UPDATE_STEP_COPY_RESOURCE_FILES, UPDATE_STEP_FINISHED, UPDATE_STEP_FAIL});
+  allow(UPDATE_STEP_DOWN_VERSION_FILE,
+        {UPDATE_STEP_DOWN_BUNDLE_VERSIONS_FILE, UPDATE_STEP_FINISHED, UPDATE_STEP_FAIL});
+  allow(UPDATE_STEP_DOWN_BUNDLE_VERSIONS_FILE,
+        {UPDATE_STEP_DOWN_MANIFEST_FILE, UPDATE_STEP_FINISHED, UPDATE_STEP_FAIL});
+  allow(UPDATE_STEP_DOWN_MANIFEST_FILE, {UPDATE_STEP_DOWN_RESOURCE_FILES, UPDATE_STEP_COPY_RESOURCE_FILES,
+                                         UPDATE_STEP_FINISHED, UPDATE_STEP_FAIL});
   allow(UPDATE_STEP_DOWN_RESOURCE_FILES, {UPDATE_STEP_COPY_RESOURCE_FILES, UPDATE_STEP_FAIL});
   allow(UPDATE_STEP_COPY_RESOURCE_FILES, {UPDATE_STEP_FINISHED, UPDATE_STEP_FAIL});
   allow(UPDATE_STEP_FAIL, {UPDATE_STEP_FINISHED});
@@ -339,7 +363,8 @@ void HotUpdateFSM::Update() {
 void HotUpdateFSM::Stage(const std::string& name, std::string_view bytes) {
   const std::optional<fs::path> file = PathInside(DataFolder(), name);
   try {
-    if (!file || file->filename().string().starts_with("prefs.db")) throw std::runtime_error(name + " is no place for content");
+    if (!file || file->filename().string().starts_with("prefs.db"))
+      throw std::runtime_error(name + " is no place for content");
     if (std::ranges::count(staged_, *file) == 0) staged_.push_back(*file);
     WriteWholeFile(file->string() + kStagedSuffix, bytes);
     GameDebug::Log("[hotupdate] Saved Data to: " + file->string());
@@ -350,7 +375,8 @@ void HotUpdateFSM::Stage(const std::string& name, std::string_view bytes) {
 }
 
 void HotUpdateFSM::InstallStaged() {
-  for (; !staged_.empty(); staged_.erase(staged_.begin())) fs::rename(staged_.front().string() + kStagedSuffix, staged_.front());
+  for (; !staged_.empty(); staged_.erase(staged_.begin()))
+    fs::rename(staged_.front().string() + kStagedSuffix, staged_.front());
 }
 
 void HotUpdateFSM::DropStaged() {
@@ -381,7 +407,9 @@ Routine HotUpdateManager::CrGet(std::string url, OnResponse onResponse) {
   TorvikHttpRequest request(url);
   const auto failed = [&] { return request.State != TorvikHttpRequest::ResponseState::Success; };
   co_await Attempt(request);
-  if (failed()) GameDebug::LogError(fmt::format("[hotupdate] Error while Downloading from: {} - {}", url, request.GetErrorCode()));
+  if (failed())
+    GameDebug::LogError(
+        fmt::format("[hotupdate] Error while Downloading from: {} - {}", url, request.GetErrorCode()));
   if (failed() && IsForceUpdate) {
     co_await Seconds(RETRY_WAIT_SECONDS);
     co_await Attempt(request);

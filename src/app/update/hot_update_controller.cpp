@@ -22,7 +22,9 @@ void MK_HotUpdateController::Start() {
   HotUpdateManager::Instance()->RegisterObserver(this);
 }
 
-void MK_HotUpdateController::OnDownLoadPatchProgress(float progress) { BroadCastLoadingProgress(static_cast<int>(std::ceil(progress * 100))); }
+void MK_HotUpdateController::OnDownLoadPatchProgress(float progress) {
+  BroadCastLoadingProgress(static_cast<int>(std::ceil(progress * 100)));
+}
 
 void MK_HotUpdateController::BroadCastLoadingProgress(int percent) {
   holds_the_bar_ = true;

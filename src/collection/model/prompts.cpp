@@ -3,8 +3,8 @@
 #include "collection/view/box/open_box_view.h"
 #include "collection/view/dolls/complete_doll_form.h"
 #include "collection/view/main_view.h"
-#include "ui/ui_manager.h"
 #include "ui/dialogs/warning_form.h"
+#include "ui/ui_manager.h"
 
 namespace Torvik::Construct::CollectionPrompts {
 

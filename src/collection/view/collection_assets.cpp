@@ -42,7 +42,9 @@ SceneObject* DollsHouseUtil::LoadDollsHouse(const std::string& houseName) {
 }
 
 const Sprite* DollsHouseUtil::LoadIcons(IconType type, int id) {
-  constexpr std::string_view kAtlases[] = {"Atlas/AT_Icons_Dolls", "Atlas/AT_Icons_Items", "Atlas/AT_Icons_SubscribePet"};
+  constexpr std::string_view kAtlases[] = {"Atlas/AT_Icons_Dolls", "Atlas/AT_Icons_Items",
+                                           "Atlas/AT_Icons_SubscribePet"};
   const auto atlas = static_cast<size_t>(type);
-  return atlas < std::size(kAtlases) ? Assets::LoadSprite(fmt::format("{}/{}", kAtlases[atlas], id)) : nullptr;
+  return atlas < std::size(kAtlases) ? Assets::LoadSprite(fmt::format("{}/{}", kAtlases[atlas], id))
+                                     : nullptr;
 }

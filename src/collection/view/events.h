@@ -71,7 +71,8 @@ struct ShowDerocateFormEvent : OrvaneGameEvent {};
 struct IsOnLikeBtnEvent : OrvaneGameEvent {};
 
 struct SearchDerocateEvent : OrvaneGameEvent {
-  explicit SearchDerocateEvent(std::optional<Torvik::Construct::DecorationSearch> tag) : SearchTag(std::move(tag)) {}
+  explicit SearchDerocateEvent(std::optional<Torvik::Construct::DecorationSearch> tag)
+      : SearchTag(std::move(tag)) {}
   std::optional<Torvik::Construct::DecorationSearch> SearchTag;
 };
 

@@ -26,7 +26,9 @@ void MainViewCamera::MoveCamera(float pos) {
   MoveCameraTo(std::min(std::max(x, LeftMax), RightMax));
 }
 
-void MainViewCamera::MoveCameraTo(float pos) { Object()->SetLocalPosition(Vec2(pos, Object()->LocalPosition().y)); }
+void MainViewCamera::MoveCameraTo(float pos) {
+  Object()->SetLocalPosition(Vec2(pos, Object()->LocalPosition().y));
+}
 
 void MainViewCamera::OnEnable() {
   Listen<DragHosueEvent>(this, [this](const auto& event) { MoveCamera(event.DragDistence.x); });

@@ -28,4 +28,6 @@ Vec3 InterfacePointAt(Vec2 screen) { return InterfaceCamera().ScreenToWorld(scre
 
 Vec3 HouseToInterface(Vec3 point) { return InterfacePointAt(HouseCamera().WorldToScreen(point)); }
 
-Vec3 InterfaceToHouse(Vec3 point) { return HouseCamera().ScreenToWorld(InterfaceCamera().WorldToScreen(point)); }
+Vec3 InterfaceToHouse(Vec3 point) {
+  return HouseCamera().ScreenToWorld(InterfaceCamera().WorldToScreen(point));
+}

@@ -9,7 +9,8 @@
 /// Shows `count` cells, hides the others, and calls `fill(cell, index)` for those shown.
 /// The list grows by copies of `pattern`, under `parent`.
 template <class Cell, class Fill>
-void FillCells(std::vector<Ref<Cell>>& cells, const Cell* pattern, SceneObject* parent, size_t count, Fill fill) {
+void FillCells(std::vector<Ref<Cell>>& cells, const Cell* pattern, SceneObject* parent, size_t count,
+               Fill fill) {
   while (cells.size() < count) cells.emplace_back(Instantiate(pattern, parent));
   for (size_t index = 0; index < cells.size(); ++index) {
     cells[index]->Object()->SetActive(index < count);
@@ -46,7 +47,8 @@ void ShowWithin(Image& image, const Sprite* picture, float limit);
 /// 0.125 is "12.50 %".
 std::string Percent(float share);
 
-/// The point of the interface under the pointer, and the points at which house and interface overlie each other.
+/// The point of the interface under the pointer, and the points at which house and interface overlie each
+/// other.
 Vec3 InterfacePointAt(Vec2 screen);
 Vec3 HouseToInterface(Vec3 point);
 Vec3 InterfaceToHouse(Vec3 point);

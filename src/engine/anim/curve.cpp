@@ -31,21 +31,36 @@ float Eased(Ease ease, float t) {
   if (t <= 0 || t >= 1) return Clamp01(t);
   const float u = 1 - t;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::Step: return 0;
-    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine: return std::sin(t * kPi / 2);
-    case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - u * u;
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * u * u;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - u * u * u;
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * u * u * u;
-    case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
-    case Ease::OutBack: return 1 - u * u * ((kBack + 1) * u - kBack);
-    case Ease::OutBounce: return Bounce(t);
-    case Ease::OutElastic: return 1 + std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * 2 * kPi / 3);
+    case Ease::Linear:
+      return t;
+    case Ease::Step:
+      return 0;
+    case Ease::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2);
+    case Ease::InOutSine:
+      return (1 - std::cos(t * kPi)) / 2;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - u * u;
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * u * u;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1 - u * u * u;
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 - 4 * u * u * u;
+    case Ease::InBack:
+      return t * t * ((kBack + 1) * t - kBack);
+    case Ease::OutBack:
+      return 1 - u * u * ((kBack + 1) * u - kBack);
+    case Ease::OutBounce:
+      return Bounce(t);
+    case Ease::OutElastic:
+      return 1 + std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * 2 * kPi / 3);
   }
   return t;
 }

@@ -116,7 +116,8 @@ std::vector<Vec3> SampleSpline(const std::vector<Vec3>& points) {
     const Vec3 a = point(i - 1), b = point(i), c = point(i + 1), d = point(i + 2);
     for (int step = 0; step < kSamplesPerSegment; ++step) {
       const float t = static_cast<float>(step) / kSamplesPerSegment;
-      samples.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+      samples.push_back(
+          b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
     }
   }
   samples.push_back(points.back());
@@ -183,7 +184,8 @@ void TweenState::ShowCycle(float time) {
     const Member member = members[i];
     if (backwards && !member.tween->begin) continue;
     if (backwards) member.tween->finished = false;
-    if (backwards || reached + kTolerance >= member.at) member.tween->Seek(std::max(reached - member.at, 0.f));
+    if (backwards || reached + kTolerance >= member.at)
+      member.tween->Seek(std::max(reached - member.at, 0.f));
   }
 }
 
@@ -213,26 +215,44 @@ Tween Tween::SetEase(Ease ease) const {
     it.curve.reset();
   });
 }
-Tween Tween::SetEase(Curve curve) const { return Edit(state_, [&](TweenState& it) { it.curve = std::move(curve); }); }
-Tween Tween::SetDelay(float seconds) const { return Edit(state_, [&](TweenState& it) { it.delay = seconds; }); }
+Tween Tween::SetEase(Curve curve) const {
+  return Edit(state_, [&](TweenState& it) { it.curve = std::move(curve); });
+}
+Tween Tween::SetDelay(float seconds) const {
+  return Edit(state_, [&](TweenState& it) { it.delay = seconds; });
+}
 Tween Tween::SetLoops(int count, LoopKind kind) const {
   return Edit(state_, [&](TweenState& it) {
     it.loops = count;
     it.loop_kind = kind;
   });
 }
-Tween Tween::SetRelative() const { return Edit(state_, [](TweenState& it) { it.relative = true; }); }
-Tween Tween::SetUnscaled() const { return Edit(state_, [](TweenState& it) { it.unscaled = true; }); }
-Tween Tween::SetId(std::string id) const { return Edit(state_, [&](TweenState& it) { it.id = std::move(id); }); }
-Tween Tween::OnStart(Callback callback) const { return Edit(state_, [&](TweenState& it) { it.on_start = std::move(callback); }); }
-Tween Tween::OnUpdate(Callback callback) const { return Edit(state_, [&](TweenState& it) { it.on_update = std::move(callback); }); }
-Tween Tween::OnComplete(Callback callback) const { return Edit(state_, [&](TweenState& it) { it.on_complete = std::move(callback); }); }
+Tween Tween::SetRelative() const {
+  return Edit(state_, [](TweenState& it) { it.relative = true; });
+}
+Tween Tween::SetUnscaled() const {
+  return Edit(state_, [](TweenState& it) { it.unscaled = true; });
+}
+Tween Tween::SetId(std::string id) const {
+  return Edit(state_, [&](TweenState& it) { it.id = std::move(id); });
+}
+Tween Tween::OnStart(Callback callback) const {
+  return Edit(state_, [&](TweenState& it) { it.on_start = std::move(callback); });
+}
+Tween Tween::OnUpdate(Callback callback) const {
+  return Edit(state_, [&](TweenState& it) { it.on_update = std::move(callback); });
+}
+Tween Tween::OnComplete(Callback callback) const {
+  return Edit(state_, [&](TweenState& it) { it.on_complete = std::move(callback); });
+}
 
 Tween Tween::Append(Tween member) const {
   return Edit(state_, [&](TweenState& it) { Insert(it.last_append = it.length, member); });
 }
 
-Tween Tween::Join(Tween member) const { return Edit(state_, [&](TweenState& it) { Insert(it.last_append, member); }); }
+Tween Tween::Join(Tween member) const {
+  return Edit(state_, [&](TweenState& it) { Insert(it.last_append, member); });
+}
 
 Tween Tween::Insert(float at, Tween member) const {
   return Edit(state_, [&](TweenState& it) {
@@ -240,13 +260,16 @@ Tween Tween::Insert(float at, Tween member) const {
     if (!inner) return;
     inner->nested = true;
     const float start = at + inner->delay;
-    it.members.insert(std::ranges::upper_bound(it.members, start, {}, &TweenState::Member::at), {start, inner});
+    it.members.insert(std::ranges::upper_bound(it.members, start, {}, &TweenState::Member::at),
+                      {start, inner});
     it.length = std::max(it.length, start + (inner->loops < 0 ? inner->length : inner->Span()));
   });
 }
 
 Tween Tween::AppendInterval(float seconds) const {
-  return Edit(state_, [&](TweenState& it) { it.last_append = std::exchange(it.length, it.length + std::max(seconds, 0.f)); });
+  return Edit(state_, [&](TweenState& it) {
+    it.last_append = std::exchange(it.length, it.length + std::max(seconds, 0.f));
+  });
 }
 
 Tween Tween::AppendCallback(Callback callback) const {
@@ -267,9 +290,13 @@ float Tween::Duration() const {
   return state ? state->Span() : 0;
 }
 
-void Tween::SetPaused(bool paused) const { Edit(state_, [&](TweenState& it) { it.paused = paused; }); }
+void Tween::SetPaused(bool paused) const {
+  Edit(state_, [&](TweenState& it) { it.paused = paused; });
+}
 
-void Tween::Kill() const { Edit(state_, [](TweenState& it) { it.dead = true; }); }
+void Tween::Kill() const {
+  Edit(state_, [](TweenState& it) { it.dead = true; });
+}
 
 void Tween::Complete() const {
   Edit(state_, [](TweenState& it) {
@@ -285,20 +312,41 @@ Tween Tweens::Delay(Owner owner, float seconds, Tween::Callback callback) {
 }
 
 Tween Tweens::Value(Owner owner, float from, float to, float seconds, std::function<void(float)> apply) {
-  return Make(owner, seconds, [=](bool) { return [=](float t) { apply(t == 1 ? to : LerpUnclamped(from, to, t)); }; });
+  return Make(owner, seconds,
+              [=](bool) { return [=](float t) { apply(t == 1 ? to : LerpUnclamped(from, to, t)); }; });
 }
 
-Tween Tweens::Move(SceneObject* target, Vec3 to, float seconds) { return To(target, to, seconds, kPosition.get, kPosition.set); }
-Tween Tweens::LocalMove(SceneObject* target, Vec3 to, float seconds) { return To(target, to, seconds, kLocalPosition.get, kLocalPosition.set); }
-Tween Tweens::AnchoredMove(SceneObject* target, Vec2 to, float seconds) { return To(target, to, seconds, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition); }
-Tween Tweens::MoveAxis(SceneObject* target, int axis, float to, float seconds) { return AxisTo(target, kPosition, axis, to, seconds); }
-Tween Tweens::LocalMoveAxis(SceneObject* target, int axis, float to, float seconds) { return AxisTo(target, kLocalPosition, axis, to, seconds); }
-Tween Tweens::Rotate(SceneObject* target, Vec3 to, float seconds) { return TurnTo(target, kRotation, to, seconds); }
-Tween Tweens::LocalRotate(SceneObject* target, Vec3 to, float seconds) { return TurnTo(target, kLocalRotation, to, seconds); }
-Tween Tweens::Scale(SceneObject* target, Vec3 to, float seconds) { return To(target, to, seconds, kScale.get, kScale.set); }
-Tween Tweens::SizeDelta(SceneObject* target, Vec2 to, float seconds) { return To(target, to, seconds, &SceneObject::SizeDelta, &SceneObject::SetSizeDelta); }
+Tween Tweens::Move(SceneObject* target, Vec3 to, float seconds) {
+  return To(target, to, seconds, kPosition.get, kPosition.set);
+}
+Tween Tweens::LocalMove(SceneObject* target, Vec3 to, float seconds) {
+  return To(target, to, seconds, kLocalPosition.get, kLocalPosition.set);
+}
+Tween Tweens::AnchoredMove(SceneObject* target, Vec2 to, float seconds) {
+  return To(target, to, seconds, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition);
+}
+Tween Tweens::MoveAxis(SceneObject* target, int axis, float to, float seconds) {
+  return AxisTo(target, kPosition, axis, to, seconds);
+}
+Tween Tweens::LocalMoveAxis(SceneObject* target, int axis, float to, float seconds) {
+  return AxisTo(target, kLocalPosition, axis, to, seconds);
+}
+Tween Tweens::Rotate(SceneObject* target, Vec3 to, float seconds) {
+  return TurnTo(target, kRotation, to, seconds);
+}
+Tween Tweens::LocalRotate(SceneObject* target, Vec3 to, float seconds) {
+  return TurnTo(target, kLocalRotation, to, seconds);
+}
+Tween Tweens::Scale(SceneObject* target, Vec3 to, float seconds) {
+  return To(target, to, seconds, kScale.get, kScale.set);
+}
+Tween Tweens::SizeDelta(SceneObject* target, Vec2 to, float seconds) {
+  return To(target, to, seconds, &SceneObject::SizeDelta, &SceneObject::SetSizeDelta);
+}
 Tween Tweens::Fade(Drawable* target, float alpha, float seconds) {
-  return To(target, alpha, seconds, [](Drawable* it) { return it->Tint.a; }, [](Drawable* it, float a) { it->Tint.a = a; });
+  return To(
+      target, alpha, seconds, [](Drawable* it) { return it->Tint.a; },
+      [](Drawable* it, float a) { it->Tint.a = a; });
 }
 Tween Tweens::Fade(CanvasGroup* target, float alpha, float seconds) {
   return To(target, alpha, seconds, &CanvasGroup::Alpha, [](CanvasGroup* it, float a) { it->Alpha = a; });
@@ -306,16 +354,32 @@ Tween Tweens::Fade(CanvasGroup* target, float alpha, float seconds) {
 Tween Tweens::Tint(Drawable* target, Color to, float seconds) {
   return To(target, to, seconds, &Drawable::Tint, [](Drawable* it, Color tint) { it->Tint = tint; });
 }
-Tween Tweens::MoveBy(SceneObject* target, Vec3 by, float seconds) { return By(target, kPosition, by, seconds); }
-Tween Tweens::LocalMoveBy(SceneObject* target, Vec3 by, float seconds) { return By(target, kLocalPosition, by, seconds); }
-Tween Tweens::RotateBy(SceneObject* target, Vec3 by, float seconds) { return By(target, kLocalRotation, by, seconds); }
+Tween Tweens::MoveBy(SceneObject* target, Vec3 by, float seconds) {
+  return By(target, kPosition, by, seconds);
+}
+Tween Tweens::LocalMoveBy(SceneObject* target, Vec3 by, float seconds) {
+  return By(target, kLocalPosition, by, seconds);
+}
+Tween Tweens::RotateBy(SceneObject* target, Vec3 by, float seconds) {
+  return By(target, kLocalRotation, by, seconds);
+}
 Tween Tweens::ScaleBy(SceneObject* target, Vec3 by, float seconds) { return By(target, kScale, by, seconds); }
-Tween Tweens::Path(SceneObject* target, std::vector<Vec3> points, float seconds) { return Along(target, kPosition, std::move(points), seconds); }
-Tween Tweens::LocalPath(SceneObject* target, std::vector<Vec3> points, float seconds) { return Along(target, kLocalPosition, std::move(points), seconds); }
+Tween Tweens::Path(SceneObject* target, std::vector<Vec3> points, float seconds) {
+  return Along(target, kPosition, std::move(points), seconds);
+}
+Tween Tweens::LocalPath(SceneObject* target, std::vector<Vec3> points, float seconds) {
+  return Along(target, kLocalPosition, std::move(points), seconds);
+}
 
-int Tweens::KillId(std::string_view id) { return KillWhere([&](const TweenState& it) { return !id.empty() && it.id == id; }); }
-int Tweens::KillTarget(Owner target) { return KillWhere([&](const TweenState& it) { return it.owner == target; }); }
-int Tweens::KillAll() { return KillWhere([](const TweenState&) { return true; }); }
+int Tweens::KillId(std::string_view id) {
+  return KillWhere([&](const TweenState& it) { return !id.empty() && it.id == id; });
+}
+int Tweens::KillTarget(Owner target) {
+  return KillWhere([&](const TweenState& it) { return it.owner == target; });
+}
+int Tweens::KillAll() {
+  return KillWhere([](const TweenState&) { return true; });
+}
 
 void Tweens::Update() {
   Running& running = Immortal<Running>();

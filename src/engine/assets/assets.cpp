@@ -76,8 +76,8 @@ void ReadAtlasOf(std::string_view path) {
     const Vec2 pixels(page->width, page->height);
     const Vec4& rect = region.rect;
     const Rect uv{Vec2(rect.x, rect.y + rect.w) / pixels, Vec2(rect.x + rect.z, rect.y) / pixels};
-    Immortal<Library>().sprites[Assets::Normalize(name)] = {LastPiece(name), page, uv, region.size, region.pivot,
-                                                           region.border, region.opaque};
+    Immortal<Library>().sprites[Assets::Normalize(name)] = {
+        LastPiece(name), page, uv, region.size, region.pivot, region.border, region.opaque};
   }
 }
 

@@ -16,11 +16,11 @@ std::string_view WithoutNumber(std::string_view key) { return key.substr(0, key.
 
 Rect ReadAnchors(const Json& json) {
   static const std::map<std::string, Vec4, std::less<>> kNamed = {
-      {"center", {.5, .5, .5, .5}}, {"top", {.5, 1, .5, 1}}, {"bottom", {.5, 0, .5, 0}},
-      {"left", {0, .5, 0, .5}}, {"right", {1, .5, 1, .5}}, {"top-left", {0, 1, 0, 1}},
-      {"top-right", {1, 1, 1, 1}}, {"bottom-left", {0, 0, 0, 0}}, {"bottom-right", {1, 0, 1, 0}},
-      {"stretch", {0, 0, 1, 1}}, {"stretch-x", {0, .5, 1, .5}}, {"stretch-y", {.5, 0, .5, 1}},
-      {"stretch-top", {0, 1, 1, 1}}, {"stretch-bottom", {0, 0, 1, 0}}, {"stretch-left", {0, 0, 0, 1}},
+      {"center", {.5, .5, .5, .5}},   {"top", {.5, 1, .5, 1}},          {"bottom", {.5, 0, .5, 0}},
+      {"left", {0, .5, 0, .5}},       {"right", {1, .5, 1, .5}},        {"top-left", {0, 1, 0, 1}},
+      {"top-right", {1, 1, 1, 1}},    {"bottom-left", {0, 0, 0, 0}},    {"bottom-right", {1, 0, 1, 0}},
+      {"stretch", {0, 0, 1, 1}},      {"stretch-x", {0, .5, 1, .5}},    {"stretch-y", {.5, 0, .5, 1}},
+      {"stretch-top", {0, 1, 1, 1}},  {"stretch-bottom", {0, 0, 1, 0}}, {"stretch-left", {0, 0, 0, 1}},
       {"stretch-right", {1, 0, 1, 1}}};
   Vec4 corners;
   if (json.IsString()) {

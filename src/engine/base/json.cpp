@@ -23,7 +23,8 @@ Json FromDocument(const Document& document) {
   }
   if (!document.is_object()) return {};
   Json::Object members;
-  for (const auto& member : document.items()) members.emplace_back(member.key(), FromDocument(member.value()));
+  for (const auto& member : document.items())
+    members.emplace_back(member.key(), FromDocument(member.value()));
   return members;
 }
 
@@ -77,7 +78,9 @@ Json Json::Parse(std::string_view text) {
   }
 }
 
-std::string Json::Dump() const { return ToDocument(*this).dump(-1, ' ', false, Document::error_handler_t::replace); }
+std::string Json::Dump() const {
+  return ToDocument(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
+}
 
 bool Json::AsBool() const {
   if (!IsBool()) Expected("true or false", *this);

@@ -33,7 +33,8 @@ SceneObject* NearestHandler(SceneObject* object) {
 }
 
 template <class Handler>
-void Send(const Ref<SceneObject> object, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
+void Send(const Ref<SceneObject> object, void (Handler::*hook)(const PointerEvent&),
+          const PointerEvent& event) {
   for (size_t i = 0; object && i < object->Components().size(); ++i) {
     Component* component = object->Components()[i].get();
     auto* handler = dynamic_cast<Handler*>(component);
@@ -57,7 +58,8 @@ void AddColliders(Vec2 screen, std::vector<SceneObject*>& hits) {
   if (!camera) return;
   auto colliders = Scene::FindComponents<BoxCollider>();
   std::erase_if(colliders, [&](const BoxCollider* it) {
-    return !it->IsEnabled() || !it->CatchesPointer || !it->WorldBounds().Contains(camera->ScreenToWorld(screen));
+    return !it->IsEnabled() || !it->CatchesPointer ||
+           !it->WorldBounds().Contains(camera->ScreenToWorld(screen));
   });
   std::ranges::reverse(colliders);
   std::ranges::stable_sort(colliders, {}, [](const BoxCollider* it) { return it->Object()->Position().z; });
@@ -81,13 +83,15 @@ void Begin(Stroke& stroke) {
 void Move(Stroke& stroke) {
   PointerEvent& event = stroke.event;
   const bool outside = !event.hit || !event.hit->IsUnder(stroke.pressed);
-  if (!std::exchange(stroke.left_pressed, outside) && outside) Send(stroke.pressed, &PointerHandler::OnPointerExit, event);
+  if (!std::exchange(stroke.left_pressed, outside) && outside)
+    Send(stroke.pressed, &PointerHandler::OnPointerExit, event);
   if (!stroke.dragged) return;
   if (!event.dragging) {
     if (glm::distance(event.position, event.press_position) < Pointer::DragThreshold) return;
     event.dragging = true;
     Send(stroke.dragged, &DragHandler::OnBeginDrag, event);
-    if (stroke.pressed != stroke.dragged) Send(std::exchange(stroke.pressed, nullptr), &PointerHandler::OnPointerUp, event);
+    if (stroke.pressed != stroke.dragged)
+      Send(std::exchange(stroke.pressed, nullptr), &PointerHandler::OnPointerUp, event);
   }
   Send(stroke.dragged, &DragHandler::OnDrag, event);
 }

@@ -14,11 +14,14 @@ T ValueOr(const Preferences::Values& values, std::string_view key, T fallback) {
 
 }  // namespace
 
-Preferences::Preferences(Storage* storage) : storage_(storage), values_(storage ? storage->Load() : Values()) {}
+Preferences::Preferences(Storage* storage)
+    : storage_(storage), values_(storage ? storage->Load() : Values()) {}
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return ValueOr(values_, key, fallback); }
 
-float Preferences::GetFloat(std::string_view key, float fallback) const { return ValueOr(values_, key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  return ValueOr(values_, key, fallback);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
   return ValueOr(values_, key, std::string(fallback));

@@ -25,7 +25,8 @@ class Web {
 
   virtual ~Web() = default;
   /// A POST when there is a body, else a GET. An address that is not allowed fails at once, unsent.
-  static std::shared_ptr<WebRequest> Send(const std::string& url, const std::string& body = {}, const Headers& headers = {});
+  static std::shared_ptr<WebRequest> Send(const std::string& url, const std::string& body = {},
+                                          const Headers& headers = {});
   /// HTTPS, where certificates tell who answers, or plain HTTP to this machine.
   static bool IsAllowed(const std::string& url);
   /// The engine calls it once a step.
@@ -34,7 +35,8 @@ class Web {
   static inline Web* port = nullptr;
 
  private:
-  virtual void Start(std::shared_ptr<WebRequest> request, const std::string& url, const std::string& body, const Headers& headers) = 0;
+  virtual void Start(std::shared_ptr<WebRequest> request, const std::string& url, const std::string& body,
+                     const Headers& headers) = 0;
 };
 
 }  // namespace engine

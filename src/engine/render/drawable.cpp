@@ -11,7 +11,8 @@ REGISTER_COMPONENT(SortingGroup);
 Rect SpriteRenderer::LocalBounds() const {
   if (!Picture) return {};
   const Vec2 size = Picture->size / PixelsPerUnit;
-  const Vec2 pivot(FlipX ? 1 - Picture->pivot.x : Picture->pivot.x, FlipY ? 1 - Picture->pivot.y : Picture->pivot.y);
+  const Vec2 pivot(FlipX ? 1 - Picture->pivot.x : Picture->pivot.x,
+                   FlipY ? 1 - Picture->pivot.y : Picture->pivot.y);
   return {-size * pivot, size * (1.f - pivot)};
 }
 

@@ -18,7 +18,9 @@ struct WhiteSprite : Sprite {
 
 uint32_t Pack(Color color, bool additive) {
   const float alpha = Clamp01(color.a);
-  const auto byte = [&](float channel) { return static_cast<uint32_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+  const auto byte = [&](float channel) {
+    return static_cast<uint32_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+  };
   return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | (additive ? 0 : byte(1) << 24);
 }
 
@@ -39,7 +41,9 @@ void Painter::SetTransform(const Mat4& local_to_world) {
 
 float Painter::PixelsPerUnit() const { return std::max(glm::length(x_axis_), glm::length(y_axis_)); }
 
-void Painter::Quad(const Sprite* sprite, const Rect& rect, Color color) { Quad(sprite, rect, {Vec2(0), Vec2(1)}, color); }
+void Painter::Quad(const Sprite* sprite, const Rect& rect, Color color) {
+  Quad(sprite, rect, {Vec2(0), Vec2(1)}, color);
+}
 
 void Painter::Quad(const Sprite* sprite, const Rect& rect, const Rect& part, Color color) {
   const auto corner = [&](float x, float y) { return MeshVertex{rect.At({x, y}), part.At({x, y}), color}; };
@@ -64,12 +68,14 @@ void Painter::Sliced(const Sprite* sprite, const Rect& rect, float border_scale,
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       if (at[x].x >= at[x + 1].x || at[y].y >= at[y + 1].y) continue;
-      Quad(sprite, {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}, {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}}, color);
+      Quad(sprite, {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
+           {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}}, color);
     }
   }
 }
 
-void Painter::Mesh(const Sprite* sprite, std::span<const MeshVertex> vertices, std::span<const int> triangles) {
+void Painter::Mesh(const Sprite* sprite, std::span<const MeshVertex> vertices,
+                   std::span<const int> triangles) {
   if (!sprite) sprite = &Immortal<WhiteSprite>();
   const auto first = static_cast<uint32_t>(list_.vertices.size());
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};

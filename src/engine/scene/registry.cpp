@@ -16,7 +16,8 @@ struct Registry {
 /// The last one, so that a class's own member hides its base's.
 template <class Info>
 const Info* FindNamed(const std::vector<Info>& infos, std::string_view name) {
-  const auto found = std::find_if(infos.rbegin(), infos.rend(), [&](const Info& it) { return it.name == name; });
+  const auto found =
+      std::find_if(infos.rbegin(), infos.rend(), [&](const Info& it) { return it.name == name; });
   return found == infos.rend() ? nullptr : &*found;
 }
 
@@ -49,7 +50,8 @@ ComponentType& ComponentType::Add(std::string_view qualified_name, const std::ty
   Registry& registry = Immortal<Registry>();
   ComponentType& type = registry.by_id[id];
   type.name = qualified_name.substr(qualified_name.rfind(':') + 1);
-  if (!registry.by_name.emplace(type.name, &type).second) Log::Error("Two components are named {}", type.name);
+  if (!registry.by_name.emplace(type.name, &type).second)
+    Log::Error("Two components are named {}", type.name);
   return type;
 }
 

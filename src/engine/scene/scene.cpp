@@ -116,7 +116,8 @@ class Scene::State {
     return all;
   }
 
-  static void CallAll(const std::vector<Ref<Component>>& components, const std::function<void(Component*)>& call) {
+  static void CallAll(const std::vector<Ref<Component>>& components,
+                      const std::function<void(Component*)>& call) {
     for (const Ref<Component>& component : components) {
       if (component) Guarded([&] { call(component); });
     }
@@ -192,7 +193,8 @@ class Scene::State {
   void RunStarts() {
     while (!starting.empty()) {
       std::erase_if(starting, [](const Entry& entry) { return !entry.Running(); });
-      std::ranges::stable_sort(starting, {}, [](const Entry& entry) { return entry.component->StartOrder(); });
+      std::ranges::stable_sort(starting, {},
+                               [](const Entry& entry) { return entry.component->StartOrder(); });
       for (const Entry& entry : std::exchange(starting, {})) {
         Component* component = entry.Running();
         if (component && !std::exchange(component->started_, true)) Guarded([&] { component->OnStart(); });
@@ -225,7 +227,9 @@ SceneObject* Scene::Create(std::string name, SceneObject* parent) {
   return object;
 }
 
-SceneObject* Scene::CreateDormant(std::string name) { return State::Get().Make(std::move(name), nullptr, true); }
+SceneObject* Scene::CreateDormant(std::string name) {
+  return State::Get().Make(std::move(name), nullptr, true);
+}
 
 SceneObject* Scene::Instantiate(const SceneObject* original, SceneObject* parent) {
   if (!original) return nullptr;

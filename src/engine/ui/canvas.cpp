@@ -22,7 +22,9 @@ const Canvas* OutermostCanvas(const SceneObject* object) {
 
 }  // namespace
 
-bool Canvas::IsRoot() const { return !Object()->Parent() || !Object()->Parent()->GetComponentInParent<Canvas>(); }
+bool Canvas::IsRoot() const {
+  return !Object()->Parent() || !Object()->Parent()->GetComponentInParent<Canvas>();
+}
 
 Camera* Canvas::CameraOf(const SceneObject* object) {
   const Canvas* canvas = OutermostCanvas(object);

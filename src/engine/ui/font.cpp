@@ -46,7 +46,8 @@ struct Font::State {
     const glm::ivec2 at = Reserve(size);
     for (unsigned y = 0; y < bitmap.rows; ++y) {
       uint8_t* row = &page->pixels[4 * ((at.y + kMargin + y) * kPageSide + at.x + kMargin)];
-      for (unsigned x = 0; x < bitmap.width; ++x) std::fill_n(row + 4 * x, 4, bitmap.buffer[y * bitmap.pitch + x]);
+      for (unsigned x = 0; x < bitmap.width; ++x)
+        std::fill_n(row + 4 * x, 4, bitmap.buffer[y * bitmap.pitch + x]);
     }
     ++page->revision;
     const Rect uv{Vec2(at.x, at.y + size.y) / float{kPageSide}, Vec2(at.x + size.x, at.y) / float{kPageSide}};
@@ -102,7 +103,8 @@ const Font::Glyph& Font::Render(char32_t letter, int pixels, float outline_pixel
     FT_Glyph_Stroke(&drawn, state.stroker, true);
   }
   const bool failed = FT_Glyph_To_Bitmap(&drawn, FT_RENDER_MODE_NORMAL, nullptr, true);
-  Glyph glyph = failed ? Glyph() : state.Store(*reinterpret_cast<FT_BitmapGlyph>(drawn), static_cast<float>(pixels));
+  Glyph glyph =
+      failed ? Glyph() : state.Store(*reinterpret_cast<FT_BitmapGlyph>(drawn), static_cast<float>(pixels));
   FT_Done_Glyph(drawn);
   return state.glyphs[key] = std::move(glyph);
 }

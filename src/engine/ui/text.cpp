@@ -46,7 +46,10 @@ constexpr int kLargestGlyph = 300;
 
 char32_t TakeLetter(std::string_view& text) {
   const auto lead = static_cast<uint8_t>(text.front());
-  const size_t length = std::min<size_t>(text.size(), lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4);
+  const size_t length = std::min<size_t>(text.size(), lead < 0xc0   ? 1
+                                                      : lead < 0xe0 ? 2
+                                                      : lead < 0xf0 ? 3
+                                                                    : 4);
   char32_t letter = length == 1 ? lead : lead & (0x7f >> length);
   for (size_t i = 1; i < length; ++i) letter = letter << 6 | (text[i] & 0x3f);
   text.remove_prefix(length);
@@ -64,14 +67,16 @@ const Sprite* SpriteOfTag(std::string_view tag, const std::string& folder) {
 }
 
 /// False when it is no tag of ours, and so is plain text.
-bool ReadTag(std::string_view tag, const Text& text, std::optional<Color>& color, std::vector<Symbol>& symbols) {
+bool ReadTag(std::string_view tag, const Text& text, std::optional<Color>& color,
+             std::vector<Symbol>& symbols) {
   if (tag == "/color") {
     color.reset();
   } else if (tag.starts_with("color=#")) {
     Read(Json(tag.substr(tag.find('#'))), color);
   } else if (tag.starts_with("sprite")) {
     const Sprite* sprite = SpriteOfTag(tag, text.SpriteFolder);
-    if (sprite) symbols.push_back({.sprite = sprite, .advance = kSpriteHeight * sprite->size.x / sprite->size.y});
+    if (sprite)
+      symbols.push_back({.sprite = sprite, .advance = kSpriteHeight * sprite->size.x / sprite->size.y});
   } else {
     return false;
   }
@@ -123,7 +128,8 @@ TextLayout LayOut(const Text& text, Vec2 room, bool shrink) {
   for (;; layout.font_size *= kShrinkStep) {
     BreakLines(layout, text.Wrap ? room.x / layout.font_size : INFINITY, text.LineSpacing);
     const Vec2 needed = layout.size * layout.font_size;
-    if (!shrink || layout.font_size < kSmallestFont || (needed.x <= room.x && needed.y <= room.y)) return layout;
+    if (!shrink || layout.font_size < kSmallestFont || (needed.x <= room.x && needed.y <= room.y))
+      return layout;
   }
 }
 
@@ -162,7 +168,8 @@ void Text::Draw(Painter& painter) {
       for (size_t i = line.begin; i < line.end; pen.x += layout.symbols[i++].advance * em) {
         const Symbol& symbol = layout.symbols[i];
         const Vec2 cell = Vec2(symbol.advance, kSpriteHeight) * em;
-        if (symbol.sprite && outline == 0) painter.Quad(symbol.sprite, Rect::Around({pen.x + cell.x / 2, middle}, cell));
+        if (symbol.sprite && outline == 0)
+          painter.Quad(symbol.sprite, Rect::Around({pen.x + cell.x / 2, middle}, cell));
         if (symbol.letter <= ' ') continue;
         const Font::Glyph& glyph = Font::Default().Render(symbol.letter, pixels, outline);
         painter.Quad(&glyph.sprite, {pen + glyph.bounds.min * em, pen + glyph.bounds.max * em},

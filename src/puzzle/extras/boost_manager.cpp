@@ -27,8 +27,10 @@ using BoostItemType = MK_PuzzleBoostManager::BoostItemType;
 constexpr int kColourCount = 6;
 
 const std::map<BoostItemType, NodeType> sBoostToNodeDic = {{BoostItemType::Cross, NodeType::Cross},
-    {BoostItemType::H, NodeType::H1}, {BoostItemType::V, NodeType::V1}, {BoostItemType::Area, NodeType::Area3},
-    {BoostItemType::All, NodeType::All}};
+                                                           {BoostItemType::H, NodeType::H1},
+                                                           {BoostItemType::V, NodeType::V1},
+                                                           {BoostItemType::Area, NodeType::Area3},
+                                                           {BoostItemType::All, NodeType::All}};
 
 /// The moves go on arriving while the level already runs.
 void GivePlusMovesThen(const MK_PuzzleBoostManager::Action& endAction) {
@@ -42,10 +44,11 @@ void GivePlusMovesThen(const MK_PuzzleBoostManager::Action& endAction) {
 void SendItemTo(MK_PuzzleBlockInstance* block, MK_NodeKey* key) {
   if (block->StayingNode) MK_GamePuzzleEffect::PlayBoostEffect(block->StayingNode->SceneNode->Object());
   MK_AudioManager::PostEvent(FWEvent::StartBonusReplace_Play);
-  StageLogicTimer::Instance()->StartTimer(LevelOwner(), MK_PowerConfiguration::Instance()->BoostEntryItemBornDelay, [=] {
-    const MK_PuzzleNodeInstance* item = block->ExecuteKey(key);
-    if (item) item->SceneNode->DoFadeIn(MK_PowerConfiguration::Instance()->BoostEntryFadeInTime);
-  });
+  StageLogicTimer::Instance()->StartTimer(
+      LevelOwner(), MK_PowerConfiguration::Instance()->BoostEntryItemBornDelay, [=] {
+        const MK_PuzzleNodeInstance* item = block->ExecuteKey(key);
+        if (item) item->SceneNode->DoFadeIn(MK_PowerConfiguration::Instance()->BoostEntryFadeInTime);
+      });
 }
 
 }  // namespace
@@ -56,7 +59,8 @@ bool MK_PuzzleBoostManager::HaveEventBoost() {
 
 void MK_PuzzleBoostManager::PrepareBoost(Action endAction) {
   if (sBoost == 0 && !HaveEventBoost()) return GivePlusMovesThen(endAction);
-  TorvikCoroutine::Instance()->StartCoroutine(LevelOwner(), StartBoost([endAction] { GivePlusMovesThen(endAction); }));
+  TorvikCoroutine::Instance()->StartCoroutine(LevelOwner(),
+                                              StartBoost([endAction] { GivePlusMovesThen(endAction); }));
 }
 
 Routine MK_PuzzleBoostManager::StartBoost(Action endAction) {
@@ -77,7 +81,8 @@ void MK_PuzzleBoostManager::GenerateBoostNode(std::vector<ChangeNodeKey>& keys) 
   for (size_t slot = 0; slot < BoostIds.size(); ++slot) {
     if (!(sBoost & sBoostValues[slot])) continue;
     PlanSlot(slot, false, keys);
-    if (Torvik::Construct::MK_UserInfoManager::Instance()->AdRewardBoost() == BoostIds[slot]) FreeBoost = BoostIds[slot];
+    if (Torvik::Construct::MK_UserInfoManager::Instance()->AdRewardBoost() == BoostIds[slot])
+      FreeBoost = BoostIds[slot];
   }
   sBoost = 0;
 }
@@ -101,7 +106,8 @@ void MK_PuzzleBoostManager::MarkUsed(int boost) {
 }
 
 MK_NodeKey* MK_PuzzleBoostManager::KeyOf(BoostItemType type) {
-  if (type == BoostItemType::HORV) type = TorvikRandom::Range(0, 2) != 0 ? BoostItemType::V : BoostItemType::H;
+  if (type == BoostItemType::HORV)
+    type = TorvikRandom::Range(0, 2) != 0 ? BoostItemType::V : BoostItemType::H;
   auto* key = LevelArena::New<MK_NodeKey>(sBoostToNodeDic.at(type), NodeValue::None);
   key->Force = true;
   return key;
@@ -111,14 +117,16 @@ std::vector<MK_NodeKey*> MK_PuzzleBoostManager::GetNodeKeyList(const std::vector
   std::vector<MK_NodeKey*> keys;
   for (const BoostItemType type : itemTypes) {
     MK_NodeKey* key = keys.emplace_back(KeyOf(type));
-    if (type == BoostItemType::All) key->Prop.Value = static_cast<NodeValue>(TorvikRandom::Range(0, kColourCount));
+    if (type == BoostItemType::All)
+      key->Prop.Value = static_cast<NodeValue>(TorvikRandom::Range(0, kColourCount));
   }
   return keys;
 }
 
 Routine MK_PuzzleBoostManager::ReplaceNormalNodeWithItem(std::vector<ChangeNodeKey> keys, Action endAction) {
   const MK_PowerConfiguration& config = *MK_PowerConfiguration::Instance();
-  const BlockList targets = MK_PuzzleGameMain::MK_PuzzleScene()->CurrentBoard()->GetRandomBareBlock(static_cast<int>(keys.size()));
+  const BlockList targets =
+      MK_PuzzleGameMain::MK_PuzzleScene()->CurrentBoard()->GetRandomBareBlock(static_cast<int>(keys.size()));
   GameDebug::Assert(keys.size() >= targets.size(), "Count not pair");
   for (size_t i = 0; i < targets.size(); ++i) {
     MarkUsed(keys[i].source);
@@ -126,7 +134,8 @@ Routine MK_PuzzleBoostManager::ReplaceNormalNodeWithItem(std::vector<ChangeNodeK
     co_await TorvikWaitForSeconds(config.BoostEntryAnimationInterval);
   }
   if (!targets.empty()) {
-    co_await TorvikWaitForSeconds(config.BoostEntryItemBornDelay + config.BoostEntryFadeInTime - config.BoostEntryAnimationInterval);
+    co_await TorvikWaitForSeconds(config.BoostEntryItemBornDelay + config.BoostEntryFadeInTime -
+                                  config.BoostEntryAnimationInterval);
   }
   if (endAction) endAction();
 }

@@ -89,7 +89,8 @@ Routine PopRound(const MK_PuzzleBoard* board) {
 
 void FlyStar(MK_PuzzleBlockInstance* block, const Helper::GenerateNode& generateNode) {
   if (const auto* inspector = MK_LevelInspectorManager::Instance()) {
-    MK_GamePuzzleEffect::PlayEffect(Helper::LASTBONUS_STEP, inspector->StepLeftText->Position(), kEffectSeconds);
+    MK_GamePuzzleEffect::PlayEffect(Helper::LASTBONUS_STEP, inspector->StepLeftText->Position(),
+                                    kEffectSeconds);
   }
   MK_AudioManager::PostEvent(FWEvent::LastBonus_Shoot_Play);
   OrvaneFramework::StageTimer::Start(&ThisPhase(), Tuning().LastBonusAppearDelay, [=] {
@@ -103,7 +104,8 @@ Routine SpendMoves(const MK_PuzzleBoard* board, Helper::GenerateNode generateNod
     BlockList cells = MK_BlockListHelper::GetBareBlocks(board->GetActiveNormalBlocks());
     if (cells.empty()) break;
     SortAlgorithm::Shuffle(cells);
-    cells.resize(std::clamp(static_cast<int>(cells.size()) * std::min(Tuning().MaxTransformP, 100) / 100, 1, MovesLeft()));
+    cells.resize(std::clamp(static_cast<int>(cells.size()) * std::min(Tuning().MaxTransformP, 100) / 100, 1,
+                            MovesLeft()));
     for (MK_PuzzleBlockInstance* block : cells) {
       FlyStar(block, generateNode);
       MK_PuzzleGameMain::Instance()->Level->AddLimitCounter(LimitType::Move, 1, true);
@@ -140,11 +142,14 @@ Routine PlayOut(const MK_PuzzleBoard* board, Helper::GenerateNode generateNode) 
 
 void Skip(const MK_PuzzleBoard* board) {
   constexpr float kMostExtraShare = 0.2f;
-  for (const Ref<SceneObject>& coin : std::exchange(ThisPhase()._effects, {})) MK_GameMain::UnloadObject(coin);
+  for (const Ref<SceneObject>& coin : std::exchange(ThisPhase()._effects, {}))
+    MK_GameMain::UnloadObject(coin);
   MK_GameMain::Instance()->SwitchNodeManager->HideSelectBox();
-  for (const MK_PuzzleBlockInstance* block : LooseItems(board)) Helper::AddItemCoin(LastBonusItemPopEvent(block->StayingNode->Type));
+  for (const MK_PuzzleBlockInstance* block : LooseItems(board))
+    Helper::AddItemCoin(LastBonusItemPopEvent(block->StayingNode->Type));
   const int moves = MovesLeft();
-  const int guesses = moves + static_cast<int>(static_cast<float>(moves) * Random::Shared().Range(0.f, kMostExtraShare));
+  const int guesses =
+      moves + static_cast<int>(static_cast<float>(moves) * Random::Shared().Range(0.f, kMostExtraShare));
   for (int i = 0; i < guesses; ++i) Helper::AddGuessCoin();
   MK_GameMain::Instance()->StopAllRoutines();
   Finish();
@@ -173,7 +178,8 @@ void FlyCoin(Vec3 from, Vec3 to) {
     Tweens::Scale(coin->Child(0), Tuning().CoinEndScale, seconds).SetEase(Tuning().CoinScaleCurve);
   }
   Tweens::Sequence(coin)
-      .Append(Tweens::Path(coin, CurveUtility::GetBezierPoints({from, control, to}, kPathPoints), seconds).SetEase(Tuning().CoinMoveCurve))
+      .Append(Tweens::Path(coin, CurveUtility::GetBezierPoints({from, control, to}, kPathPoints), seconds)
+                  .SetEase(Tuning().CoinMoveCurve))
       .AppendInterval(kLinger)
       .OnComplete([coin] {
         std::erase(ThisPhase()._effects, coin);
@@ -202,7 +208,8 @@ bool MK_LastBonusHelper::CanMergedItemPop(const MK_PuzzleNodeInstance* node) {
 void MK_LastBonusHelper::PlayLastBonusCoinAnimation(const MK_PuzzleBlockInstance* block) {
   const auto* inspector = MK_LevelInspectorManager::Instance();
   if (IsCatLevel() || !inspector || !block || !block->StayingNode) return;
-  for (int i = GetCoinCount(block->StayingNode->Type); i > 0; --i) FlyCoin(PositionOf(block), inspector->LastBonusCoinEndPos->Position());
+  for (int i = GetCoinCount(block->StayingNode->Type); i > 0; --i)
+    FlyCoin(PositionOf(block), inspector->LastBonusCoinEndPos->Position());
 }
 
 int MK_LastBonusHelper::GetBaseCoin() { return KeyValueManager::Instance()->GetInt(LEVEL_GOLD_BONUS); }
@@ -211,10 +218,14 @@ int MK_LastBonusHelper::GetCoinCount(NodeType type) {
   switch (type) {
     case NodeType::Cross:
     case NodeType::H1:
-    case NodeType::V1: return KeyValueManager::Instance()->GetInt(PLANE_GOLD_BONUS);
-    case NodeType::Area3: return KeyValueManager::Instance()->GetInt(BOMB_GOLD_BONUS);
-    case NodeType::All: return KeyValueManager::Instance()->GetInt(RAINBOWGOLDBONUS);
-    default: return 0;
+    case NodeType::V1:
+      return KeyValueManager::Instance()->GetInt(PLANE_GOLD_BONUS);
+    case NodeType::Area3:
+      return KeyValueManager::Instance()->GetInt(BOMB_GOLD_BONUS);
+    case NodeType::All:
+      return KeyValueManager::Instance()->GetInt(RAINBOWGOLDBONUS);
+    default:
+      return 0;
   }
 }
 

@@ -11,7 +11,9 @@
 
 REGISTER_COMPONENT(MK_LevelInspectorManager);
 
-void MK_LevelInspectorManager::OnPowerClick(PuzzlePowerType powerType) { Raise(MK_LevelInspectorEventDefine::ClickPowerEvent(powerType)); }
+void MK_LevelInspectorManager::OnPowerClick(PuzzlePowerType powerType) {
+  Raise(MK_LevelInspectorEventDefine::ClickPowerEvent(powerType));
+}
 
 void MK_LevelInspectorManager::UpdateClickMask(bool on) { clickMask->SetActive(on); }
 
@@ -25,7 +27,8 @@ void MK_LevelInspectorManager::ShakePan() {
 }
 
 void MK_LevelInspectorManager::PlayPlusStepEffect(std::function<void()> onFinish) {
-  constexpr std::pair<float, float> kBounce[] = {{1.024f, 0.32f}, {0.99f, 0.08f}, {0.97f, 0.06f}, {1.f, 0.14f}};
+  constexpr std::pair<float, float> kBounce[] = {
+      {1.024f, 0.32f}, {0.99f, 0.08f}, {0.97f, 0.06f}, {1.f, 0.14f}};
   constexpr float kRest = 0.6f, kLeavesAt = 1.2f, kFlight = 0.8f, kAfterglow = 1;
   SceneObject* token = ImgPlusStepItem->Object();
   const auto land = [this, token, home = token->Position(), onFinish] {

@@ -42,7 +42,8 @@ class MK_LevelInspectorManager : public RuntimeSingleton<MK_LevelInspectorManage
   Ref<Animator> RootAnim;
   Ref<engine::Camera> Camera;
 
-  REFLECT(MK_LevelInspectorManager, (), LevelTargetsPos, LevelTargetCountPos, StepLeftText, LastBonusCoinEndPos,
-          ItemButtonAnchors, ItemButtonList, ItemAnimatorList, ItemCountList, ItemIdleImageList, leftBar, HighlightNode,
-          clickMask, ImgPlusStepItem, FX_Move, FX_MoveHit, LeftAnim, RightAnim, RootAnim, Camera)
+  REFLECT(MK_LevelInspectorManager, (), LevelTargetsPos, LevelTargetCountPos, StepLeftText,
+          LastBonusCoinEndPos, ItemButtonAnchors, ItemButtonList, ItemAnimatorList, ItemCountList,
+          ItemIdleImageList, leftBar, HighlightNode, clickMask, ImgPlusStepItem, FX_Move, FX_MoveHit,
+          LeftAnim, RightAnim, RootAnim, Camera)
 };

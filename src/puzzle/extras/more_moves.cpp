@@ -26,8 +26,9 @@ void Plan() {
   (Helper::AddChangeNodeKeys(kItems), ...);
 }
 
-const std::map<int, void (*)()> sItemIdToFuncDic = {{10001, &Helper::AddHammer}, {60001, &Plan<Item::Cross>},
-    {60002, &Plan<Item::HORV>}, {60003, &Plan<Item::Area>}, {60004, &Plan<Item::All>}, {60005, &Plan<Item::HORV, Item::Area>}};
+const std::map<int, void (*)()> sItemIdToFuncDic = {
+    {10001, &Helper::AddHammer}, {60001, &Plan<Item::Cross>}, {60002, &Plan<Item::HORV>},
+    {60003, &Plan<Item::Area>},  {60004, &Plan<Item::All>},   {60005, &Plan<Item::HORV, Item::Area>}};
 
 void AddPart(int moves, const char* state, const char* effect) {
   constexpr float kEffectSeconds = 5;
@@ -46,7 +47,8 @@ Routine AddInParts(int moves, Helper::Action endAction) {
     co_await TorvikWaitForSeconds(config.AddMoveBetweenDelay);
   }
   co_await TorvikWaitForSeconds(config.AddFinalMoveDelay);
-  AddPart(part + moves % Helper::ADD_MOVE_STEP, part > 0 ? "Fendl_AddMoveScale2" : "AddMoveScale2", Helper::MOVE_EFFECT_2);
+  AddPart(part + moves % Helper::ADD_MOVE_STEP, part > 0 ? "Fendl_AddMoveScale2" : "AddMoveScale2",
+          Helper::MOVE_EFFECT_2);
   if (endAction) endAction();
 }
 
@@ -67,7 +69,9 @@ void MK_MoreMovePanelHelper::AddMoveSteps(int moves, Action endAction) {
   TorvikCoroutine::Instance()->StartCoroutine(LevelOwner(), AddInParts(moves, std::move(endAction)));
 }
 
-void MK_MoreMovePanelHelper::UseItems(int /*bonusId*/, Action endAction) { UseItems(std::vector<int>(), std::move(endAction)); }
+void MK_MoreMovePanelHelper::UseItems(int /*bonusId*/, Action endAction) {
+  UseItems(std::vector<int>(), std::move(endAction));
+}
 
 void MK_MoreMovePanelHelper::UseItems(const std::vector<int>& itemIds, Action endAction) {
   _itemKeys.clear();
@@ -76,14 +80,17 @@ void MK_MoreMovePanelHelper::UseItems(const std::vector<int>& itemIds, Action en
   }
   MK_PuzzleGameMain::Instance()->TransitionTo(GameState::ReStarting);
   MK_PuzzleBoostManager* boosts = MK_PuzzleGameMain::MK_PuzzleScene()->PuzzleBoostMag;
-  TorvikCoroutine::Instance()->StartCoroutine(LevelOwner(), boosts->ReplaceNormalNodeWithItem(_itemKeys, std::move(endAction)));
+  TorvikCoroutine::Instance()->StartCoroutine(
+      LevelOwner(), boosts->ReplaceNormalNodeWithItem(_itemKeys, std::move(endAction)));
 }
 
 void MK_MoreMovePanelHelper::GetAllItemIds(const Config::BonusItemInfoData& row, std::vector<int>& ids) {
   ids.insert(ids.end(), std::max(row.Quantity, 0), row.ItemId);
 }
 
-void MK_MoreMovePanelHelper::AddChangeNodeKeys(Item type) { _itemKeys.push_back({MK_PuzzleBoostManager::KeyOf(type)}); }
+void MK_MoreMovePanelHelper::AddChangeNodeKeys(Item type) {
+  _itemKeys.push_back({MK_PuzzleBoostManager::KeyOf(type)});
+}
 
 void MK_MoreMovePanelHelper::AddHammer() {
   auto* profile = Torvik::Construct::MK_UserInfoManager::Instance();

@@ -68,11 +68,12 @@ class MK_PowerConfiguration : public RuntimeSingleton<MK_PowerConfiguration> {
   float AddMoveBetweenDelay = 0.18f;
   float AddFinalMoveDelay = 0.18f;
 
-  REFLECT(MK_PowerConfiguration, (), BoostEntryAnimationTime, BoostEntryAnimationInterval, BoostEntryItemBornDelay,
-          BoostEntryFadeInTime, powerProperty, eventPowerProperty, HammerAniTime, SuperHammerAniTime, HammerEffTime,
-          SuperHammerEffTime, FreeHammer, RemainItemPopDelay, PopCountPerTime, DelayBetweenPop, DelayBetweenGroup,
-          LastBonusCreateInternal, LastBonusBeginDelay, LastBonusAppearDelay, FlyMinAngle, FlyMaxAngle, FlyTime,
-          CoinControlDis, CoinInitialScale, CoinEndScale, CoinFlyTime, CoinMoveCurve, CoinScaleCurve, AutoPopDelayMin,
-          AutoPopDelayMax, LastbonusEndDelay, MaxTransformP, TransformItems, PopDelayConfig, AddMoveBetweenDelay,
+  REFLECT(MK_PowerConfiguration, (), BoostEntryAnimationTime, BoostEntryAnimationInterval,
+          BoostEntryItemBornDelay, BoostEntryFadeInTime, powerProperty, eventPowerProperty, HammerAniTime,
+          SuperHammerAniTime, HammerEffTime, SuperHammerEffTime, FreeHammer, RemainItemPopDelay,
+          PopCountPerTime, DelayBetweenPop, DelayBetweenGroup, LastBonusCreateInternal, LastBonusBeginDelay,
+          LastBonusAppearDelay, FlyMinAngle, FlyMaxAngle, FlyTime, CoinControlDis, CoinInitialScale,
+          CoinEndScale, CoinFlyTime, CoinMoveCurve, CoinScaleCurve, AutoPopDelayMin, AutoPopDelayMax,
+          LastbonusEndDelay, MaxTransformP, TransformItems, PopDelayConfig, AddMoveBetweenDelay,
           AddFinalMoveDelay)
 };

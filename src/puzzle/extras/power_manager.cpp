@@ -35,8 +35,9 @@ constexpr const char* kMaskTile = "Fendl_PowerMaskPan";
 
 constexpr std::array sCannotUseHammer{Element::JigsawBoard};
 constexpr std::array sNodeCannotUseHammer{NodeType::HardFoam};
-constexpr std::array sCanUseHammer{Element::Box, Element::Chain, Element::Cookie, Element::Cracker, Element::Ice,
-    Element::Node, Element::Snowman, Element::Jelly, Element::WaterDrop, Element::Launcher, Element::PaintBox};
+constexpr std::array sCanUseHammer{Element::Box,       Element::Chain,    Element::Cookie,  Element::Cracker,
+                                   Element::Ice,       Element::Node,     Element::Snowman, Element::Jelly,
+                                   Element::WaterDrop, Element::Launcher, Element::PaintBox};
 
 /// How a hammer looks and sounds.
 struct Swing {
@@ -49,10 +50,13 @@ struct Swing {
 };
 
 const std::map<PuzzlePowerType, Swing> sPowerTypeToAniName = {
-    {PuzzlePowerType::NormalHammer, {"Fendl_FX_Hammer_01", "chan", MK_PuzzlePowerManager::HAMMER_NODE_HIGHLIGHT,
-      FWEvent::Spoon_Hit_Play, &MK_PowerConfiguration::HammerAniTime, &MK_PowerConfiguration::HammerEffTime}},
-    {PuzzlePowerType::SuperHammer, {"Fendl_FX_SuperHammer", "shua", MK_PuzzlePowerManager::SUPERHAMMER_NODE_HIGHLIGHT,
-      FWEvent::Hammer_Hit_Play, &MK_PowerConfiguration::SuperHammerAniTime, &MK_PowerConfiguration::SuperHammerEffTime}}};
+    {PuzzlePowerType::NormalHammer,
+     {"Fendl_FX_Hammer_01", "chan", MK_PuzzlePowerManager::HAMMER_NODE_HIGHLIGHT, FWEvent::Spoon_Hit_Play,
+      &MK_PowerConfiguration::HammerAniTime, &MK_PowerConfiguration::HammerEffTime}},
+    {PuzzlePowerType::SuperHammer,
+     {"Fendl_FX_SuperHammer", "shua", MK_PuzzlePowerManager::SUPERHAMMER_NODE_HIGHLIGHT,
+      FWEvent::Hammer_Hit_Play, &MK_PowerConfiguration::SuperHammerAniTime,
+      &MK_PowerConfiguration::SuperHammerEffTime}}};
 
 bool HasAny(const MK_IPoppableList& elements, std::span<const Element> kinds) {
   for (const IPoppable* element : elements) {
@@ -91,7 +95,8 @@ bool MK_PuzzlePowerManager::TryPreparePower(MK_PuzzleBoard* board, PuzzlePowerTy
 
 BlockList MK_PuzzlePowerManager::GetHammerLegalBlocks(const MK_PuzzleBoard* board) {
   BlockList legal = board->Blocks();
-  std::erase_if(legal, [](const auto* it) { return !it->IsActiveSceneBlock() && !it->IsWallPaperStayingBlock(); });
+  std::erase_if(legal,
+                [](const auto* it) { return !it->IsActiveSceneBlock() && !it->IsWallPaperStayingBlock(); });
   return legal;
 }
 
@@ -121,7 +126,8 @@ void MK_PuzzlePowerManager::TryUsePuzzleExchangeGlove() {
   if (exchangeGloveStatus != ExchangeGloveStatus::OnChange) exchangeGloveStatus = ExchangeGloveStatus::InUse;
 }
 
-bool MK_PuzzlePowerManager::TryUsePuzzleHammer(PuzzlePowerType powerType, const MK_PuzzleBlockInstance* block) {
+bool MK_PuzzlePowerManager::TryUsePuzzleHammer(PuzzlePowerType powerType,
+                                               const MK_PuzzleBlockInstance* block) {
   if (TutorialBlackBoard::HasFlag("HAMMER_HIGHTLIGHT_NODE") && !CanUseHammerInTutorial(block)) return true;
   if (!CanUseHammer(block)) return false;
   PlayPowerAnimation(powerType);
@@ -134,7 +140,8 @@ bool MK_PuzzlePowerManager::CanUseHammer(const MK_PuzzleBlockInstance* block) {
   const MK_PuzzleNodeInstance* node = block->StayingNode;
   if (HasAny(block->PuzzleStatuses, sCannotUseHammer)) return false;
   if (node && std::ranges::count(sNodeCannotUseHammer, node->Type) > 0) return false;
-  return HasAny(block->PuzzleStatuses, sCanUseHammer) || (node && HasAny(node->PuzzleStatuses, sCanUseHammer));
+  return HasAny(block->PuzzleStatuses, sCanUseHammer) ||
+         (node && HasAny(node->PuzzleStatuses, sCanUseHammer));
 }
 
 bool MK_PuzzlePowerManager::CanUseHammerInTutorial(const MK_PuzzleBlockInstance* block) {
@@ -150,7 +157,8 @@ void MK_PuzzlePowerManager::PlayPowerAnimation(PuzzlePowerType powerType) {
   ShowClickMask(true);
   MK_AudioManager::PostEvent(swing.sound);
   StageTimer::Start(LevelOwner(), config.*swing.length, [this, effect] { CleanUp(effect); });
-  StageTimer::Start(LevelOwner(), config.*swing.hit_at, [hit = swing.hit_effect, at] { MK_GamePuzzleEffect::PlayEffect(hit, at, 1); });
+  StageTimer::Start(LevelOwner(), config.*swing.hit_at,
+                    [hit = swing.hit_effect, at] { MK_GamePuzzleEffect::PlayEffect(hit, at, 1); });
 }
 
 void MK_PuzzlePowerManager::CleanUp(SceneObject* effect) {
@@ -162,10 +170,14 @@ void MK_PuzzlePowerManager::CleanUp(SceneObject* effect) {
 
 void MK_PuzzlePowerManager::UsePower(PuzzlePowerType powerType) {
   switch (powerType) {
-    case PuzzlePowerType::NormalHammer: return DoUseNormalHammer();
-    case PuzzlePowerType::SuperHammer: return DoUseSuperHammer();
-    case PuzzlePowerType::ExchangeGlove: return;
-    default: GameDebug::LogError("invalid PuzzleItemType");
+    case PuzzlePowerType::NormalHammer:
+      return DoUseNormalHammer();
+    case PuzzlePowerType::SuperHammer:
+      return DoUseSuperHammer();
+    case PuzzlePowerType::ExchangeGlove:
+      return;
+    default:
+      GameDebug::LogError("invalid PuzzleItemType");
   }
 }
 
@@ -183,7 +195,8 @@ void MK_PuzzlePowerManager::DoUseExchangeGlove() {
   Charge(ItemId::ExchangeGlove, Statistics::useExchangeGlove, &Statistics::PuzzleInfo::TotalGloveThisTurn);
 }
 
-void MK_PuzzlePowerManager::ShowExchangeGloveEffect(MK_PuzzleBlockInstance* previous, MK_PuzzleBlockInstance* source) {
+void MK_PuzzlePowerManager::ShowExchangeGloveEffect(MK_PuzzleBlockInstance* previous,
+                                                    MK_PuzzleBlockInstance* source) {
   HideExchangeGloveEffect(previous);
   ForGloveReach(source, &MK_GamePuzzlePanBlock::DoHighLightInExchangeGlove);
 }

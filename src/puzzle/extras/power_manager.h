@@ -9,8 +9,8 @@
 struct AddMask : OrvaneGameEvent {};
 struct RemoveMask : OrvaneGameEvent {};
 
-/// The hammer, the super hammer and the exchange glove. The board's input holds the armed power and calls this.
-/// A power is charged only when it is really used.
+/// The hammer, the super hammer and the exchange glove. The board's input holds the armed power and calls
+/// this. A power is charged only when it is really used.
 class MK_PuzzlePowerManager {
  public:
   static constexpr const char* MASK_PATH = "ResourcePack/Prefab/UI/UIPanelUsePowerMaskForm";

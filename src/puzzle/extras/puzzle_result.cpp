@@ -16,7 +16,9 @@ void MK_PuzzleResultToConstruct::Reset() {
 
 void MK_PuzzleResultToConstruct::CheckCondition() {
   constexpr int kPlentyOfMoves = 15, kStreak = 3, kFewPieces = 3;
-  const auto note = [&](Condition condition, bool holds) { _conditions[static_cast<int>(condition)] |= holds; };
+  const auto note = [&](Condition condition, bool holds) {
+    _conditions[static_cast<int>(condition)] |= holds;
+  };
   note(Condition::Won, IsSuccess);
   note(Condition::WonWithMoney, IsSuccess && IsPaidMoney);
   note(Condition::WonWithCoins, IsSuccess && IsPaidCoin);
@@ -47,9 +49,13 @@ auto& Record(bool won) {
 
 }  // namespace
 
-void MK_UserDataInMatchManager::RecordSuccessDataToConstruct() { Record(true).MovesLeft = MK_PuzzleGameMain::Instance()->Level->GetLimitCounter(); }
+void MK_UserDataInMatchManager::RecordSuccessDataToConstruct() {
+  Record(true).MovesLeft = MK_PuzzleGameMain::Instance()->Level->GetLimitCounter();
+}
 
-void MK_UserDataInMatchManager::RecordFailDataToConstruct() { Record(false).TargetCountLeft = MK_PuzzleGameMain::MK_PuzzleScene()->GetLeftTargetsCount(); }
+void MK_UserDataInMatchManager::RecordFailDataToConstruct() {
+  Record(false).TargetCountLeft = MK_PuzzleGameMain::MK_PuzzleScene()->GetLeftTargetsCount();
+}
 
 void MK_UserDataInMatchManager::ModifyDataWhileSuccess() {
   RecordSuccessDataToConstruct();

@@ -9,8 +9,17 @@ namespace Torvik::Construct {
 class MK_PuzzleResultToConstruct {
  public:
   enum class Condition {
-    WonWithMoney, WonWithCoins, WonOnTheLastMove, WonManyCoins, WonEasily, WinningStreak, Won,
-    LostNarrowly, LostTheLastLife, LosingStreak, Lost
+    WonWithMoney,
+    WonWithCoins,
+    WonOnTheLastMove,
+    WonManyCoins,
+    WonEasily,
+    WinningStreak,
+    Won,
+    LostNarrowly,
+    LostTheLastLife,
+    LosingStreak,
+    Lost
   };
 
   /// For a new level. Streaks and item uses stay.

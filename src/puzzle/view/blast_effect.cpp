@@ -43,7 +43,8 @@ MK_BlastEffect::Push MK_BlastEffect::PushOf(Vec2 away, bool shouldPop, BlastType
 
   push.time = tuning.TotalBlastTime;
   push.ease = tuning.BlastPostionCurve;
-  if (!push.ease.IsEmpty()) push.ease.Keys.back().value = 1 - RatioOrZero(tuning.TotalSwingDistance - force, force);
+  if (!push.ease.IsEmpty())
+    push.ease.Keys.back().value = 1 - RatioOrZero(tuning.TotalSwingDistance - force, force);
   return push;
 }
 

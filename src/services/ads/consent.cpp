@@ -58,7 +58,8 @@ void MonetizationPolicyControl::ReadConsent(EPolicyType type, std::string_view k
 }
 
 bool MonetizationPolicyControl::IsInEuropeanUnion() {
-  return getCurrencyCode() == EuropeanCurrencyCode || std::ranges::count(EuropeanUnionRegionCodes, getCountryCode()) > 0;
+  return getCurrencyCode() == EuropeanCurrencyCode ||
+         std::ranges::count(EuropeanUnionRegionCodes, getCountryCode()) > 0;
 }
 
 bool MonetizationPolicyControl::IsValidCountryCode() {

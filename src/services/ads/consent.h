@@ -58,8 +58,8 @@ class MonetizationPolicyControl : public Component {
   Ref<Button> CloseButton;
   Ref<Button> AgreeButton;
 
-  REFLECT(MonetizationPolicyControl, (), PrivatePolicyUrl, RequestBoard, SubOptionToggles, CloseButton, AgreeButton,
-          OnAgreeClicked, OnCloseClicked, OnPrivatePolicyClicked)
+  REFLECT(MonetizationPolicyControl, (), PrivatePolicyUrl, RequestBoard, SubOptionToggles, CloseButton,
+          AgreeButton, OnAgreeClicked, OnCloseClicked, OnPrivatePolicyClicked)
 
  private:
   static void ReadConsent(EPolicyType type, std::string_view key);

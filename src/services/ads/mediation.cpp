@@ -139,14 +139,15 @@ void AdMediationInit::OnUpdate() {
   const bool is_loading = AdMediationWrapper::IsLoadingInterstitial;
   if (!is_loading && AdMediationWrapper::IsInPlayingMode) return;
   tick = 0;
-  if (!is_loading && !AdMediationWrapper::IsInterstitialOK) AdMediationWrapper::Instance()->LoadInterstitial();
+  if (!is_loading && !AdMediationWrapper::IsInterstitialOK)
+    AdMediationWrapper::Instance()->LoadInterstitial();
 }
 
 void AdMediationInit::OnPause(bool paused) {
   Client().SetPaused(paused);
   if (paused) return;
-  if (MonetizationUtility::IsReadyForPlacement(EPlacement::WakeUp) && !MK_UserInfoManager::Instance()->IsNoAD() &&
-      !IsGoToWatchAd) {
+  if (MonetizationUtility::IsReadyForPlacement(EPlacement::WakeUp) &&
+      !MK_UserInfoManager::Instance()->IsNoAD() && !IsGoToWatchAd) {
     MonetizationInterstitial::Create(EPlacement::WakeUp)->ClickAd();
   }
   IsGoToWatchAd = false;

@@ -10,7 +10,8 @@ class MonetizationMono : public OrvaneFramework::Singleton<MonetizationMono> {};
 
 namespace Quillo::AdMediationSDK {
 
-/// Keeps track of what the advertisement client has loaded and is showing, and turns its callbacks into events.
+/// Keeps track of what the advertisement client has loaded and is showing, and turns its callbacks into
+/// events.
 class AdMediationWrapper final : public Monetization::IMonetizationSystem, private Services::AdListener {
  public:
   static AdMediationWrapper* Instance() { return &Immortal<AdMediationWrapper>(); }

@@ -38,8 +38,12 @@ struct Slot {
   bool UnitKeepsCount() const { return unit.DailyLimit >= 1; }
   auto& OwnRecord() const { return Profile().GetTimePointAndCount(placement.Id); }
   auto& UnitRecord() const { return Profile().GetTimePointAndCount(unit.Id); }
-  int64_t& LastShowTime() const { return UnitKeepsTime() ? UnitRecord().LastShowTime : OwnRecord().LastShowTime; }
-  int& DailyShowCount() const { return UnitKeepsCount() ? UnitRecord().DailyShowCount : OwnRecord().DailyShowCount; }
+  int64_t& LastShowTime() const {
+    return UnitKeepsTime() ? UnitRecord().LastShowTime : OwnRecord().LastShowTime;
+  }
+  int& DailyShowCount() const {
+    return UnitKeepsCount() ? UnitRecord().DailyShowCount : OwnRecord().DailyShowCount;
+  }
 
   DateTime LastShow() const { return TimeUtility::DateTimeFromEpochWithSeconds(LastShowTime()); }
   bool IsInSameDay() const { return TimeUtility::IsSameDayUtc(LastShow(), TimeUtility::UtcNow()); }
@@ -110,7 +114,8 @@ PlacementConfig MonetizationUtility::config() {
 bool MonetizationUtility::IsReadyForPlacement(EPlacement placement) {
   const std::optional<Slot> slot = Slot::Of(placement);
   if (!slot || !slot->unit.Enabled || !slot->placement.Enabled) return false;
-  const Row* row = Torvik::Construct::AdvertisementDateManager::Instance()->GetAdvertisementConfigData(placement);
+  const Row* row =
+      Torvik::Construct::AdvertisementDateManager::Instance()->GetAdvertisementConfigData(placement);
   if (!row) {
     Log::Error("{} IsReadyForPlacement: no config {}", LogTag, EnumName(slot->unit.Id));
     return false;

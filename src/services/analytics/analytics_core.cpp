@@ -55,7 +55,8 @@ MK_AnalyticsMono::Group* MK_AnalyticsMono::Find(std::string_view key) {
 void MK_AnalyticsMono::Group::RunReady() {
   // Each leaves the list before it runs, since it may fail or queue another.
   while (true) {
-    const auto ready = std::ranges::find_if(commands, [](const auto& command) { return command.FlagAction(); });
+    const auto ready =
+        std::ranges::find_if(commands, [](const auto& command) { return command.FlagAction(); });
     if (ready == commands.end()) return;
     const std::function<void()> action = std::move(ready->AnalyticsAction);
     commands.erase(ready);

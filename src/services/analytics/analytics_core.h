@@ -36,7 +36,8 @@ class IAnalytics {
   void TrackEvent(EEvent eventKey, EField paramName, const Value& paramValue) {
     TrackEvent(eventKey, paramName, paramValue, Value());
   }
-  virtual void TrackEvent(EEvent eventKey, EField paramName, const Value& paramValue, const Value& specialParam) {
+  virtual void TrackEvent(EEvent eventKey, EField paramName, const Value& paramValue,
+                          const Value& specialParam) {
     TrackEvent(eventKey, FieldMap{{paramName, paramValue}}, specialParam);
   }
   void TrackEvent(EEvent eventKey, const FieldMap& parameters) { TrackEvent(eventKey, parameters, Value()); }

@@ -27,11 +27,18 @@ namespace {
 using namespace Torvik::Construct;
 using enum EField;
 
-const std::map<ItemId, EField> RewardPointDic{
-    {ItemId::Coin, int0},         {ItemId::Boost1, int1},           {ItemId::Boost2, int2},
-    {ItemId::Boost3, int3},       {ItemId::Hammer, int4},           {ItemId::BoomHammer, int5},
-    {ItemId::ExchangeGlove, int6}, {ItemId::Life, int7},            {ItemId::InfiniteLife, int8},
-    {ItemId::GeneralBoxTicket, int09}, {ItemId::SuperBoxTicket, int10}, {ItemId::ItemBoxTicket, int11}};
+const std::map<ItemId, EField> RewardPointDic{{ItemId::Coin, int0},
+                                              {ItemId::Boost1, int1},
+                                              {ItemId::Boost2, int2},
+                                              {ItemId::Boost3, int3},
+                                              {ItemId::Hammer, int4},
+                                              {ItemId::BoomHammer, int5},
+                                              {ItemId::ExchangeGlove, int6},
+                                              {ItemId::Life, int7},
+                                              {ItemId::InfiniteLife, int8},
+                                              {ItemId::GeneralBoxTicket, int09},
+                                              {ItemId::SuperBoxTicket, int10},
+                                              {ItemId::ItemBoxTicket, int11}};
 
 MK_UserInfoManager& Profile() { return *MK_UserInfoManager::Instance(); }
 
@@ -81,7 +88,9 @@ void SendForAd(EEvent event, MK_AnalyticsUtility::EPlacement placement, FieldMap
   Send(event, std::move(fields));
 }
 
-void SendForAttribution(EEvent event) { Quillo::AttributionSDK::AttributionAnalytics::Instance()->TrackEvent(event); }
+void SendForAttribution(EEvent event) {
+  Quillo::AttributionSDK::AttributionAnalytics::Instance()->TrackEvent(event);
+}
 
 }  // namespace
 
@@ -119,11 +128,12 @@ void MK_AnalyticsUtility::LevelFail() {
 }
 
 void MK_AnalyticsUtility::LevelSuccess() {
-  SendForLevel(EEvent::LevelSuccess, {{int1, MK_LastBonusHelper::LeftStepCache},
-                                      {int3, MK_ConstructManager::Instance()->PuzzleResult.RewardCoin},
-                                      {int4, MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.BuyPlusFiveCount},
-                                      {int5, Number(MK_PuzzleGameStatistics::IsUsePreItem())},
-                                      {int6, Number(MK_PuzzleGameStatistics::IsUseLevelItem())}});
+  SendForLevel(EEvent::LevelSuccess,
+               {{int1, MK_LastBonusHelper::LeftStepCache},
+                {int3, MK_ConstructManager::Instance()->PuzzleResult.RewardCoin},
+                {int4, MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.BuyPlusFiveCount},
+                {int5, Number(MK_PuzzleGameStatistics::IsUsePreItem())},
+                {int6, Number(MK_PuzzleGameStatistics::IsUseLevelItem())}});
 }
 
 void MK_AnalyticsUtility::LevelNoMoves() { SendForLevel(EEvent::LevelNoMoves); }
@@ -153,7 +163,9 @@ std::string MK_AnalyticsUtility::GetLeftTarget() {
 
 // ---- The store, and rewards
 
-void MK_AnalyticsUtility::Player_Shop(PlayerShopResult result) { Send(EEvent::Player_Shop, {{int1, Number(result)}}); }
+void MK_AnalyticsUtility::Player_Shop(PlayerShopResult result) {
+  Send(EEvent::Player_Shop, {{int1, Number(result)}});
+}
 
 void MK_AnalyticsUtility::Player_Purchase(const std::string& productId) {
   Send(EEvent::Player_Purchase, {{str0, productId}});
@@ -188,7 +200,8 @@ void MK_AnalyticsUtility::RewardGet(RewardSource source, const std::string& orde
     if (const auto slot = RewardPointDic.find(item); slot != RewardPointDic.end()) {
       fields[slot->second] = count;
     } else {
-      const std::string name = EnumName(item).empty() ? std::to_string(Number(item)) : std::string(EnumName(item));
+      const std::string name =
+          EnumName(item).empty() ? std::to_string(Number(item)) : std::string(EnumName(item));
       Log::Error("{} Reward {} not in RewardPointDic!", LogTag, name);
     }
   }
@@ -196,7 +209,8 @@ void MK_AnalyticsUtility::RewardGet(RewardSource source, const std::string& orde
 }
 
 int MK_AnalyticsUtility::GetPlayerMemberNum() {
-  return 1000 + 100 * Profile().IsInSeniorMember() + 10 * Profile().IsInWeeklyMember() + Profile().IsInMonthlyMember();
+  return 1000 + 100 * Profile().IsInSeniorMember() + 10 * Profile().IsInWeeklyMember() +
+         Profile().IsInMonthlyMember();
 }
 
 // ---- The collection
@@ -207,12 +221,18 @@ void MK_AnalyticsUtility::BuyScene(int houseId) { Send(EEvent::BuyScene, {{int0,
 
 void MK_AnalyticsUtility::OpenRazidazeBalls(int dollBoxId, int dollId, int skinId, int itemId, int rarity,
                                             bool hasDoll, bool hasItem) {
-  Send(EEvent::OpenRazidazeBalls, {{int1, dollBoxId}, {int3, dollId}, {int4, skinId}, {int5, itemId}, {int6, rarity},
-                                   {int7, Number(hasDoll)}, {int8, Number(hasItem)}});
+  Send(EEvent::OpenRazidazeBalls, {{int1, dollBoxId},
+                                   {int3, dollId},
+                                   {int4, skinId},
+                                   {int5, itemId},
+                                   {int6, rarity},
+                                   {int7, Number(hasDoll)},
+                                   {int8, Number(hasItem)}});
 }
 
 void MK_AnalyticsUtility::OpenFurnitureBalls(int itemBoxId, int itemId, int rarity, bool hasItem) {
-  Send(EEvent::OpenFurnitureBalls, {{int2, itemBoxId}, {int5, itemId}, {int6, rarity}, {int8, Number(hasItem)}});
+  Send(EEvent::OpenFurnitureBalls,
+       {{int2, itemBoxId}, {int5, itemId}, {int6, rarity}, {int8, Number(hasItem)}});
 }
 
 void MK_AnalyticsUtility::TransDolls(ExchangeDollType type, int dollId, int skinId, int coin) {
@@ -228,7 +248,9 @@ void MK_AnalyticsUtility::DollChangeSkin(int dollId, int skinId) {
 }
 
 void MK_AnalyticsUtility::ScreenShot(const std::string& screenShotId) {
-  Send(EEvent::ScreenShot, {{str0, GetCurHouseDollString()}, {str1, GetCurHouseItemString()}, {str2, screenShotId},
+  Send(EEvent::ScreenShot, {{str0, GetCurHouseDollString()},
+                            {str1, GetCurHouseItemString()},
+                            {str2, screenShotId},
                             {int0, DollDateManager::Instance()->CurrentHouse()}});
 }
 

@@ -92,7 +92,8 @@ PropertySet MK_AnalyticsUtility::LoginPropertiesDict() {
 
 PropertySet MK_AnalyticsUtility::UserSourcePropertiesDict() {
   PropertySet properties;
-  for (const EProperty each : {adgroup, adset, advertise_id, af_chanel, campaign}) properties[each] = DefaultString;
+  for (const EProperty each : {adgroup, adset, advertise_id, af_chanel, campaign})
+    properties[each] = DefaultString;
   return properties;
 }
 
@@ -110,8 +111,8 @@ PropertySet& MK_AnalyticsUtility::AddOrReplace(PropertySet& dict, const Property
 void MK_AnalyticsUtility::UpdateProfiles() {
   Send([] {
     PropertySet all;
-    for (const auto build :
-         {AppPropertiesDict, PurchasePropertiesDict, DollPropertiesDict, ItemPropertiesDict, LoginPropertiesDict}) {
+    for (const auto build : {AppPropertiesDict, PurchasePropertiesDict, DollPropertiesDict,
+                             ItemPropertiesDict, LoginPropertiesDict}) {
       AddOrReplace(all, build());
     }
     return all;
@@ -137,13 +138,16 @@ void MK_AnalyticsUtility::UpdateResVersionProperty() {
 }
 
 void MK_AnalyticsUtility::UpdateConversionData(const NamedValues& conversionData) {
-  constexpr std::pair<std::string_view, EProperty> kSources[] = {
-      {KEY_AF_AD_GROUP, adgroup}, {KEY_AF_AD_SET, adset}, {KEY_AF_CHANNEL, af_chanel}, {KEY_AF_CAMPAIGN, campaign}};
+  constexpr std::pair<std::string_view, EProperty> kSources[] = {{KEY_AF_AD_GROUP, adgroup},
+                                                                 {KEY_AF_AD_SET, adset},
+                                                                 {KEY_AF_CHANNEL, af_chanel},
+                                                                 {KEY_AF_CAMPAIGN, campaign}};
   PropertySet properties;
   for (const auto& [key, property] : kSources) {
     const auto found = conversionData.find(key);
     if (found == conversionData.end()) continue;
-    if (const auto* text = found->second.As<std::string>(); text && !text->empty()) properties[property] = *text;
+    if (const auto* text = found->second.As<std::string>(); text && !text->empty())
+      properties[property] = *text;
   }
   RequestAdvertisingId({});
   UpdateProfiles(properties);

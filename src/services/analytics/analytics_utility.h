@@ -28,7 +28,9 @@ class MK_AnalyticsUtility {
   static constexpr std::string_view LogTag = "[AnalyticsUtility]";
   /// Stands in for an empty text.
   static constexpr std::string_view DefaultString = "Default";
-  static std::string OrDefault(const std::string& text) { return text.empty() ? std::string(DefaultString) : text; }
+  static std::string OrDefault(const std::string& text) {
+    return text.empty() ? std::string(DefaultString) : text;
+  }
 
   // Getting about.
   static void EnterScene();

@@ -28,7 +28,9 @@ void Complete(std::vector<Entry>& list, Key Entry::*key, const Status& status) {
 
 template <class Entry, class Key>
 std::vector<Key> Select(const std::vector<Entry>& list, Key Entry::*key, SourceStatus wanted) {
-  const auto is_wanted = [&](SourceStatus each) { return each.Source == wanted.Source && each.Status == wanted.Status; };
+  const auto is_wanted = [&](SourceStatus each) {
+    return each.Source == wanted.Source && each.Status == wanted.Status;
+  };
   std::vector<Key> keys;
   for (const Entry& entry : list) {
     if (std::ranges::any_of(entry.Status, is_wanted)) keys.push_back(entry.*key);

@@ -61,7 +61,8 @@ class MK_Configuration {
   std::vector<PropertyStatus> PropertyStatusList;
   EAnalyticsSource FilterSource = EAnalyticsSource::Count;
 
-  REFLECT(MK_Configuration, (), SourceStatusList, UserIdStatusList, EventStatusList, PropertyStatusList, FilterSource)
+  REFLECT(MK_Configuration, (), SourceStatusList, UserIdStatusList, EventStatusList, PropertyStatusList,
+          FilterSource)
 
  private:
   using StatusMap = std::map<EAnalyticsSource, EStatus>;
@@ -78,7 +79,9 @@ class RoutedAnalytics : public IAnalytics {
  public:
   bool IsSupported() const override { return MK_Configuration::IsSupported(kSource); }
   bool IsUserIdSupported() const override { return MK_Configuration::IsUserIdSupported(kSource); }
-  bool IsEventSupported(EEvent event) const override { return MK_Configuration::IsEventSupported(event, kSource); }
+  bool IsEventSupported(EEvent event) const override {
+    return MK_Configuration::IsEventSupported(event, kSource);
+  }
   bool IsPropertySupported(EProperty property) const override {
     return MK_Configuration::IsPropertySupported(property, kSource);
   }

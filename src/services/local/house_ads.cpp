@@ -36,7 +36,9 @@ class HouseAd : public Component {
   REFLECT(HouseAd, (), Duration, Scenes, RewardNote, Countdown, Skip)
 
  private:
-  void ShowTime() { Countdown->Value = std::to_string(std::max(1, static_cast<int>(std::ceil(Duration - played_)))); }
+  void ShowTime() {
+    Countdown->Value = std::to_string(std::max(1, static_cast<int>(std::ceil(Duration - played_))));
+  }
 
   void End(bool watched) {
     if (!done_) return;
@@ -55,7 +57,9 @@ class HouseAds final : public AdClient {
   void SetMetaData(std::string_view key, std::string_view value) override {
     journal_.Write("meta", {{"key", key}, {"value", value}});
   }
-  void Start(std::string_view, std::span<const Quillo::Monetization::EAdUnit>) override { journal_.Write("start"); }
+  void Start(std::string_view, std::span<const Quillo::Monetization::EAdUnit>) override {
+    journal_.Write("start");
+  }
   void Subscribe(AdListener& listener) override { listener_ = &listener; }
   /// A paused game is not stepped, and so neither is the advertisement.
   void SetPaused(bool) override {}

@@ -159,7 +159,8 @@ class LocalNotifications final : public NotificationClient, public Tracked {
     const int id = ++last_id_;
     if (!channels_.contains(notification.channel)) return id;
     scheduled_[id] = notification;
-    const auto seconds = std::chrono::round<std::chrono::seconds>(notification.fire_time - TimeUtility::DeviceNow());
+    const auto seconds =
+        std::chrono::round<std::chrono::seconds>(notification.fire_time - TimeUtility::DeviceNow());
     journal_.Write("schedule", {{"id", id},
                                 {"number", notification.number},
                                 {"in_seconds", seconds.count()},
@@ -168,7 +169,8 @@ class LocalNotifications final : public NotificationClient, public Tracked {
     return id;
   }
   void CancelAllScheduled() override {
-    for (const auto& [id, notification] : std::exchange(scheduled_, {})) journal_.Write("cancel", {{"id", id}});
+    for (const auto& [id, notification] : std::exchange(scheduled_, {}))
+      journal_.Write("cancel", {{"id", id}});
   }
   void RemoveAllDisplayed() override {}
   void OpenSettings() override { journal_.Write("settings"); }

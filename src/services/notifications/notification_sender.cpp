@@ -32,21 +32,24 @@ int BaseNotificationSender::SendNotification(Name title, Name text, int day, int
   return SendNotification({title, text, FromNow(day, hour, minute, second), smallIconId, largeIconId});
 }
 
-int BaseNotificationSender::SendNotification(Name title, Name text, int64_t delay, Name smallIcon, Name largeIcon,
-                                             Name intentData, Color color, TimeSpan repeatInterval) {
-  return SendNotification({title, text, NotificationsManager::GetNotificationActiveTime(delay), smallIcon, largeIcon,
-                           repeatInterval, color, intentData});
+int BaseNotificationSender::SendNotification(Name title, Name text, int64_t delay, Name smallIcon,
+                                             Name largeIcon, Name intentData, Color color,
+                                             TimeSpan repeatInterval) {
+  return SendNotification({title, text, NotificationsManager::GetNotificationActiveTime(delay), smallIcon,
+                           largeIcon, repeatInterval, color, intentData});
 }
 
-int BaseNotificationSender::SendRepeatingNotification(Name title, Name text, int day, int hour, int minute, int second,
-                                                      int64_t timeoutMs, Name smallIconId, Name largeIconId) {
-  return SendNotification({title, text, FromNow(day, hour, minute, second), smallIconId, largeIconId, milliseconds(timeoutMs)});
+int BaseNotificationSender::SendRepeatingNotification(Name title, Name text, int day, int hour, int minute,
+                                                      int second, int64_t timeoutMs, Name smallIconId,
+                                                      Name largeIconId) {
+  return SendNotification(
+      {title, text, FromNow(day, hour, minute, second), smallIconId, largeIconId, milliseconds(timeoutMs)});
 }
 
 int BaseNotificationSender::SendRepeatingNotification(Name title, Name text, int64_t delay, int64_t timeoutMs,
                                                       Name smallIconId, Name largeIconId) {
-  return SendNotification({title, text, NotificationsManager::GetNotificationActiveTime(delay), smallIconId, largeIconId,
-                           milliseconds(timeoutMs)});
+  return SendNotification({title, text, NotificationsManager::GetNotificationActiveTime(delay), smallIconId,
+                           largeIconId, milliseconds(timeoutMs)});
 }
 
 AndroidNotificationSender::AndroidNotificationSender() {

@@ -34,16 +34,20 @@ class BaseNotificationSender {
 
   int SendNotification(const NotificationInfo& info);
   /// That long from now, by the game clock.
-  int SendNotification(Name title, Name text, int day, int hour, int minute, int second, Name smallIconId, Name largeIconId);
+  int SendNotification(Name title, Name text, int day, int hour, int minute, int second, Name smallIconId,
+                       Name largeIconId);
   /// In `delay` seconds, by the device's clock.
-  int SendNotification(Name title, Name text, int64_t delay, Name smallIcon, Name largeIcon, Name intentData = {},
-                       Color color = {0, 0, 0, 0}, TimeSpan repeatInterval = {});
+  int SendNotification(Name title, Name text, int64_t delay, Name smallIcon, Name largeIcon,
+                       Name intentData = {}, Color color = {0, 0, 0, 0}, TimeSpan repeatInterval = {});
 
   /// At the record's own interval.
-  int SendRepeatingNotification(const NotificationInfo& info, int64_t /*timeoutMs*/) { return SendNotification(info); }
-  int SendRepeatingNotification(Name title, Name text, int day, int hour, int minute, int second, int64_t timeoutMs,
-                                Name smallIconId, Name largeIconId);
-  int SendRepeatingNotification(Name title, Name text, int64_t delay, int64_t timeoutMs, Name smallIconId, Name largeIconId);
+  int SendRepeatingNotification(const NotificationInfo& info, int64_t /*timeoutMs*/) {
+    return SendNotification(info);
+  }
+  int SendRepeatingNotification(Name title, Name text, int day, int hour, int minute, int second,
+                                int64_t timeoutMs, Name smallIconId, Name largeIconId);
+  int SendRepeatingNotification(Name title, Name text, int64_t delay, int64_t timeoutMs, Name smallIconId,
+                                Name largeIconId);
 
  protected:
   virtual int Schedule(const NotificationInfo& /*info*/) { return 0; }

@@ -95,7 +95,8 @@ void NotificationsManager::ScheduleNotification() {
 
 void NotificationsManager::AddFullStamina() {
   const int seconds = MK_UserInfoManager::Instance()->GetTotalRemainingSec();
-  if (seconds > 0) SendSingleNotificationWithId(static_cast<int>(NotiType::FullStamina), seconds, {}, {0, 0, 0, 0}, {});
+  if (seconds > 0)
+    SendSingleNotificationWithId(static_cast<int>(NotiType::FullStamina), seconds, {}, {0, 0, 0, 0}, {});
 }
 
 void NotificationsManager::AddNotification(NotifiInfo info) {
@@ -106,16 +107,18 @@ void NotificationsManager::AddNotification(NotifiInfo info) {
 void NotificationsManager::SendNotifications() {
   std::ranges::stable_sort(_SendNotifiList, {}, &NotifiInfo::_seconds);
   for (const NotifiInfo& info : _SendNotifiList) {
-    SendSingleNotificationWithId(info._id, info._seconds, info._intentData, info._color, info._repeatInterval);
+    SendSingleNotificationWithId(info._id, info._seconds, info._intentData, info._color,
+                                 info._repeatInterval);
   }
 }
 
-void NotificationsManager::SendSingleNotificationWithId(int id, int64_t seconds, const std::string& intentData,
-                                                        Color color, TimeSpan repeatInterval) {
+void NotificationsManager::SendSingleNotificationWithId(int id, int64_t seconds,
+                                                        const std::string& intentData, Color color,
+                                                        TimeSpan repeatInterval) {
   const Row row = ActivityDateManager::Instance()->GetNotificationsByID(id);
   if ((seconds < 0 && HasTimeMode(row, TimeType::GivenTime)) || !CheckProfit(row)) return;
-  _NotificationSender->SendNotification(GetTitle(row), GetContent(row), seconds, GetSmallIcon(row), GetLargeIcon(row),
-                                        intentData, color, repeatInterval);
+  _NotificationSender->SendNotification(GetTitle(row), GetContent(row), seconds, GetSmallIcon(row),
+                                        GetLargeIcon(row), intentData, color, repeatInterval);
 }
 
 void NotificationsManager::SendRepeatNotification(int id, int64_t seconds, TimeSpan repeatInterval,
@@ -123,7 +126,8 @@ void NotificationsManager::SendRepeatNotification(int id, int64_t seconds, TimeS
   const Row row = ActivityDateManager::Instance()->GetNotificationsByID(id);
   if (!CheckProfit(row)) return;
   _NotificationSender->SendRepeatingNotification(GetTitle(row), GetContent(row), seconds,
-                                                 TimeUtility::ToMilliseconds(repeatInterval), GetSmallIcon(row), GetLargeIcon(row));
+                                                 TimeUtility::ToMilliseconds(repeatInterval),
+                                                 GetSmallIcon(row), GetLargeIcon(row));
 }
 
 void NotificationsManager::StartRedirecting() {

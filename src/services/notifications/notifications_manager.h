@@ -60,7 +60,8 @@ class NotificationsManager : public Component {
   void SendNotifications();
   void SendSingleNotificationWithId(int id, int64_t seconds, const std::string& intentData, Color color,
                                     TimeSpan repeatInterval);
-  void SendRepeatNotification(int id, int64_t seconds, TimeSpan repeatInterval, const std::string& intentData, Color color);
+  void SendRepeatNotification(int id, int64_t seconds, TimeSpan repeatInterval, const std::string& intentData,
+                              Color color);
 
   /// Sends the player to the system's notification settings.
   void StartRedirecting();

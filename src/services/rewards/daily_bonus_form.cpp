@@ -65,7 +65,8 @@ ItemGroups UIDailyBonusForm::GetRewardByDay(int day) const {
 void UIDailyBonusForm::Show() {
   UIFormBase::Show();
   TapCount = 0;
-  DailyBonusConfig = ActivityDateManager::Instance()->GetDailyBonusConfigByIndex(Profile().DailyBonusConfigIndex());
+  DailyBonusConfig =
+      ActivityDateManager::Instance()->GetDailyBonusConfigByIndex(Profile().DailyBonusConfigIndex());
   int day = 0;
   for (UIDailyBonusCell* cell : DailyBonusCellList) {
     cell->InitReward(GetRewardByDay(++day));
@@ -131,7 +132,8 @@ void UIDailyBonusForm::InitItem(const ItemGroups& items, bool grow) {
   const size_t used = UIRewardCell::Fill(RewardCellList, items, RewardIconList);
   if (!grow) return;
   for (size_t i = 0; i < used; ++i) {
-    CommonFunctions::PlayNumberGrowEffect(RewardCellList[i]->CountText.Get(), items[i].Count, 2 * items[i].Count, NumGrowDuration);
+    CommonFunctions::PlayNumberGrowEffect(RewardCellList[i]->CountText.Get(), items[i].Count,
+                                          2 * items[i].Count, NumGrowDuration);
   }
 }
 

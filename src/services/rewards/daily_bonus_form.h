@@ -23,7 +23,8 @@ class UIDailyBonusCell : public Component {
   Ref<Image> RewardIconImage;
   Ref<Text> RewardCountText;
 
-  REFLECT(UIDailyBonusCell, (), RewardIconList, GiftGroup, RewardGroup, ActiveGroup, RewardIconImage, RewardCountText)
+  REFLECT(UIDailyBonusCell, (), RewardIconList, GiftGroup, RewardGroup, ActiveGroup, RewardIconImage,
+          RewardCountText)
 
  protected:
   void ShowReward(const Torvik::Construct::ItemGroup& reward, Image& icon, Text& count) const;
@@ -71,8 +72,8 @@ class UIDailyBonusForm : public UIFormBase {
   Ref<Button> AdButton;
   float NumGrowDuration = 0.5f;
 
-  REFLECT(UIDailyBonusForm, (UIFormBase), DailyBonusCellList, RewardView, RewardCellList, RewardIconList, AdButton,
-          NumGrowDuration, OnAdBtn, ShowRewardFinishCheck, RefreshDoubleCoinNum)
+  REFLECT(UIDailyBonusForm, (UIFormBase), DailyBonusCellList, RewardView, RewardCellList, RewardIconList,
+          AdButton, NumGrowDuration, OnAdBtn, ShowRewardFinishCheck, RefreshDoubleCoinNum)
 
  private:
   void Collect();

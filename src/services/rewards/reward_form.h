@@ -54,7 +54,8 @@ class UIRewardForm : public UIFormBase {
   /// The cells in use.
   size_t ItemCount = 0;
 
-  REFLECT(UIRewardForm, (UIFormBase), RewardCellList, RewardIconList, RewardLine1, RewardLine2, PlayOpenBoxSound)
+  REFLECT(UIRewardForm, (UIFormBase), RewardCellList, RewardIconList, RewardLine1, RewardLine2,
+          PlayOpenBoxSound)
 };
 
 /// Says that no video is to be had just now.

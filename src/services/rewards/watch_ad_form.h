@@ -48,8 +48,8 @@ class UIWatchADForm : public UIFormBase {
   Ref<SceneObject> SingleButton;
   float NumGrowDuration = 0.5f;
 
-  REFLECT(UIWatchADForm, (UIFormBase), State1, ShowVideoButton, ShowVideoButtonText, OfferText, CloseButton, State2,
-          CountText, MultiButton, SingleButton, NumGrowDuration, OnAdBtn, OnGetReward)
+  REFLECT(UIWatchADForm, (UIFormBase), State1, ShowVideoButton, ShowVideoButtonText, OfferText, CloseButton,
+          State2, CountText, MultiButton, SingleButton, NumGrowDuration, OnAdBtn, OnGetReward)
 
  private:
   enum class Phase { Offering, Watching, Closing };

@@ -22,7 +22,8 @@ void MK_UserPaymentManager::InitPaymentData(std::vector<MK_UserPaymentRecord>& r
 void MK_UserPaymentManager::OnPaySuccess(const std::string& productId) {
   if (!_records) return;
   const auto* row = Torvik::Construct::ProductDateManager::Instance()->GetStoreConfigData(productId);
-  _records->push_back({MK_ConstructUtility::GetTimeStamp(), productId, row ? static_cast<float>(row->PriceUSD) : 0});
+  _records->push_back(
+      {MK_ConstructUtility::GetTimeStamp(), productId, row ? static_cast<float>(row->PriceUSD) : 0});
   RefreshTimeSpan();
 }
 
@@ -64,7 +65,8 @@ float MK_UserPaymentManager::GetMiddlePriceOfConsumption(int span) const {
 int MK_UserPaymentManager::GetShortestTimeOfConsumption(int span) const {
   const auto records = Sorted(GetRecordInTime(span), TIME_COMPARER);
   int shortest = std::max(span, TIME_VERY_LONG);
-  for (size_t i = 1; i < records.size(); ++i) shortest = std::min(shortest, records[i].payTime - records[i - 1].payTime);
+  for (size_t i = 1; i < records.size(); ++i)
+    shortest = std::min(shortest, records[i].payTime - records[i - 1].payTime);
   return shortest;
 }
 

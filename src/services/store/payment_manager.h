@@ -7,11 +7,15 @@
 #include "foundation/singleton.h"
 
 struct PaymentTimeComparer {
-  bool operator()(const MK_UserPaymentRecord& a, const MK_UserPaymentRecord& b) const { return a.payTime < b.payTime; }
+  bool operator()(const MK_UserPaymentRecord& a, const MK_UserPaymentRecord& b) const {
+    return a.payTime < b.payTime;
+  }
 };
 
 struct PaymentPriceComparer {
-  bool operator()(const MK_UserPaymentRecord& a, const MK_UserPaymentRecord& b) const { return a.price < b.price; }
+  bool operator()(const MK_UserPaymentRecord& a, const MK_UserPaymentRecord& b) const {
+    return a.price < b.price;
+  }
 };
 
 /// Statistics over the player's payments of the last `span` seconds. Prices are US cents.

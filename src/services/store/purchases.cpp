@@ -71,7 +71,8 @@ void StageIAPUtility::OnCompleted(const Services::Receipt& receipt, ExtraData ex
   const bool is_first = Profile().TotalPayTimes() == 0;
   UpdateUserPurchasData(*product);
   MK_AnalyticsUtility::PayRecharge(receipt.order_id, receipt.platform_id, extra.origin,
-                                   MK_GameLevelManager::CurrentLevel(), is_first, GetLocalizedPrice(*product).amount);
+                                   MK_GameLevelManager::CurrentLevel(), is_first,
+                                   GetLocalizedPrice(*product).amount);
   MK_AnalyticsUtility::UpdatePaymentProperties();
 }
 
@@ -85,7 +86,8 @@ void StageIAPUtility::Finish() {
   _isDealingIAPs = false;
 }
 
-void StageIAPUtility::PurchaseSuccessToAddItem(const std::string& platformId, const std::string& orderId, ExtraData extra) {
+void StageIAPUtility::PurchaseSuccessToAddItem(const std::string& platformId, const std::string& orderId,
+                                               ExtraData extra) {
   Finish();
   const StoreInfo* product = ProductDateManager::Instance()->GetStoreInfoByRealId(platformId);
   if (!product) return Log::Error("{} store info not find!", platformId);
@@ -93,12 +95,13 @@ void StageIAPUtility::PurchaseSuccessToAddItem(const std::string& platformId, co
   if (type == kConsumable || type == kLasting) ProcessPurchaseConsumable(*product, orderId, extra);
 }
 
-void StageIAPUtility::ProcessPurchaseConsumable(const StoreInfo& product, const std::string& orderId, ExtraData extra) {
+void StageIAPUtility::ProcessPurchaseConsumable(const StoreInfo& product, const std::string& orderId,
+                                                ExtraData extra) {
   ProcessSuccessAddReward(product, orderId, ItemSource::res_purchase, /*showReward=*/true, extra);
 }
 
-void StageIAPUtility::ProcessSuccessAddReward(const StoreInfo& product, const std::string& orderId, ItemSource source,
-                                              bool showReward, ExtraData extra) {
+void StageIAPUtility::ProcessSuccessAddReward(const StoreInfo& product, const std::string& orderId,
+                                              ItemSource source, bool showReward, ExtraData extra) {
   const std::vector<ItemGroup> items = PairItems(product.StoreConfig->ItemId, product.StoreConfig->ItemCount);
   if (items.empty()) {
     CompleteSuccessAddReward(orderId, product.ProductId, source, extra);
@@ -110,11 +113,12 @@ void StageIAPUtility::ProcessSuccessAddReward(const StoreInfo& product, const st
     CompleteSuccessAddReward(orderId, product.ProductId, source, extra);
     Raise(PurchaseFinishEvent());
   };
-  Profile().AddItems(items, on_added, [] { Log::Error("ProcessSuccessAddReward AddItems failed"); }, /*isPayCoin=*/true);
+  Profile().AddItems(
+      items, on_added, [] { Log::Error("ProcessSuccessAddReward AddItems failed"); }, /*isPayCoin=*/true);
 }
 
-void StageIAPUtility::CompleteSuccessAddReward(const std::string& /*orderId*/, const std::string& productId, ItemSource,
-                                               ExtraData) {
+void StageIAPUtility::CompleteSuccessAddReward(const std::string& /*orderId*/, const std::string& productId,
+                                               ItemSource, ExtraData) {
   ProcessSuccessNormal(productId);
   Raise(RefreshStoreViewEvent());
 }
@@ -133,7 +137,8 @@ int StageIAPUtility::DealPlayerData(const StoreInfo& product) {
   return cents;
 }
 
-std::map<ItemId, int> StageIAPUtility::GetRewardDic(const std::vector<int>& ids, const std::vector<int>& counts) {
+std::map<ItemId, int> StageIAPUtility::GetRewardDic(const std::vector<int>& ids,
+                                                    const std::vector<int>& counts) {
   std::map<ItemId, int> totals;
   for (const ItemGroup& item : PairItems(ids, counts)) totals[item.ID] += item.Count;
   return totals;

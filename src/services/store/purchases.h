@@ -33,12 +33,14 @@ class StageIAPUtility {
   static void Purchase(const std::string& productId, PayOrigin origin);
 
   /// Grants the items of a product, by its id at the platform. A subscription has none.
-  static void PurchaseSuccessToAddItem(const std::string& platformId, const std::string& orderId, ExtraData extra);
-  static void ProcessPurchaseConsumable(const StoreInfo& product, const std::string& orderId, ExtraData extra);
+  static void PurchaseSuccessToAddItem(const std::string& platformId, const std::string& orderId,
+                                       ExtraData extra);
+  static void ProcessPurchaseConsumable(const StoreInfo& product, const std::string& orderId,
+                                        ExtraData extra);
   static void ProcessSuccessAddReward(const StoreInfo& product, const std::string& orderId, ItemSource source,
                                       bool showReward, ExtraData extra);
-  static void CompleteSuccessAddReward(const std::string& orderId, const std::string& productId, ItemSource source,
-                                       ExtraData extra);
+  static void CompleteSuccessAddReward(const std::string& orderId, const std::string& productId,
+                                       ItemSource source, ExtraData extra);
   static void ProcessSuccessNormal(const std::string& productId);
 
   /// Both count the payment in the profile. The second gives the price, in cents.

@@ -62,7 +62,8 @@ void UIStoreSmallPackCell::ShowContents() {
   const std::vector<int>& ids = config->ItemId;
   const std::vector<int>& counts = config->ItemCount;
   if (ids.size() != counts.size()) {
-    return Log::Error("{} {} Item id and count is Different ! ItemId: {} ItemCount: {}", kLogTag, ProductID, ids.size(), counts.size());
+    return Log::Error("{} {} Item id and count is Different ! ItemId: {} ItemCount: {}", kLogTag, ProductID,
+                      ids.size(), counts.size());
   }
   for (size_t i = 0, position = 0; i < ids.size(); ++i) {
     if (ids[i] == static_cast<int>(ItemId::Coin)) {

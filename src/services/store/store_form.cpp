@@ -26,7 +26,8 @@ void UIStoreForm::OnDisable() { OrvaneEventManager::RemoveListener<PurchaseSubsc
 
 void UIStoreForm::Init() {
   for (const auto* cells : {&MainViewPackageCells, &FullViewPackageCells}) {
-    for (UIStoreCellBase* cell : *cells) cell->InitStoreProduct([this, cell] { OnPackageButton(cell->ProductID); });
+    for (UIStoreCellBase* cell : *cells)
+      cell->InitStoreProduct([this, cell] { OnPackageButton(cell->ProductID); });
   }
   MoreCell->InitStoreProduct([this] { OnMoreButton(); });
   IsInited = true;
@@ -77,7 +78,8 @@ void UIStoreForm::PostOutAnim() {
 }
 
 void UIStoreForm::CheckVideoButton() {
-  const bool has_free_coins = Monetization::MonetizationUtility::IsReadyForPlacement(UIWatchADForm::Placement());
+  const bool has_free_coins =
+      Monetization::MonetizationUtility::IsReadyForPlacement(UIWatchADForm::Placement());
   WatchAdCell->Init();
   WatchAdCell->Object()->SetActive(has_free_coins);
   WatchAdPosStoreCell->Object()->SetActive(!has_free_coins);
@@ -128,7 +130,8 @@ void UIStoreForm::PlayOut(StoreState view, std::function<void()> then) {
 
   const int intervals = is_main ? count : count - 1;
   after_out_.Kill();
-  after_out_ = Tweens::Delay(this, OutAnimTime + OutAnimIntervalTime * static_cast<float>(intervals), std::move(then));
+  after_out_ =
+      Tweens::Delay(this, OutAnimTime + OutAnimIntervalTime * static_cast<float>(intervals), std::move(then));
 }
 
 }  // namespace Quillo::UI

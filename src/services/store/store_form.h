@@ -56,9 +56,9 @@ class UIStoreForm : public UIFormBase {
   std::function<void()> CloseCallBack;
   ::PayOrigin PayOrigin = ::PayOrigin::click_shop;
 
-  REFLECT(UIStoreForm, (UIFormBase), MainViewPackageCells, FullViewPackageCells, WatchAdPosStoreCell, WatchAdCell,
-          SubscribeCell, MoreCell, MainView, FullView, Shelves, InAnimTime, OutAnimTime, InAnimIntervalTime,
-          OutAnimIntervalTime, OnBackButton)
+  REFLECT(UIStoreForm, (UIFormBase), MainViewPackageCells, FullViewPackageCells, WatchAdPosStoreCell,
+          WatchAdCell, SubscribeCell, MoreCell, MainView, FullView, Shelves, InAnimTime, OutAnimTime,
+          InAnimIntervalTime, OutAnimIntervalTime, OnBackButton)
 
  private:
   void Init();

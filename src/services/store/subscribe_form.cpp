@@ -65,11 +65,12 @@ void UISubscribeForm::RefreshFreeDollIcon() {
 
 void UISubscribeForm::OnSubscribeBtn() {
   const MK_UserInfoManager& profile = *MK_UserInfoManager::Instance();
-  const bool overlaps = CurState != SubscribeType::SeniorMember && (profile.IsInWeeklyMember() || profile.IsInMonthlyMember());
+  const bool overlaps =
+      CurState != SubscribeType::SeniorMember && (profile.IsInWeeklyMember() || profile.IsInMonthlyMember());
   if (!overlaps) return Subscribe();
   if (auto* warning = OpenForm<UIWarningForm>("UIWarningForm")) {
-    warning->SingleButtonWarning("ALREADY_SUBCRIBE_TIP_CONTENT", "ALREADY_SUBCRIBE_TIP_TITLE", "ALREADY_SUBCRIBE_TIP_BTN",
-                                 [self = Ref(this)] {
+    warning->SingleButtonWarning("ALREADY_SUBCRIBE_TIP_CONTENT", "ALREADY_SUBCRIBE_TIP_TITLE",
+                                 "ALREADY_SUBCRIBE_TIP_BTN", [self = Ref(this)] {
                                    if (self) self->Subscribe();
                                  });
     warning->Show();

@@ -70,7 +70,8 @@ class UISubscribeForm : public UIFormBase {
   SubscribeType CurState = SubscribeType::SeniorMember;
   ::PayOrigin PayOrigin = ::PayOrigin::click_shop;
 
-  REFLECT(UISubscribeForm, (UIFormBase), SubscribeClassList, TapCellList, Buy, Subscribed, Icon1, Icon2, OnTap, OnSubscribeBtn)
+  REFLECT(UISubscribeForm, (UIFormBase), SubscribeClassList, TapCellList, Buy, Subscribed, Icon1, Icon2,
+          OnTap, OnSubscribeBtn)
 };
 
 /// Says that a purchase did not go through.

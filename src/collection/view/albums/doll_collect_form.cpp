@@ -35,7 +35,8 @@ void UIDollCollectGroup::ShowDollCollect(const SeriesInfo& series) {
   IsFinish = series.Archive->IsComplete;
   OnShow();
   const auto dolls = DollDateManager::Instance()->GetDollInfoListBySeries(series.ID);
-  FillCells(DollCollectCellList, dolls.size(), [&](UIDollCollectCell& cell, int index) { cell.ShowDoll(*dolls[index]); });
+  FillCells(DollCollectCellList, dolls.size(),
+            [&](UIDollCollectCell& cell, int index) { cell.ShowDoll(*dolls[index]); });
 }
 
 void UIDollCollectGroup::OnShow() {
@@ -46,8 +47,10 @@ void UIDollCollectGroup::OnShow() {
 
 void UIDollCollectForm::Init() {
   DollDateManager::SeriesList shown = DollDateManager::Instance()->GetSeriesInfoList();
-  std::erase_if(shown, [](const SeriesInfo* series) { return series->ID == 0 || !series->Is(SeriesType::General); });
-  FillCells(DollCollectGroups, shown.size(), [&](UIDollCollectGroup& group, int index) { group.ShowDollCollect(*shown[index]); });
+  std::erase_if(shown,
+                [](const SeriesInfo* series) { return series->ID == 0 || !series->Is(SeriesType::General); });
+  FillCells(DollCollectGroups, shown.size(),
+            [&](UIDollCollectGroup& group, int index) { group.ShowDollCollect(*shown[index]); });
 }
 
 }  // namespace Quillo::UI

@@ -22,8 +22,8 @@ class UIDollCollectCell : public Component {
   Color LockColor;
   std::vector<Ref<UISkinCell>> SkinCellList;
 
-  REFLECT(UIDollCollectCell, (), NotActiveBg, ActiveBg, IconImage, DollName, LockTextColor, UnlockTextColor, LockColor,
-          SkinCellList)
+  REFLECT(UIDollCollectCell, (), NotActiveBg, ActiveBg, IconImage, DollName, LockTextColor, UnlockTextColor,
+          LockColor, SkinCellList)
 
  private:
   void RefreshSkinCell(const Torvik::Construct::DollInfo& info);
@@ -44,7 +44,8 @@ class UIDollCollectGroup : public Component {
   std::vector<Ref<UIDollCollectCell>> DollCollectCellList;
   bool IsFinish = false;
 
-  REFLECT(UIDollCollectGroup, (), Anim, NormalGroup, FinishGroup, NormalTitle, FinishTitle, DollCollectCellList, OnShow)
+  REFLECT(UIDollCollectGroup, (), Anim, NormalGroup, FinishGroup, NormalTitle, FinishTitle,
+          DollCollectCellList, OnShow)
 };
 
 /// The album of the general doll series.

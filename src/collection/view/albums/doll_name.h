@@ -17,7 +17,8 @@ struct DollNameSetting {
   REFLECT(DollNameSetting, (), Rarity, IconSprite, TextColor)
 };
 
-/// A doll's name, in the colour and with the icon of a rarity. A rarity without a setting changes only the name.
+/// A doll's name, in the colour and with the icon of a rarity. A rarity without a setting changes only the
+/// name.
 class UIDollName : public Component {
  public:
   void ShowName(Rarity rarity, const std::string& nameString);

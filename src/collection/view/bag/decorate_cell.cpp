@@ -57,7 +57,8 @@ void UIDecorateCell::Hide() {
 }
 
 void UIDecorateCell::OnLikeBtn() {
-  itemInfo ? DollDateManager::Instance()->SwitchItemLike(ID) : DollDateManager::Instance()->SwitchDollLike(ID);
+  itemInfo ? DollDateManager::Instance()->SwitchItemLike(ID)
+           : DollDateManager::Instance()->SwitchDollLike(ID);
   RefreshLikeBtn(true);
 }
 

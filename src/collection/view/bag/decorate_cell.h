@@ -36,8 +36,8 @@ class UIDecorateCell : public Component, public DragHandler {
   float EnlargeTime = 0.2f;
   int ID = 0;
 
-  REFLECT(UIDecorateCell, (), Root, LikeBtn, LikeNormal, LikeCheck, Count, UndragButton, EnlargeTime, OnLikeBtn,
-          OnUndragButton)
+  REFLECT(UIDecorateCell, (), Root, LikeBtn, LikeNormal, LikeCheck, Count, UndragButton, EnlargeTime,
+          OnLikeBtn, OnUndragButton)
 
  private:
   void Hold(Tov::Doll::MovableDecoration* copy, SceneObject* dragObjectRoot, bool draggable);

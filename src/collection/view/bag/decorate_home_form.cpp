@@ -20,10 +20,14 @@ using Tov::Decorate::DecorateManager;
 
 std::string_view ClearQuestion(DecorateType tab) {
   switch (tab) {
-    case DecorateType::Like: return "DECORATE_CLEAN_LOVE";
-    case DecorateType::Doll: return "DECORATE_CLEAN_DOLL";
-    case DecorateType::Item: return "DECORATE_CLEAN_FURNITURE";
-    case DecorateType::Pet: return "DECORATE_CLEAN_PET";
+    case DecorateType::Like:
+      return "DECORATE_CLEAN_LOVE";
+    case DecorateType::Doll:
+      return "DECORATE_CLEAN_DOLL";
+    case DecorateType::Item:
+      return "DECORATE_CLEAN_FURNITURE";
+    case DecorateType::Pet:
+      return "DECORATE_CLEAN_PET";
   }
   Log::Error("[DecorateHomeForm] DecorateType {0} not exist!", static_cast<int>(tab));
   return {};
@@ -108,7 +112,7 @@ void UIDecorateHomeForm::OnValueChange() {
   for (int index = 0; index < CellCount; ++index) {
     UIDecorateCell& cell = *DerocateCells[index];
     const float x = Content->AnchoredPosition().x + margin * (static_cast<float>(index) + 0.5f);
-    x >= -margin && x <= Scroll->ViewportSize.x + margin ? cell.Show() : cell.Hide();
+    x >= -margin&& x <= Scroll->ViewportSize.x + margin ? cell.Show() : cell.Hide();
   }
 }
 
@@ -154,9 +158,12 @@ void UIDecorateHomeForm::RebuildCells() {
     case DecorateType::Like:
       return RefreshCells(owned->GetLikedHumanDollInfoList(), owned->GetLikedItemInfoListInBackpack(),
                           owned->GetLikedPetDollInfoList());
-    case DecorateType::Doll: return RefreshCells(owned->GetHumanDollInfoListBySearch(CurTag), {}, {});
-    case DecorateType::Item: return RefreshCells({}, owned->GetItemInfoListBySearch(CurTag), {});
-    case DecorateType::Pet: return RefreshCells({}, {}, owned->GetPetDollInfoListBySearch(CurTag));
+    case DecorateType::Doll:
+      return RefreshCells(owned->GetHumanDollInfoListBySearch(CurTag), {}, {});
+    case DecorateType::Item:
+      return RefreshCells({}, owned->GetItemInfoListBySearch(CurTag), {});
+    case DecorateType::Pet:
+      return RefreshCells({}, {}, owned->GetPetDollInfoListBySearch(CurTag));
   }
   Log::Error("{} is illegal!", static_cast<int>(_DecorateType));
 }
@@ -176,10 +183,11 @@ void UIDecorateHomeForm::RefreshCells(const DollList& dolls, const ItemList& ite
   add(pets, false);
 
   for (UIDecorateCell* cell : DerocateCells) cell->ClearCell();
-  FillCells(DerocateCells, DerocateCellTemplate.Get(), CellRoot, entries.size(), [&](UIDecorateCell& cell, int index) {
-    cell.Object()->SetName(fmt::format("DecorateCell{}", index));
-    std::visit([&](const auto* info) { cell.Init(*info, TempRoot); }, entries[index]);
-  });
+  FillCells(DerocateCells, DerocateCellTemplate.Get(), CellRoot, entries.size(),
+            [&](UIDecorateCell& cell, int index) {
+              cell.Object()->SetName(fmt::format("DecorateCell{}", index));
+              std::visit([&](const auto* info) { cell.Init(*info, TempRoot); }, entries[index]);
+            });
   CellCount = static_cast<int>(entries.size());
   Content->SetAnchoredPosition({0, 0});
   Scroll->SetCurPage(0);

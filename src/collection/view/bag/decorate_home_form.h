@@ -73,11 +73,11 @@ class UIDecorateHomeForm : public UIFormBase {
   /// The cells in use.
   int CellCount = 0;
 
-  REFLECT(UIDecorateHomeForm, (UIFormBase), BackButton, DerocateCellTemplate, CellRoot, TempRoot, Scroll, Content, LeftBtn,
-          RightBtn, ScrollTime, TapAnim, InTime, HideBtnObj, ShowObj, ShowObjImage, DecorateTypeBtnList, DecorateSearchPart,
-          PetTip, OnShowTap, HideTap, OnLikeButton, OnDollButton, OnItemButton, OnPetButton, OnLeftBtn, OnRightBtn,
-          OnValueChange, OnHideBtn, OnClearButton, OnSearchButton, OnSearchCloseButton, OnDollCollectButton,
-          OnItemCollectButton)
+  REFLECT(UIDecorateHomeForm, (UIFormBase), BackButton, DerocateCellTemplate, CellRoot, TempRoot, Scroll,
+          Content, LeftBtn, RightBtn, ScrollTime, TapAnim, InTime, HideBtnObj, ShowObj, ShowObjImage,
+          DecorateTypeBtnList, DecorateSearchPart, PetTip, OnShowTap, HideTap, OnLikeButton, OnDollButton,
+          OnItemButton, OnPetButton, OnLeftBtn, OnRightBtn, OnValueChange, OnHideBtn, OnClearButton,
+          OnSearchButton, OnSearchCloseButton, OnDollCollectButton, OnItemCollectButton)
 
  private:
   using DollList = std::vector<Torvik::Construct::DollInfo*>;

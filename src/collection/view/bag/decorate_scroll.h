@@ -26,7 +26,8 @@ class UIDecorateScroll : public Component, public DragHandler {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
 
-  /// A drag shorter than the first distance keeps the page. With `sliderMultPage`, one of the second goes to an end.
+  /// A drag shorter than the first distance keeps the page. With `sliderMultPage`, one of the second goes to
+  /// an end.
   bool sliderMultPage = false;
   float sliderOnePageDis = 0;
   float sliderMultPageDis = 0;

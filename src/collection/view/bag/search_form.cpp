@@ -35,11 +35,19 @@ void UISearchTag::SetCheack(bool isChoosen) {
 void UISearchDecorationForm::Init(DecorateType type, const SearchChoice& history) {
   const auto* collection = Torvik::Construct::DollDateManager::Instance();
   switch (type) {
-    case DecorateType::Doll: Tags = collection->GetHumanDollSearchTag(); break;
-    case DecorateType::Item: Tags = collection->GetItemSearchTag(); break;
-    case DecorateType::Pet: Tags = collection->GetPetDollSearchTag(); break;
-    case DecorateType::Like: break;
-    default: Log::Error("[UISearchDecorationForm]DecorateType is illegal! {0}", static_cast<int>(type));
+    case DecorateType::Doll:
+      Tags = collection->GetHumanDollSearchTag();
+      break;
+    case DecorateType::Item:
+      Tags = collection->GetItemSearchTag();
+      break;
+    case DecorateType::Pet:
+      Tags = collection->GetPetDollSearchTag();
+      break;
+    case DecorateType::Like:
+      break;
+    default:
+      Log::Error("[UISearchDecorationForm]DecorateType is illegal! {0}", static_cast<int>(type));
   }
   CurTag = history;
   FillCells(SearchTags, Tags.size(), [this](UISearchTag& button, int index) {

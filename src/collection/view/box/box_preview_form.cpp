@@ -24,7 +24,8 @@ std::vector<Chance> ChancesOf(const DollInfo& doll, int series_id) {
   std::vector<Chance> chances;
   float sum = 0;
   for (size_t i = 0; i < std::min(doll.Config->Rarity.size(), doll.Config->SkinWeight.size()); ++i) {
-    const Chance weighed{static_cast<Rarity>(doll.Config->Rarity[i]), static_cast<float>(doll.Config->SkinWeight[i])};
+    const Chance weighed{static_cast<Rarity>(doll.Config->Rarity[i]),
+                         static_cast<float>(doll.Config->SkinWeight[i])};
     if (is_super && weighed.rarity == Rarity::Popular) continue;
     chances.push_back(weighed);
     sum += weighed.rate;
@@ -59,8 +60,9 @@ void UIPreviewDollCell::ShowPreviewDoll(const DollInfo& doll, int seriesId) {
 
 void UIPreviewDollCell::RefreshSkinCell(const DollInfo& doll) {
   const std::vector<Chance> chances = ChancesOf(doll, SeriesID);
-  FillCells(UIPreviewDollSkinCellList, chances.size(),
-            [&](UIPreviewDollSkinCell& cell, int index) { cell.Init(chances[index].rarity, chances[index].rate); });
+  FillCells(UIPreviewDollSkinCellList, chances.size(), [&](UIPreviewDollSkinCell& cell, int index) {
+    cell.Init(chances[index].rarity, chances[index].rate);
+  });
 }
 
 void UIBoxPreview::ShowPreview(int seriesId) {
@@ -74,7 +76,8 @@ void UIBoxPreview::ShowPreview(int seriesId) {
 void UIBoxPreviewForm::Init(int seriesId) {
   if (std::exchange(curSeriesId, seriesId) != seriesId) {
     HidePreviews();
-    if (const SeriesInfo* series = DollDateManager::Instance()->GetSeriesInfo(seriesId)) Title->Value = series->Name;
+    if (const SeriesInfo* series = DollDateManager::Instance()->GetSeriesInfo(seriesId))
+      Title->Value = series->Name;
     const auto* setting = FindBy(PreviewBoxSettings, &PreviewBoxSetting::SeriesId, seriesId);
     curPreviewBox = setting ? setting->BoxPreview.Get() : nullptr;
     if (curPreviewBox) curPreviewBox->ShowPreview(seriesId);

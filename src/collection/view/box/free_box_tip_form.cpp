@@ -50,7 +50,8 @@ void UIFreeBoxTipForm::ShowVersion(bool for_dolls) {
   ItemBox->SetActive(!for_dolls);
   for (Button* later : {CloseBtn.Get(), MaskButton.Get()}) {
     later->OnClick.Clear();
-    later->OnClick.Add(this, [this, for_dolls] { for_dolls ? OnRazidazeBoxLaterButton() : OnItemBoxLaterButton(); });
+    later->OnClick.Add(
+        this, [this, for_dolls] { for_dolls ? OnRazidazeBoxLaterButton() : OnItemBoxLaterButton(); });
   }
 }
 

@@ -22,8 +22,8 @@ class UIFreeBoxTipForm : public UIFormBase {
   Ref<SceneObject> ItemBox;
   Ref<Button> CloseBtn;
 
-  REFLECT(UIFreeBoxTipForm, (UIFormBase), RazidazeBox, ItemBox, CloseBtn, OnRazidazeBoxLaterButton, OnItemBoxLaterButton,
-          OnRazidazeBoxGoButton, OnItemBoxGoButton)
+  REFLECT(UIFreeBoxTipForm, (UIFormBase), RazidazeBox, ItemBox, CloseBtn, OnRazidazeBoxLaterButton,
+          OnItemBoxLaterButton, OnRazidazeBoxGoButton, OnItemBoxGoButton)
 
  private:
   void ShowVersion(bool for_dolls);

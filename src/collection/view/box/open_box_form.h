@@ -63,10 +63,10 @@ class UIOpenBoxForm : public UIFormBase {
   OpenBoxFormState FormState = OpenBoxFormState::RazidazeBalls;
 
   REFLECT(UIOpenBoxForm, (UIFormBase), BoxStore, BoxOpen, TitleName, PurchasedButton, RazidazeBallsButton,
-          FurnitureButton, LeftRightButtonAnim, BottomText, GuideButton, BottomButtons, BoxChooseDropdown, DropdownName,
-          DropdownBg, EmptyGroup, SkipButtonObject, TipsAnim, TipsText, ChangeToPurchasedView, ChangeToRazidazeBallsView,
-          ChangeToFurnitureView, OnLeftBtn, OnRightBtn, OnGuideButton, OnHomeButton, OnGoToShopButton, OnOpenBtn, OnBuyBtn,
-          OnFreeButton, OnSkipOpenBoxButton)
+          FurnitureButton, LeftRightButtonAnim, BottomText, GuideButton, BottomButtons, BoxChooseDropdown,
+          DropdownName, DropdownBg, EmptyGroup, SkipButtonObject, TipsAnim, TipsText, ChangeToPurchasedView,
+          ChangeToRazidazeBallsView, ChangeToFurnitureView, OnLeftBtn, OnRightBtn, OnGuideButton,
+          OnHomeButton, OnGoToShopButton, OnOpenBtn, OnBuyBtn, OnFreeButton, OnSkipOpenBoxButton)
 
  private:
   /// A series that the entry on display can open.

@@ -40,8 +40,9 @@ void ShowOpenDollBox(int dollId, int skinId) {
 // Both come before the prize is added, so that they can tell a duplicate.
 
 void AnalyticsDollBall(int dollBoxId, const SeriesOpenResult& prize) {
-  MK_AnalyticsUtility::OpenRazidazeBalls(dollBoxId, prize.Doll->ID, prize.DollSkin, prize.Item->ID, prize.Item->Config->Rarity,
-                                         prize.Doll->Archive->Count > 0, prize.Item->Archive->Count > 0);
+  MK_AnalyticsUtility::OpenRazidazeBalls(dollBoxId, prize.Doll->ID, prize.DollSkin, prize.Item->ID,
+                                         prize.Item->Config->Rarity, prize.Doll->Archive->Count > 0,
+                                         prize.Item->Archive->Count > 0);
 }
 
 void AnalyticsItemBall(int itemBoxId, const ItemInfo& item) {
@@ -56,7 +57,8 @@ void UIOpenBoxForm::OnOpenBtn() {
     return Log::Error("OpenBoxItemType error! {}", EnumName(kind));
   }
   auto* user = MK_UserInfoManager::Instance();
-  if (kind == SuperDollTicket && !user->CostSuperBoxTicket(1)) return Log::Error("SuperBoxTicket cost fail ! {}", shown_->id);
+  if (kind == SuperDollTicket && !user->CostSuperBoxTicket(1))
+    return Log::Error("SuperBoxTicket cost fail ! {}", shown_->id);
   if (kind == GeneralDollTicket && !user->CostGeneralBoxTicket(1)) {
     return Log::Error("GeneralBoxTicket cost fail ! {}", shown_->id);
   }
@@ -117,7 +119,9 @@ void UIOpenBoxForm::OpenDollBox(int boxId) {
   collection->CollectDollSkin(prize->Doll->ID, prize->DollSkin);
   collection->AddItem(prize->Item->ID);
   ShowBoxOpen();
-  Raise(OpneBoxEvent([won = *prize] { ShowOpenItemBox(won.Item->ID, [won] { ShowOpenDollBox(won.Doll->ID, won.DollSkin); }); }));
+  Raise(OpneBoxEvent([won = *prize] {
+    ShowOpenItemBox(won.Item->ID, [won] { ShowOpenDollBox(won.Doll->ID, won.DollSkin); });
+  }));
 }
 
 void UIOpenBoxForm::OpenItemBox(int boxId) {

@@ -72,11 +72,16 @@ void OpenBoxView::CheckNewConditionSkin() {
 SceneObject* OpenBoxView::GetTutorialButton(HighLightButton type) const {
   if (!OpenBoxForm) return nullptr;
   switch (type) {
-    case HighLightButton::BallFurniture: return OpenBoxForm->FurnitureButton->Object();
-    case HighLightButton::BallDoll: return OpenBoxForm->RazidazeBallsButton->Object();
-    case HighLightButton::BallPurchased: return OpenBoxForm->PurchasedButton->Object();
-    case HighLightButton::BallBuy: return OpenBoxForm->BottomButtons->BuyButton;
-    default: return nullptr;
+    case HighLightButton::BallFurniture:
+      return OpenBoxForm->FurnitureButton->Object();
+    case HighLightButton::BallDoll:
+      return OpenBoxForm->RazidazeBallsButton->Object();
+    case HighLightButton::BallPurchased:
+      return OpenBoxForm->PurchasedButton->Object();
+    case HighLightButton::BallBuy:
+      return OpenBoxForm->BottomButtons->BuyButton;
+    default:
+      return nullptr;
   }
 }
 

@@ -30,7 +30,8 @@ std::string UIOpenBoxBottomButtons::FormatCountDown(TimeSpan remaining) {
   const auto days = std::chrono::floor<std::chrono::days>(remaining).count();
   if (days > 0) return std::to_string(days) + (days == 1 ? " Day" : " Days");
   const std::chrono::hh_mm_ss time(remaining);
-  return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+  return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(),
+                     time.seconds().count());
 }
 
 void UIOpenBoxBottomButtons::OnUpdate() {

@@ -47,8 +47,8 @@ class UIOpenBoxBottomButtons : public Component {
   Ref<Text> CountDownText;
   OpenBoxItemType FreeButtonType = OpenBoxItemType::None;
 
-  REFLECT(UIOpenBoxBottomButtons, (), OpenButton, GoToShopButton, BuyButton, FreeButton, CountDownButton, SoldOutButton,
-          PriceText, CountDownText)
+  REFLECT(UIOpenBoxBottomButtons, (), OpenButton, GoToShopButton, BuyButton, FreeButton, CountDownButton,
+          SoldOutButton, PriceText, CountDownText)
 
  private:
   /// In the order of `BottomButtons`.
@@ -63,7 +63,9 @@ class UIOpenBoxBottomText : public Component {
   void HideText() { Anim->SetBool("IsIn", false); }
   void ShowMonthlyTip() { MonthlyTip->SetActive(true); }
   void HideMonthlyTip() { MonthlyTip->SetActive(false); }
-  void OnMonthlyResetTipButton() { MonthlyResetTipAnim->SetBool("IsIn", !MonthlyResetTipAnim->GetBool("IsIn")); }
+  void OnMonthlyResetTipButton() {
+    MonthlyResetTipAnim->SetBool("IsIn", !MonthlyResetTipAnim->GetBool("IsIn"));
+  }
 
   Ref<Animator> Anim;
   Ref<Animator> MonthlyResetTipAnim;

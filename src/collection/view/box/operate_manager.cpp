@@ -38,7 +38,8 @@ REGISTER_COMPONENT(OperateManager);
 
 void OperateStepBase::Init(int stepId, const std::string& stepParam) {
   Type = static_cast<OperateStepType>(stepId);
-  if (Type == FreeMultiTap) std::from_chars(stepParam.data(), stepParam.data() + stepParam.size(), MultiTapCount);
+  if (Type == FreeMultiTap)
+    std::from_chars(stepParam.data(), stepParam.data() + stepParam.size(), MultiTapCount);
   if (Type == SpecificDirectionSwipe) SwipeDirection = ParseDirection<Box::SwipeDirection>(stepParam);
   if (Type == DoubleFingerMove) PinchDirection = ParseDirection<Box::PinchDirection>(stepParam);
   if (!IsValid()) Log::Error("OperateStepType illegal! {0}", stepId);
@@ -65,7 +66,8 @@ void OperateManager::InitOperateManager() {
   LockOperate(false);
 }
 
-void OperateManager::StartOperate(BoxType boxType, int CurBoxId, BoxBase* curBox, std::function<void()> finishCallBack) {
+void OperateManager::StartOperate(BoxType boxType, int CurBoxId, BoxBase* curBox,
+                                  std::function<void()> finishCallBack) {
   CurBox = curBox;
   FinishCallBack = std::move(finishCallBack);
   ClearSteps();
@@ -120,7 +122,8 @@ void OperateManager::InitOperate(const std::vector<int>& stepId, const std::vect
   if (stepId.size() == stepParam.size()) {
     for (int i = 0; i < std::ssize(stepId); ++i) AddStep(i + 1, stepId[i], stepParam[i]);
   } else {
-    Log::Error("{0} Step ID and Param length not equal! {1} : {2}", "[OperateManager]", stepId.size(), stepParam.size());
+    Log::Error("{0} Step ID and Param length not equal! {1} : {2}", "[OperateManager]", stepId.size(),
+               stepParam.size());
   }
   CurStepIndex = 1;
   RefreshStep();

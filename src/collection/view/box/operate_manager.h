@@ -88,7 +88,9 @@ class OperateManager : public Component, public GestureHandler {
 
  private:
   void InitOperate(const std::vector<int>& stepId, const std::vector<std::string>& stepParam);
-  void AddStep(int index, int stepId, const std::string& stepParam) { OperateSteps[index].Init(stepId, stepParam); }
+  void AddStep(int index, int stepId, const std::string& stepParam) {
+    OperateSteps[index].Init(stepId, stepParam);
+  }
   const OperateStepBase* CurStep() const;
   void RefreshStep();
   void Arm(const OperateStepBase& step);

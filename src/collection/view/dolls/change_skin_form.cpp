@@ -19,13 +19,14 @@ void UIChangeSkinForm::RefreshCellForm(Vec3 pos, int dollId) {
   DollInfo = DollDateManager::Instance()->GetDollInfo(dollId);
   if (!DollInfo) Log::Error("Doll Info not exist! {0}", dollId);
 
-  FillCells(ChangeSkinCellList, DollInfo ? DollInfo->Config->Rarity.size() : 0, [this](UIChangeSkinCell& cell, int index) {
-    const int level = index + 1;
-    cell.Init(static_cast<Rarity>(DollInfo->Config->Rarity[index]), StateOfSkin(*DollInfo, level));
-    cell.Btn->Interactable = true;
-    cell.Btn->OnClick.Clear();
-    cell.Btn->OnClick.Add(this, [this, level] { OnChangeSkinButton(level); });
-  });
+  FillCells(ChangeSkinCellList, DollInfo ? DollInfo->Config->Rarity.size() : 0,
+            [this](UIChangeSkinCell& cell, int index) {
+              const int level = index + 1;
+              cell.Init(static_cast<Rarity>(DollInfo->Config->Rarity[index]), StateOfSkin(*DollInfo, level));
+              cell.Btn->Interactable = true;
+              cell.Btn->OnClick.Clear();
+              cell.Btn->OnClick.Add(this, [this, level] { OnChangeSkinButton(level); });
+            });
   KeepOnScreen();
 }
 

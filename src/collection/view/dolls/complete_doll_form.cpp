@@ -136,7 +136,8 @@ void UICompleteDollForm::FlyCoin(int shown_on_arrival) {
   SceneObject* coin = Instantiate(GoldEffect, GoldEffectRoot);
   coin->SetPosition(CoinPos1->Position());
   coin->SetActive(true);
-  const auto path = CurveUtility::GetBezierPoints({CoinPos1->Position(), CoinCtrlPos->Position(), CoinPos2->Position()}, kPathPoints);
+  const auto path = CurveUtility::GetBezierPoints(
+      {CoinPos1->Position(), CoinCtrlPos->Position(), CoinPos2->Position()}, kPathPoints);
   Tweens::Path(coin, path, kCoinFlightTime).SetEase(Ease::InSine).OnComplete([coin, shown_on_arrival] {
     MK_AudioManager::PostEvent(FWEvent::UI_goldFly_02_Play);
     engine::Scene::Destroy(coin);

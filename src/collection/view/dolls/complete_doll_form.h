@@ -58,8 +58,9 @@ class UICompleteDollForm : public UIFormBase {
   Ref<SceneObject> CoinCtrlPos;
   Ref<SceneObject> CoinPos2;
 
-  REFLECT(UICompleteDollForm, (UIFormBase), RaritySettingList, FlagImage1, FlagImage2, DollRoot, DollName, DollPart,
-          CoinPart, BonusImage, BonusCount, GoldEffect, GoldEffectRoot, GoldEffectCount, CoinPos1, CoinCtrlPos, CoinPos2)
+  REFLECT(UICompleteDollForm, (UIFormBase), RaritySettingList, FlagImage1, FlagImage2, DollRoot, DollName,
+          DollPart, CoinPart, BonusImage, BonusCount, GoldEffect, GoldEffectRoot, GoldEffectCount, CoinPos1,
+          CoinCtrlPos, CoinPos2)
 
  private:
   void ShowDoll();

@@ -123,7 +123,8 @@ bool DollUIBase::PutOn(const std::string& name) {
 void DollUIBase::Touch(const SceneObject& other, bool touching) {
   if (!DollParent) return;
   if (DollParent->State == DecorationState::Dress) EnterDress = touching ? other.Name() : "";
-  if (DollParent->State == DecorationState::Decorate && other.Name() == kBagArea) DollParent->isInDecorateBox = touching;
+  if (DollParent->State == DecorationState::Decorate && other.Name() == kBagArea)
+    DollParent->isInDecorateBox = touching;
 }
 
 void DollBase::Init(Camera* raycastCamera, Vec3 position) {

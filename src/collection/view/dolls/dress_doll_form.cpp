@@ -45,7 +45,8 @@ void UIDressDollForm::Show() {
   UIFormBase::Show();
   CouldSkip = true;
   // With nothing to put on, skipping is the only way on.
-  SkipButtonObject->SetActive(ActiveDressCells.empty() || !TutorialBlackBoard::HasFlag("DISABLE_DRESS_DOLL_SKIP"));
+  SkipButtonObject->SetActive(ActiveDressCells.empty() ||
+                              !TutorialBlackBoard::HasFlag("DISABLE_DRESS_DOLL_SKIP"));
 }
 
 void UIDressDollForm::PostOutAnim() {

@@ -35,8 +35,8 @@ class UIDressDollForm : public UIFormBase {
   std::vector<Tov::Dress::DressItemBase> ActiveDressCells;
   Ref<Tov::Doll::DollBase> doll;
 
-  REFLECT(UIDressDollForm, (UIFormBase), DressCellTemplate, Scroll, CellRoot, DollRoot, TempRoot, Fx, SkipButtonObject,
-          OnSkipButton)
+  REFLECT(UIDressDollForm, (UIFormBase), DressCellTemplate, Scroll, CellRoot, DollRoot, TempRoot, Fx,
+          SkipButtonObject, OnSkipButton)
 
  private:
   void InitDressCell();

@@ -9,7 +9,8 @@
 
 namespace Quillo::UI {
 
-/// One thing to wear. A drag carries a copy of its picture, named for it, which the doll's trigger area notices.
+/// One thing to wear. A drag carries a copy of its picture, named for it, which the doll's trigger area
+/// notices.
 class UIDressCell : public Component, public DragHandler {
  public:
   void Init(const std::string& dressName, const Sprite* picture, SceneObject* dragObjectRoot);

@@ -10,7 +10,8 @@ class Mascot : public Component {
   void OnStart() override {
     const auto* doll = Torvik::Construct::DollDateManager::Instance()->GetDollInfoByName(Name);
     if (!doll) return Log::Error("Doll Info not exist! {0}", Name);
-    Quillo::Skeletal::SkeletalUtility::MultiFindSlotsAndReplace(GetComponent<Puppet>(), doll->GetSkinSlotInfoById(Level));
+    Quillo::Skeletal::SkeletalUtility::MultiFindSlotsAndReplace(GetComponent<Puppet>(),
+                                                                doll->GetSkinSlotInfoById(Level));
   }
 
   std::string Name;

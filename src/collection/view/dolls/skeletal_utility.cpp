@@ -5,11 +5,13 @@
 namespace Quillo::Skeletal {
 namespace {
 
-void Wear(Puppet& puppet, const std::vector<std::pair<std::string, std::string>>& entries, bool empty_others) {
+void Wear(Puppet& puppet, const std::vector<std::pair<std::string, std::string>>& entries,
+          bool empty_others) {
   if (puppet.Skin.empty()) puppet.SetSkin("default");
   for (int slot = 0; slot < puppet.SlotCount(); ++slot) {
     const std::string& name = puppet.SlotName(slot);
-    const auto entry = std::ranges::find_if(entries, [&](const auto& e) { return name.starts_with(e.first); });
+    const auto entry =
+        std::ranges::find_if(entries, [&](const auto& e) { return name.starts_with(e.first); });
     if (entry != entries.end()) {
       puppet.SetAttachment(slot, puppet.FindAttachment(name + "_" + entry->second));
     } else if (empty_others) {

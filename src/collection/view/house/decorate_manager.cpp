@@ -41,7 +41,8 @@ void DecorateManager::EndDecorate() {
   UIDollRoot = nullptr;
   IsInDecorateMode = false;
   RefreshDecoration(nullptr);
-  for (DecorationBase* decoration : std::exchange(DecorationList, {})) decoration->ChangeState(DecorationState::Normal);
+  for (DecorationBase* decoration : std::exchange(DecorationList, {}))
+    decoration->ChangeState(DecorationState::Normal);
   Raise(ShowSelectDollEvent(0));
   Raise(ShowSelectItemEvent(0));
 }
@@ -57,8 +58,8 @@ void DecorateManager::RefreshDecoration(const DecorationBase* decoration) {
 
 bool DecorateManager::IsNewDecoration(const DecorationBase& decoration) {
   if (decoration.DecorationType == DecorationType::Furniture) {
-    Log::Error("[DecorateManager]Con't place DecorationType {0},Please check! {1}", EnumName(decoration.DecorationType),
-               decoration.Name);
+    Log::Error("[DecorateManager]Con't place DecorationType {0},Please check! {1}",
+               EnumName(decoration.DecorationType), decoration.Name);
     return true;
   }
   return std::ranges::none_of(HouseView().Decorations(), [&](const DecorationBase* placed) {
@@ -128,9 +129,11 @@ float DecorateManager::GetFallTime(Vec3 curPos, Vec3 targetPos) {
   return std::abs(curPos.y - targetPos.y) / Quillo::DollSetting::Instance()->fallSpeed;
 }
 
-std::optional<Vec3> DecorateManager::PlaceUnder(const PointerEvent& pointer, const Doll::MovableDecoration& decoration) {
+std::optional<Vec3> DecorateManager::PlaceUnder(const PointerEvent& pointer,
+                                                const Doll::MovableDecoration& decoration) {
   if (decoration.isInDecorateBox) return std::nullopt;
-  decoration.Object()->SetPosition(MainView::Instance()->MainViewCamera->Camera->ScreenToWorld(pointer.position));
+  decoration.Object()->SetPosition(
+      MainView::Instance()->MainViewCamera->Camera->ScreenToWorld(pointer.position));
   const DecorateResult result = GetPlaceResult(decoration);
   return result.CouldPlace ? std::optional(result.PlacePos) : std::nullopt;
 }

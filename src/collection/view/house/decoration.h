@@ -83,7 +83,8 @@ class MovableDecoration : public DecorationBase, public DragHandler {
   bool isDrag = false;
   bool couldDrag = true;
 
-  REFLECT(MovableDecoration, (DecorationBase), Anim, NotActiveColor, DecorationShrinkScale, ShrinkTime, TopZPos)
+  REFLECT(MovableDecoration, (DecorationBase), Anim, NotActiveColor, DecorationShrinkScale, ShrinkTime,
+          TopZPos)
 
  private:
   virtual void TakeInterfaceLook() = 0;

@@ -125,7 +125,8 @@ void ShowHouseView::InitHouse(bool isShowChanegAnim) {
 
 void ShowHouseView::LoadHouse() {
   houseInfo = DollDateManager::Instance()->GetHouseInfo(CurHouse_ID);
-  const SceneObject* original = houseInfo ? DollsHouseUtil::LoadDollsHouse(houseInfo->Config->AssetName) : nullptr;
+  const SceneObject* original =
+      houseInfo ? DollsHouseUtil::LoadDollsHouse(houseInfo->Config->AssetName) : nullptr;
   CurHouse = InstantiateAs<Tov::DollHouse::DollsHouseBase>(original, HouseRoot);
   CurFurniture.clear();
   if (!CurHouse) return Log::Error("house ID {0} not exist!", CurHouse_ID);
@@ -157,7 +158,9 @@ void ShowHouseView::InitItem() {
   if (!houseInfo) return;
   for (const auto& place : houseInfo->Archive->ItemPlaceInfoList) {
     const auto* info = DollDateManager::Instance()->GetItemInfo(place.ID);
-    auto* item = info ? InstantiateAs<ItemBase>(ItemsUtil::LoadItem(info->Config->Series, info->Name), ItemRoot) : nullptr;
+    auto* item =
+        info ? InstantiateAs<ItemBase>(ItemsUtil::LoadItem(info->Config->Series, info->Name), ItemRoot)
+             : nullptr;
     if (!item) {
       Log::Error("Item Info not exist! {0}", place.ID);
       continue;

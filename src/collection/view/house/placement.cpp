@@ -23,13 +23,15 @@ Box Floor::TryFall(Box box) const {
   return box;
 }
 
-std::optional<Box> Floor::TryGetPlaceResult(const std::vector<Box>& mayCrossedDecorationBoxList, Box box) const {
+std::optional<Box> Floor::TryGetPlaceResult(const std::vector<Box>& mayCrossedDecorationBoxList,
+                                            Box box) const {
   if (IsCrossedLowerEdge(box)) return std::nullopt;
   const auto crosses = [&](const Box& other) { return CrossedCheck(other, box) != CrossDirection::None; };
   if (std::ranges::none_of(mayCrossedDecorationBoxList, crosses)) return box;
 
   // One push clears the whole column. Rounding may leave a hair of overlap, which counts as touching.
-  for (const Box& other : mayCrossedDecorationBoxList) box.Postion.y = std::min(box.Postion.y, MoveBottom(other, box));
+  for (const Box& other : mayCrossedDecorationBoxList)
+    box.Postion.y = std::min(box.Postion.y, MoveBottom(other, box));
   if (IsCrossedLowerEdge(box)) return std::nullopt;
   return box;
 }
@@ -40,7 +42,8 @@ std::vector<Box> Floor::GetMayCrossedDecorationBoxList(const Box& box, std::vect
 }
 
 bool Floor::MayCrossed(const Box& referenceBox, const Box& targetBox) {
-  return std::abs(referenceBox.Center().x - targetBox.Center().x) < referenceBox.HalfSize().x + targetBox.HalfSize().x;
+  return std::abs(referenceBox.Center().x - targetBox.Center().x) <
+         referenceBox.HalfSize().x + targetBox.HalfSize().x;
 }
 
 CrossDirection Floor::CrossedCheck(const Box& referenceBox, const Box& targetBox) {

@@ -31,7 +31,8 @@ void UITakePictureForm::ShowImage(std::shared_ptr<const Texture> texture) {
 }
 
 void UITakePictureForm::GenerateImageId() {
-  ImageId = fmt::format(fmt::runtime(ImageIdFormat), fmt::format("{:%Y%m%d%H%M%S}", fmt::gmtime(TimeUtility::Timestamp())));
+  ImageId = fmt::format(fmt::runtime(ImageIdFormat),
+                        fmt::format("{:%Y%m%d%H%M%S}", fmt::gmtime(TimeUtility::Timestamp())));
 }
 
 void UITakePictureForm::OnSaveBtn() {

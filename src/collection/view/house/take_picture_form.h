@@ -30,7 +30,8 @@ class UITakePictureForm : public UIFormBase {
   std::string ImageIdFormat = "Tov{0}";
   std::string ImageId;
 
-  REFLECT(UITakePictureForm, (UIFormBase), BgImage, Image, ImageHeight, BgOffset, DeniedPermissionWarning, OnSaveBtn)
+  REFLECT(UITakePictureForm, (UIFormBase), BgImage, Image, ImageHeight, BgOffset, DeniedPermissionWarning,
+          OnSaveBtn)
 
  private:
   Sprite photo_;

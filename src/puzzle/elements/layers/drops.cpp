@@ -57,7 +57,9 @@ bool MK_PuzzleStateFoodBag::CanSwitch() const {
   return SceneModel()->PuzzleItemMag->exchangeGloveStatus == ExchangeGloveStatus::InUse;
 }
 
-InfluenceParam NodeDrop::Influence(const InfluenceParam& influPara) { return Swallow(SceneState.Get(), influPara); }
+InfluenceParam NodeDrop::Influence(const InfluenceParam& influPara) {
+  return Swallow(SceneState.Get(), influPara);
+}
 
 template <class View>
 View* NodeDrop::Bind(MK_GamePuzzleState* view) {
@@ -79,7 +81,8 @@ void MK_PuzzleStateWaterDrop::InitGameState(MK_GamePuzzleState* view, Node* node
 
 PopedResult MK_PuzzleStateWaterDrop2::PopSelf(Method* popMethod, Node*, bool forcePop) {
   if (!forcePop && !CanPop(popMethod)) return {PopResult::NotPop};
-  if (!_Owner->StayingNode || SceneState->GetComponent<MK_GameStateWaterDrop2>()->IsFlying()) return {PopResult::NotPop};
+  if (!_Owner->StayingNode || SceneState->GetComponent<MK_GameStateWaterDrop2>()->IsFlying())
+    return {PopResult::NotPop};
   RecordHit(popMethod, nullptr);
   return Collect(this, Target::WaterDrop2, popMethod, _Owner->StayingNode);
 }
@@ -95,10 +98,13 @@ void MK_PuzzleStateWaterDrop2::InitGameState(MK_GamePuzzleState* view, Block* bl
   block->ParentBoard->GenerateTarget(Target::WaterDrop2);
 }
 
-bool MK_PuzzleStateWaterDrop2::CanPopByNeighbour(Method* popMethod) const { return !popMethod->IsItemPoping(); }
+bool MK_PuzzleStateWaterDrop2::CanPopByNeighbour(Method* popMethod) const {
+  return !popMethod->IsItemPoping();
+}
 
 PopedResult ChangingDrop::PopSelf(Method* popMethod, Node*, bool) {
-  if (!dynamic_cast<const MK_PuzzlePopGroupNodeStateKiller*>(popMethod->PoppingGroup)) return {PopResult::NotPop};
+  if (!dynamic_cast<const MK_PuzzlePopGroupNodeStateKiller*>(popMethod->PoppingGroup))
+    return {PopResult::NotPop};
   Life = 0;
   SceneState->Pop(Life, nullptr);
   return {PopResult::Destroy};
@@ -122,11 +128,14 @@ void MK_PuzzleStatePaintDrop::InitGameState(MK_GamePuzzleState* view, Node* node
 
 bool MK_PuzzleStatePaintDrop::IsOwnerIdle() const { return _Owner->IsInState(NodeStateId::Idle); }
 
-void MK_PuzzleStatePaintDrop::UpdateOwnerColor() { ReplaceOwner(LevelArena::New<MK_NodeKey>(NodeType::Normal, _color)); }
+void MK_PuzzleStatePaintDrop::UpdateOwnerColor() {
+  ReplaceOwner(LevelArena::New<MK_NodeKey>(NodeType::Normal, _color));
+}
 
 void MK_PuzzleStateRazidazeBoxDrop::SetLauncher(MK_GamePuzzleNode* launcher, int index) {
   ChangingDrop::SetLauncher(launcher, index);
-  _dropProp = launcher->NodeInstance->StayingBlock->NodeGenerator->DropConfig()->DropList.at(index).ProbilityData;
+  _dropProp =
+      launcher->NodeInstance->StayingBlock->NodeGenerator->DropConfig()->DropList.at(index).ProbilityData;
 }
 
 void MK_PuzzleStateRazidazeBoxDrop::InitGameState(MK_GamePuzzleState* view, Node* node, float delay) {
@@ -144,7 +153,8 @@ void MK_PuzzleStateRazidazeBoxDrop::UpdateOwnerProp() {
 MK_NodeInitProp MK_PuzzleStateRazidazeBoxDrop::NewProp() const {
   MK_NodeInitProp prop = _dropProp.Prop;
   if (!_dropProp.ExtraConfigs.empty())
-    return prop.Type == NodeType::None ? MK_NodeInitProp(_Owner->Type, _Owner->Value, _Owner->HitPoint()) : prop;
+    return prop.Type == NodeType::None ? MK_NodeInitProp(_Owner->Type, _Owner->Value, _Owner->HitPoint())
+                                       : prop;
   if (prop.Type == NodeType::DiscolorBall) return {prop.Type, _Owner->Value, _Owner->HitPoint()};
   if (prop.Type == NodeType::HV1) prop.Type = Random::Shared().Range(0, 2) == 0 ? NodeType::H1 : NodeType::V1;
   return prop;

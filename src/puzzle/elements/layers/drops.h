@@ -28,7 +28,8 @@ class MK_PuzzleStateFoodBag final : public MK_NodePuzzleState {
 /// What the drops that land on a node have in common.
 class NodeDrop : public MK_NodePuzzleState {
  public:
-  NodeDrop(NodeState state, int life, MK_PuzzleNodeInstance* owner) : MK_NodePuzzleState(state, life, owner) {}
+  NodeDrop(NodeState state, int life, MK_PuzzleNodeInstance* owner)
+      : MK_NodePuzzleState(state, life, owner) {}
 
   InfluenceParam Influence(const InfluenceParam& influPara) override;
   bool CanPopNeighbour(MK_PuzzlePoppingMethod*) const override { return false; }

@@ -27,7 +27,8 @@ MK_GameStateJigsawBoard* ViewOn(const Block* block) {
 
 /// Puts the views and tiles of those cells into one group, whose origin is their middle.
 CanvasGroup* Gather(const BlockList& cells, int id) {
-  SceneObject* const display = Scene::Create("JigsawGroup" + std::to_string(id), ViewOn(cells.front())->Object()->Parent());
+  SceneObject* const display =
+      Scene::Create("JigsawGroup" + std::to_string(id), ViewOn(cells.front())->Object()->Parent());
   auto* const group = display->AddComponent<CanvasGroup>();
   Vec3 sum(0);
   for (const Block* cell : cells) sum += ViewOn(cell)->Object()->LocalPosition();
@@ -38,7 +39,8 @@ CanvasGroup* Gather(const BlockList& cells, int id) {
     ViewOn(cell)->HighlightSortingOrder(group);
     for (Block* anchor : MK_SpliceUtility::AnchorsAround(cell)) {
       for (const char* name : kTiles) {
-        auto* const tile = dynamic_cast<MK_GamePuzzleJigsawPan*>(cell->ParentBoard->PanStateManager->GetGameState(anchor, name, id));
+        auto* const tile = dynamic_cast<MK_GamePuzzleJigsawPan*>(
+            cell->ParentBoard->PanStateManager->GetGameState(anchor, name, id));
         if (!tile || tile->Object()->Parent() == display) continue;
         tile->Object()->SetParent(display);
         tile->HighlightSortingOrder(group);
@@ -63,7 +65,8 @@ bool MK_PuzzleStateJigsawBoard::IsJoinedTo(const Block* other) const {
 }
 
 PopedResult MK_PuzzleStateJigsawBoard::PopSelf(Method* popMethod, Node*, bool) {
-  if (!IsBy(popMethod, GroupType::PopSelf) && !IsBy(popMethod, GroupType::FinalPop)) return {PopResult::NotPop};
+  if (!IsBy(popMethod, GroupType::PopSelf) && !IsBy(popMethod, GroupType::FinalPop))
+    return {PopResult::NotPop};
   SceneState->Pop(1, nullptr);
   return {PopResult::Destroy};
 }
@@ -81,7 +84,8 @@ void MK_PuzzleStateJigsawBoard::OnKill() {
 
 void MK_PuzzleStateJigsawBoard::RefreshPan() {
   for (const char* name : kTiles) {
-    MK_SpliceUtility::Refresh(_Owner, name, [this](const Block* cell) { return IsJoinedTo(cell); }, _Owner->JigsawBoardID);
+    MK_SpliceUtility::Refresh(
+        _Owner, name, [this](const Block* cell) { return IsJoinedTo(cell); }, _Owner->JigsawBoardID);
   }
 }
 
@@ -111,7 +115,8 @@ void MK_JigsawBoardManager::RemoveState(Block* block) {
 }
 
 void MK_JigsawBoardManager::AddOnePiece(Vec3 position, bool isFinal) {
-  const auto unfinished = std::ranges::find_if(_blockKeyList, [this](int id) { return !_blockDic[id].empty(); });
+  const auto unfinished =
+      std::ranges::find_if(_blockKeyList, [this](int id) { return !_blockDic[id].empty(); });
   if (unfinished == _blockKeyList.end()) return;
   BlockList& open = _blockDic[*unfinished];
   const auto cell = open.begin() + Random::Shared().Range(0, static_cast<int>(open.size()));
@@ -139,7 +144,8 @@ void MK_JigsawBoardManager::Lift(int id) {
 
 void MK_JigsawBoardManager::Unseal(const BlockList& cells, SceneObject* display) {
   for (const Block* cell : cells) {
-    if (SealOf(cell) && cell->StayingNode) MK_PuzzlePopGroupSelf::CreateAndPop(cell->StayingNode, true, nullptr, 0);
+    if (SealOf(cell) && cell->StayingNode)
+      MK_PuzzlePopGroupSelf::CreateAndPop(cell->StayingNode, true, nullptr, 0);
   }
   // After those pops, which leave the empty cells sealed.
   AfterPuzzleTime(0, [this, cells, display = Ref(display)] {

@@ -57,7 +57,8 @@ inline void RefreshTiles(Block* block, const std::string& tile, Kind kind) {
 inline std::vector<const MK_PuzzleState*> LayersInSquare(const Block* anchor, Kind kind) {
   std::vector<const MK_PuzzleState*> layers;
   for (const PuzzleDir dir : MK_SpliceUtility::_combineDirList) {
-    const Block* const cell = anchor->ParentBoard->GetBlock(anchor->Coord + MK_PuzzleDirUtility::ToOffset(dir));
+    const Block* const cell =
+        anchor->ParentBoard->GetBlock(anchor->Coord + MK_PuzzleDirUtility::ToOffset(dir));
     if (const auto* layer = LayerOn<MK_PuzzleState>(cell, kind)) layers.push_back(layer);
   }
   return layers;

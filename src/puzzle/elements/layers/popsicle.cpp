@@ -46,7 +46,8 @@ class PlacementSearch {
   PlacementSearch(const MK_PuzzleBoard* board, const std::vector<Vec2>& sizes)
       : board_(board),
         sizes_(sizes),
-        eligible_(MK_BlockListHelper::GetBlocks(board->Blocks(), {sIceFilter, sAlreadyHiddenFilter, sNoHiddenFilter})) {}
+        eligible_(MK_BlockListHelper::GetBlocks(board->Blocks(),
+                                                {sIceFilter, sAlreadyHiddenFilter, sNoHiddenFilter})) {}
 
   bool DFSGenerateExtraSubPopsicle() {
     if (placed_.size() == sizes_.size()) return true;
@@ -68,7 +69,8 @@ class PlacementSearch {
  private:
   /// Takes it out of `starts`.
   static Block* GetRandomIceBlock(BlockList& starts) {
-    const auto picked = starts.begin() + OrvaneFramework::TorvikRandom::Range(0, static_cast<int>(starts.size()));
+    const auto picked =
+        starts.begin() + OrvaneFramework::TorvikRandom::Range(0, static_cast<int>(starts.size()));
     Block* const block = *picked;
     starts.erase(picked);
     return block;
@@ -88,7 +90,8 @@ class PlacementSearch {
   }
 
   bool CheckContainInListArray(const Block* block) const {
-    return std::ranges::any_of(placed_, [block](const BlockList& cells) { return std::ranges::count(cells, block) > 0; });
+    return std::ranges::any_of(
+        placed_, [block](const BlockList& cells) { return std::ranges::count(cells, block) > 0; });
   }
 
   const MK_PuzzleBoard* board_;
@@ -180,7 +183,8 @@ void MK_PopsicleGenerator::GenerateExtraSubPopsicle(MK_PuzzleBoard* board, const
 
 void MK_PopsicleGenerator::GeneratePopsicle(BlockEnumerator blocks) {
   LevelLists().sPopsicles.clear();
-  for (const BlockList& cells : GroupById(MK_BlockListHelper::GetBlocks(blocks.GetAllBlocks(), {sHiddenFilter}))) {
+  for (const BlockList& cells :
+       GroupById(MK_BlockListHelper::GetBlocks(blocks.GetAllBlocks(), {sHiddenFilter}))) {
     auto* const popsicle = LevelArena::New<MK_Popsicle>(NodeState::None, 0, cells.front());
     popsicle->Life = popsicle->InitSubPopsicleOwner(cells);
     const SceneObject* const view = MK_GameMain::Instance()->LoadObject(POPSICLE_PREFAB_NAME);
@@ -192,7 +196,9 @@ void MK_PopsicleGenerator::GeneratePopsicle(BlockEnumerator blocks) {
 
 void MK_PopsicleGenerator::Clear() { LevelLists() = {}; }
 
-void MK_PopsicleGenerator::RemovePopsicle(const MK_Popsicle* popsicle) { std::erase(LevelLists().sPopsicles, popsicle); }
+void MK_PopsicleGenerator::RemovePopsicle(const MK_Popsicle* popsicle) {
+  std::erase(LevelLists().sPopsicles, popsicle);
+}
 
 void MK_PopsicleGenerator::AddPopingPopSicle(const MK_Popsicle* popsicle) {
   LevelLists().sPopingPopsicles.push_back(popsicle);

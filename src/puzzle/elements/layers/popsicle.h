@@ -10,10 +10,13 @@ class MK_Ice;
 /// A prize under the ice of several cells. It is in no cell's list; its life is its pieces that are left.
 class MK_Popsicle final : public MK_BlockPuzzleState {
  public:
-  MK_Popsicle(NodeState state, int life, MK_PuzzleBlockInstance* owner) : MK_BlockPuzzleState(state, life, owner) {}
+  MK_Popsicle(NodeState state, int life, MK_PuzzleBlockInstance* owner)
+      : MK_BlockPuzzleState(state, life, owner) {}
 
   PopableElementType PopableType() const override { return PopableElementType::None; }
-  PopedResult PopSelf(MK_PuzzlePoppingMethod*, MK_PuzzleNodeInstance*, bool) override { return {PopResult::NotPop}; }
+  PopedResult PopSelf(MK_PuzzlePoppingMethod*, MK_PuzzleNodeInstance*, bool) override {
+    return {PopResult::NotPop};
+  }
   void InitGameState(MK_GamePuzzleState* view, MK_PuzzleBlockInstance* block, bool) override;
 
   /// Claims the pieces on those cells, and gives their number. A piece without ice over it is removed.
@@ -29,7 +32,8 @@ class MK_Popsicle final : public MK_BlockPuzzleState {
 /// The part of a popsicle on one cell. It goes with that cell's ice.
 class MK_SubPopsicle final : public MK_BlockPuzzleState {
  public:
-  MK_SubPopsicle(NodeState state, int life, MK_PuzzleBlockInstance* owner) : MK_BlockPuzzleState(state, life, owner) {}
+  MK_SubPopsicle(NodeState state, int life, MK_PuzzleBlockInstance* owner)
+      : MK_BlockPuzzleState(state, life, owner) {}
 
   PopableElementType PopableType() const override { return PopableElementType::Hidden; }
   PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*, bool forcePop) override;

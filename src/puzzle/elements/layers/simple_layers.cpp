@@ -65,12 +65,15 @@ PopedResult MK_Jelly::PopSelf(Method* popMethod, Node*, bool forcePop) {
   return {PopResult::Destroy};
 }
 
-InfluenceParam MK_Jelly::Influence(const InfluenceParam& influPara) { return Swallow(SceneState.Get(), influPara); }
+InfluenceParam MK_Jelly::Influence(const InfluenceParam& influPara) {
+  return Swallow(SceneState.Get(), influPara);
+}
 
 void MK_Jelly::InitGameState(MK_GamePuzzleState* view, Block* block, bool delayRefresh) {
   MK_BlockPuzzleState::InitGameState(view, block, delayRefresh);
   view->Reset(Life);
-  if (const Node* node = block->StayingNode; node && node->SceneNode) node->SceneNode->PauseNodeIdleEffect(false);
+  if (const Node* node = block->StayingNode; node && node->SceneNode)
+    node->SceneNode->PauseNodeIdleEffect(false);
   RefreshTiles(block, kJellyTile, Kind::Jelly);
 }
 
@@ -86,14 +89,17 @@ PopedResult MK_Chain::PopSelf(Method* popMethod, Node*, bool forcePop) {
   return ResultFor(Life);
 }
 
-InfluenceParam MK_Chain::Influence(const InfluenceParam& influPara) { return Swallow(SceneState.Get(), influPara); }
+InfluenceParam MK_Chain::Influence(const InfluenceParam& influPara) {
+  return Swallow(SceneState.Get(), influPara);
+}
 
 void MK_Chain::InitGameState(MK_GamePuzzleState* view, Block* block, bool delayRefresh) {
   MK_BlockPuzzleState::InitGameState(view, block, delayRefresh);
   view->Reset(Life);
 }
 
-MK_Brick::MK_Brick(NodeState state, int mask, Block* owner) : MK_BlockPuzzleState(state, 1, owner), _brickDirNum(mask) {
+MK_Brick::MK_Brick(NodeState state, int mask, Block* owner)
+    : MK_BlockPuzzleState(state, 1, owner), _brickDirNum(mask) {
   for (size_t bit = 0; bit < kEdges.size(); ++bit) {
     if (mask >> bit & 1) brickDir.push_back(kEdges[bit]);
   }
@@ -123,7 +129,8 @@ PopedResult MK_Brick::PopSelf(Method* popMethod, Node*, bool) {
 bool MK_Brick::Crosses(const Method* popMethod, PuzzleDir wall) const {
   // A cookie stops a line before it comes to the wall behind.
   const Node* const node = _Owner->StayingNode;
-  if (node && node->PopableType() == Kind::Cookie && MK_PuzzleDirUtility::PatternToOrientation(popMethod->Pat) == wall)
+  if (node && node->PopableType() == Kind::Cookie &&
+      MK_PuzzleDirUtility::PatternToOrientation(popMethod->Pat) == wall)
     return false;
   const Block* const beyond = _Owner->GetCoordNeighbour(wall);
   return beyond && std::ranges::any_of(popMethod->PoppingGroup->BlockInfo().GetPopBlockListItor(),
@@ -157,7 +164,9 @@ void MK_Grass::PopTarget(Method* popMethod, Block* target) {
   PlayGrassAnimation(target);
 }
 
-void MK_Grass::InitGameState(MK_GamePuzzleState*, Block* block, bool) { RefreshTiles(block, "Fendl_Grass", Kind::Grass); }
+void MK_Grass::InitGameState(MK_GamePuzzleState*, Block* block, bool) {
+  RefreshTiles(block, "Fendl_Grass", Kind::Grass);
+}
 
 void MK_Grass::PlayGrassAnimation(const Block* block) {
   puzzle_view::PostSound(FWEvent::CarpetSpread_Play);

@@ -9,7 +9,8 @@
 /// Lies under the node, and cracks whenever its cell is popped. Each life counts for the target.
 class MK_Ice final : public MK_BlockPuzzleState {
  public:
-  MK_Ice(NodeState state, int life, MK_PuzzleBlockInstance* owner) : MK_BlockPuzzleState(state, life, owner) {}
+  MK_Ice(NodeState state, int life, MK_PuzzleBlockInstance* owner)
+      : MK_BlockPuzzleState(state, life, owner) {}
 
   PopableElementType PopableType() const override { return PopableElementType::Ice; }
   PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*, bool forcePop) override;
@@ -25,7 +26,8 @@ class MK_Ice final : public MK_BlockPuzzleState {
 /// Seals its node in, until pops on it or beside it have worn it away.
 class MK_Jelly final : public MK_BlockPuzzleState {
  public:
-  MK_Jelly(NodeState state, int life, MK_PuzzleBlockInstance* owner) : MK_BlockPuzzleState(state, life, owner) {}
+  MK_Jelly(NodeState state, int life, MK_PuzzleBlockInstance* owner)
+      : MK_BlockPuzzleState(state, life, owner) {}
 
   /// Lets the freed node look for a match.
   static void AutoCheck(MK_PuzzleBlockInstance* block);
@@ -92,18 +94,20 @@ class MK_Brick final : public MK_BlockPuzzleState {
 class MK_Grass final : public MK_BlockPuzzleState {
  public:
   /// Grass that has spread has no owner.
-  MK_Grass(NodeState state, int life, MK_PuzzleBlockInstance* owner) : MK_BlockPuzzleState(state, life, owner) {}
+  MK_Grass(NodeState state, int life, MK_PuzzleBlockInstance* owner)
+      : MK_BlockPuzzleState(state, life, owner) {}
 
   PopableElementType PopableType() const override { return PopableElementType::Grass; }
-  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) override;
+  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                      bool forcePop) override;
   void PopTarget(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleBlockInstance* target) override;
   bool CanPop(MK_PuzzlePoppingMethod* popMethod) const override { return MK_PuzzleState::CanPop(popMethod); }
   void InitGameState(MK_GamePuzzleState*, MK_PuzzleBlockInstance* block, bool) override;
 
  private:
   /// The nodes whose pop picks grass up on its way.
-  static constexpr std::array CanGetGrass{NodeType::H1, NodeType::V1, NodeType::Merged_HV1, NodeType::Merged_HV3,
-                                          NodeType::Cracker};
+  static constexpr std::array CanGetGrass{NodeType::H1, NodeType::V1, NodeType::Merged_HV1,
+                                          NodeType::Merged_HV3, NodeType::Cracker};
 
   static void PlayGrassAnimation(const MK_PuzzleBlockInstance* block);
   bool IsHeldDown() const;
@@ -113,9 +117,12 @@ class MK_Grass final : public MK_BlockPuzzleState {
 /// An unseen mark that keeps random popsicles off its cell.
 class MK_NoHidden final : public MK_BlockPuzzleState {
  public:
-  MK_NoHidden(NodeState state, int life, MK_PuzzleBlockInstance* owner) : MK_BlockPuzzleState(state, life, owner) {}
+  MK_NoHidden(NodeState state, int life, MK_PuzzleBlockInstance* owner)
+      : MK_BlockPuzzleState(state, life, owner) {}
 
   PopableElementType PopableType() const override { return PopableElementType::NoHidden; }
-  PopedResult PopSelf(MK_PuzzlePoppingMethod*, MK_PuzzleNodeInstance*, bool) override { return {PopResult::NotPop}; }
+  PopedResult PopSelf(MK_PuzzlePoppingMethod*, MK_PuzzleNodeInstance*, bool) override {
+    return {PopResult::NotPop};
+  }
   void InitGameState(MK_GamePuzzleState*, MK_PuzzleBlockInstance*, bool) override {}
 };

@@ -19,7 +19,8 @@ BlockList IcedCells(const BlockEnumerator& blocks) {
 }
 
 bool PlaneWillBreak(const Block* block) {
-  const bool shielded = block->HasLayer(Kind::Chain) || block->IsWallPaperStayingBlock() || block->IsJigsawBoardBlock();
+  const bool shielded =
+      block->HasLayer(Kind::Chain) || block->IsWallPaperStayingBlock() || block->IsJigsawBoardBlock();
   return !shielded && std::ranges::count(MK_PlaneUtility::GetAllTargetingBlock(), block) > 0;
 }
 
@@ -69,15 +70,16 @@ Block* MK_SpreadingIceManager::ChooseExpandPos(BlockEnumerator blocks) const {
   if (!_currentSpreadingIceBlocks) return nullptr;
   const BlockList sources = GetBlocks(IcedCells(blocks), {FilterNoWallPaperBlock, FilterNoJigsawBoardBlock});
   return ChooseExpandPosForBlock(
-      GetBlocks(blocks.GetAllBlocks(),
-                {FilterActiveSceneBlock, FilterIdleNodeBlock, FilterMovableNodeBlock, FilterNoWallPaperBlock,
-                 FilterNoJigsawBoardBlock, FilterNoJellyBlock, FilterNoSpreadingIce, GetNeighbourBlockFilter(sources)}));
+      GetBlocks(blocks.GetAllBlocks(), {FilterActiveSceneBlock, FilterIdleNodeBlock, FilterMovableNodeBlock,
+                                        FilterNoWallPaperBlock, FilterNoJigsawBoardBlock, FilterNoJellyBlock,
+                                        FilterNoSpreadingIce, GetNeighbourBlockFilter(sources)}));
 }
 
 void MK_SpreadingIceManager::ExpandSpreadingIce(Block* block) {
   if (_currentSpreadingIceBlocks) _currentSpreadingIceBlocks->push_back(block);
   auto* const ice = LevelArena::New<MK_SpreadingIce>(NodeState::None, 1, block);
   block->PuzzleStatuses.Add(ice);
-  ice->InitGameState(PopableStatusFactory::CreateGamePopable(Kind::SpreadingIce, NodeValue::None), block, true);
+  ice->InitGameState(PopableStatusFactory::CreateGamePopable(Kind::SpreadingIce, NodeValue::None), block,
+                     true);
   SceneModel()->NotifyTargetAdded(Target::SpreadingIce, 1);
 }

@@ -8,7 +8,8 @@
 /// Ice under the node that grows by one cell after each turn in which none of it was broken.
 class MK_SpreadingIce final : public MK_BlockPuzzleState {
  public:
-  MK_SpreadingIce(NodeState state, int life, MK_PuzzleBlockInstance* owner) : MK_BlockPuzzleState(state, life, owner) {}
+  MK_SpreadingIce(NodeState state, int life, MK_PuzzleBlockInstance* owner)
+      : MK_BlockPuzzleState(state, life, owner) {}
 
   PopableElementType PopableType() const override { return PopableElementType::SpreadingIce; }
   PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*, bool forcePop) override;

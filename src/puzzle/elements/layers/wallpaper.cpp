@@ -25,7 +25,9 @@ PopedResult MK_PuzzleStateWallPaper::PopSelf(Method* popMethod, Node*, bool forc
   if (const auto* peel = dynamic_cast<const MK_PuzzlePopGroupWallPaper*>(group)) {
     const PuzzleDir dir = peel->GetPuzzleDir();
     View()->RollUp(dir);
-    View()->Pop(peel->GetFirstBlock() == _Owner ? static_cast<int>(dir) : MK_GameStateWallPaperSkeletal::kCarried, nullptr);
+    View()->Pop(
+        peel->GetFirstBlock() == _Owner ? static_cast<int>(dir) : MK_GameStateWallPaperSkeletal::kCarried,
+        nullptr);
     _Owner->ParentBoard->WallManager->Pop(_Owner);
     return {PopResult::Destroy};
   }
@@ -88,7 +90,9 @@ void MK_PuzzleStateWallPaper::InitGameState(MK_GamePuzzleState* view, Block* blo
   RefreshPan(block);
 }
 
-bool MK_PuzzleStateWallPaper::CanPopByNeighbour(Method* popMethod) const { return !popMethod->IsItemPoping(); }
+bool MK_PuzzleStateWallPaper::CanPopByNeighbour(Method* popMethod) const {
+  return !popMethod->IsItemPoping();
+}
 
 void MK_PuzzleStateWallPaper::RefreshPan(Block* block) {
   for (Block* anchor : MK_SpliceUtility::AnchorsAround(block)) Reset(anchor, "WallPaperPan");

@@ -13,17 +13,19 @@ using namespace MK_BlockListHelper;
 
 namespace {
 
-BlockList ActiveFoam(BlockEnumerator blocks) { return GetBlocks(blocks.GetAllBlocks(), {FilterActiveSceneBlock, FilterFoam}); }
+BlockList ActiveFoam(BlockEnumerator blocks) {
+  return GetBlocks(blocks.GetAllBlocks(), {FilterActiveSceneBlock, FilterFoam});
+}
 
 /// Whether a plane in the air is about to take the cell's node.
 bool IsDoomed(const MK_PuzzleBlockInstance* block) {
-  return std::ranges::count(MK_PlaneUtility::GetAllTargetingBlock(), block) > 0 && !block->IsWallPaperStayingBlock() &&
-         !block->IsJigsawBoardBlock();
+  return std::ranges::count(MK_PlaneUtility::GetAllTargetingBlock(), block) > 0 &&
+         !block->IsWallPaperStayingBlock() && !block->IsJigsawBoardBlock();
 }
 
 MK_PuzzleBlockInstance* FoamBeside(const MK_PuzzleBlockInstance* block) {
-  const BlockList foam =
-      block->GetNeighbourSameTypeBlocks([](const MK_PuzzleBlockInstance* other) { return other && other->CanSpreadFoam(); });
+  const BlockList foam = block->GetNeighbourSameTypeBlocks(
+      [](const MK_PuzzleBlockInstance* other) { return other && other->CanSpreadFoam(); });
   return foam.empty() ? nullptr : foam.front();
 }
 
@@ -60,8 +62,9 @@ bool MK_ActiveFoamNodeManager::UpdateInfo(BlockEnumerator blocks) {
 MK_PuzzleBlockInstance* MK_ActiveFoamNodeManager::ChooseExpandPos(BlockEnumerator blocks) const {
   if (!_currentFoamBlocks) return nullptr;
   const BlockList sources = GetBlocks(ActiveFoam(blocks), {FilterIdleNodeBlock, FilterCanMatchBlock});
-  const BlockList open = GetBlocks(blocks.GetAllBlocks(), {GetNeighbourBlockFilter(sources), FilterActiveSceneBlock,
-                                                           FilterIdleNodeBlock, FilterBareBlock, FilterNoFoodBagBlock});
+  const BlockList open =
+      GetBlocks(blocks.GetAllBlocks(), {GetNeighbourBlockFilter(sources), FilterActiveSceneBlock,
+                                        FilterIdleNodeBlock, FilterBareBlock, FilterNoFoodBagBlock});
   const auto holding = [&open](NodeType type) {
     return GetBlocks(open, {GetSpecificTypeNodeTypeBlock(type, NodeValue::None, true)});
   };
@@ -93,10 +96,12 @@ void MK_ActiveFoamNodeManager::ExpandFoam(MK_PuzzleBlockInstance* block) {
     MK_GamePuzzleNode* const covered = block->StayingNode->SceneNode;
     covered->SetDeadAnim(std::bind_front(&MK_GamePuzzleNode::DoFadeOut, covered));
   }
-  const auto* const foam = static_cast<MK_PuzzleNodeFoam*>(block->ExecuteKey(LevelArena::New<MK_NodeKey>(FOAM_KEY), true));
+  const auto* const foam =
+      static_cast<MK_PuzzleNodeFoam*>(block->ExecuteKey(LevelArena::New<MK_NodeKey>(FOAM_KEY), true));
 
   const MK_PuzzleBlockInstance* const source = FoamBeside(block);
-  if (auto* hard = source ? dynamic_cast<MK_GamePuzzleNodeHardFoam*>(source->StayingNode->SceneNode.Get()) : nullptr) {
+  if (auto* hard =
+          source ? dynamic_cast<MK_GamePuzzleNodeHardFoam*>(source->StayingNode->SceneNode.Get()) : nullptr) {
     hard->PlaySpreadAnim();
   }
   foam->PlayInitAnim(source ? MK_PuzzleDirUtility::GetDir(source, block) : PuzzleDir::Up);

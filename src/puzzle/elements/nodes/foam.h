@@ -18,7 +18,8 @@ class MK_PuzzleNodeFoam final : public MK_PuzzleNodeInstance {
   Ref<MK_GamePuzzleNodeFoam> _gameFoamNode;
 };
 
-/// Spreads a board's foam by one cell after each turn in which it lost none. It is given all the board's cells.
+/// Spreads a board's foam by one cell after each turn in which it lost none. It is given all the board's
+/// cells.
 class MK_ActiveFoamNodeManager {
  public:
   void Init(BlockEnumerator blocks);

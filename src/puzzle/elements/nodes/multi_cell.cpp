@@ -37,13 +37,16 @@ std::vector<BlockList> ByPresetGroup(const BlockList& blocks) {
   return groups;
 }
 
-MultiCellPart& PartOn(const MK_PuzzleBlockInstance* block) { return dynamic_cast<MultiCellPart&>(*block->StayingNode); }
+MultiCellPart& PartOn(const MK_PuzzleBlockInstance* block) {
+  return dynamic_cast<MultiCellPart&>(*block->StayingNode);
+}
 
 }  // namespace
 
 void MultiCellNode::Generate(BlockEnumerator blocks, NodeType part, NodeType owner) {
   using namespace MK_BlockListHelper;
-  const BlockList cells = GetBlocks(blocks.GetAllBlocks(), {GetSpecificTypeNodeTypeBlock(part, NodeValue::None, false)});
+  const BlockList cells =
+      GetBlocks(blocks.GetAllBlocks(), {GetSpecificTypeNodeTypeBlock(part, NodeValue::None, false)});
   auto* const key = LevelArena::New<MK_NodeKey>(owner, NodeValue::None);
   for (const BlockList& group : ByPresetGroup(cells)) {
     MK_PuzzleBlockInstance* const anchor = group.front();
@@ -114,7 +117,8 @@ PopedResult MultiCellPart::TakeHit(MK_PuzzlePoppingMethod* popMethod, bool force
   return result;
 }
 
-PopedResult MK_PuzzleSubNode::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*, bool forcePop) {
+PopedResult MK_PuzzleSubNode::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*,
+                                      bool forcePop) {
   auto* const owner = static_cast<MK_PuzzleCombinedNode*>(_mOwner);
   MK_PuzzleNodeInstance* const first = GetSiblingNodes().front();
   const bool was_waiting = owner->StopWaitingCoroutine() || IdleRetry::IsRetry(popMethod, first);
@@ -130,7 +134,8 @@ PopedResult MK_PuzzleSubNode::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_Puzz
 }
 
 bool MK_PuzzleSubNode::CanPop(MK_PuzzlePoppingMethod* popMethod, bool bSkipInfoCheck) const {
-  return MultiCellPart::CanPop(popMethod, bSkipInfoCheck) && _mOwner->CanPop(popMethod, false) && HitPoint() >= 0;
+  return MultiCellPart::CanPop(popMethod, bSkipInfoCheck) && _mOwner->CanPop(popMethod, false) &&
+         HitPoint() >= 0;
 }
 
 void MK_PuzzleSubNode::OnPointsLost(int) {
@@ -159,7 +164,8 @@ void MK_PuzzleSubSnowMan::OnPointsLost(int points) {
   };
 }
 
-MK_PuzzleNodeBoulder::MK_PuzzleNodeBoulder(MK_NodeKey* key, MK_PuzzleBlockInstance* block, const BlockList& subBlocks)
+MK_PuzzleNodeBoulder::MK_PuzzleNodeBoulder(MK_NodeKey* key, MK_PuzzleBlockInstance* block,
+                                           const BlockList& subBlocks)
     : MultiCellNode(key, block, subBlocks) {
   _HitPoint = PartOn(subBlocks.front()).GetSubHitPoint();
 }

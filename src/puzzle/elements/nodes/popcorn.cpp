@@ -50,7 +50,8 @@ void LandOn(MK_PuzzleBlockInstance* block, NodeType type) {
 void LandBar(MK_GamePuzzleNodePCornBar* view, const BlockList& cells) {
   for (MK_PuzzleBlockInstance* cell : cells) LandOn(cell, NodeType::SubPCornBar);
   auto* const key = LevelArena::New<MK_NodeKey>(NodeType::PCornBar, NodeValue::None);
-  auto* const bar = static_cast<MultiCellNode*>(MK_NodeFactory::CreateNodeInstance(key, cells.front(), cells));
+  auto* const bar =
+      static_cast<MultiCellNode*>(MK_NodeFactory::CreateNodeInstance(key, cells.front(), cells));
   bar->SetStayingBlock(cells.front());
   bar->BindSceneNode(view);
   view->BindNodeInstance(bar);
@@ -78,7 +79,8 @@ BlockList MK_PopCornManager::FindPositionForPCornPiece(int total) const {
   const FastRectInt& rect = _owner->ActiveRect();
   Buckets<MK_PuzzleBlockInstance*> buckets;
   for (int x = rect.xMin; x < rect.xMin + rect.width; ++x) {
-    for (int y = rect.yMin; y < rect.yMin + rect.height; ++y) TryToAddBlockInstance(_owner->GetBlock(x, y), buckets, scores);
+    for (int y = rect.yMin; y < rect.yMin + rect.height; ++y)
+      TryToAddBlockInstance(_owner->GetBlock(x, y), buckets, scores);
   }
 
   BlockList chosen;
@@ -91,7 +93,8 @@ BlockList MK_PopCornManager::FindPositionForPCornPiece(int total) const {
   return {};
 }
 
-void MK_PopCornManager::TryToAddBlockInstance(MK_PuzzleBlockInstance* block, Buckets<MK_PuzzleBlockInstance*>& buckets,
+void MK_PopCornManager::TryToAddBlockInstance(MK_PuzzleBlockInstance* block,
+                                              Buckets<MK_PuzzleBlockInstance*>& buckets,
                                               const ScorePanel& scores) {
   if (scores.contains(block)) buckets[scores.at(block)].push_back(block);
 }
@@ -118,7 +121,8 @@ MK_PopCornManager::Groups MK_PopCornManager::FindPositionForPCornBar() const {
 }
 
 void MK_PopCornManager::TryToAddBlockGroup(MK_PuzzleBlockInstance* first, MK_PuzzleBlockInstance* second,
-                                           Buckets<PuzzleBlockGroup>& buckets, const ScorePanel& scores, PuzzleDir dir) {
+                                           Buckets<PuzzleBlockGroup>& buckets, const ScorePanel& scores,
+                                           PuzzleDir dir) {
   if (!scores.contains(first) || !scores.contains(second) || !first->CanMoveInDir(second, dir)) return;
   const int score = scores.at(first) + scores.at(second);
   buckets[score].push_back({.Members = {first, second}, .Score = score, .Dir = dir});
@@ -133,12 +137,14 @@ MK_PopCornManager::Groups MK_PopCornManager::TryToFindBlockGroupPair(const Group
   return {};
 }
 
-bool MK_PopCornManager::CheckBlockGroupNotCollide(const PuzzleBlockGroup& first, const PuzzleBlockGroup& second) {
+bool MK_PopCornManager::CheckBlockGroupNotCollide(const PuzzleBlockGroup& first,
+                                                  const PuzzleBlockGroup& second) {
   return std::ranges::find_first_of(first.Members, second.Members) == first.Members.end();
 }
 
 MK_GamePuzzleNode* MK_PopCornManager::SpawnFlyer(NodeType type, Vec3 from) const {
-  SceneObject* const object = MK_GameMain::Instance()->LoadObject(MK_NodeFactory::LoadNode({type, NodeValue::None}));
+  SceneObject* const object =
+      MK_GameMain::Instance()->LoadObject(MK_NodeFactory::LoadNode({type, NodeValue::None}));
   auto* const view = object->GetComponent<MK_GamePuzzleNode>();
   object->SetParent(_owner->BoardView->GetGridLayer(MK_GamePuzzleBoard::NODE_UPPER_LAYER), false);
   view->Reset();
@@ -150,7 +156,8 @@ void MK_PopCornManager::GenerateCornBar(const NodeList& subNodes, const Groups& 
   for (size_t i = 0; i < groups.size(); ++i) {
     const PuzzleBlockGroup& group = groups[i];
     // Each starts from one column of the box.
-    const Vec3 from = (PlaceOf(subNodes.at(i)->StayingBlock) + PlaceOf(subNodes.at(i + 2)->StayingBlock)) / 2.f;
+    const Vec3 from =
+        (PlaceOf(subNodes.at(i)->StayingBlock) + PlaceOf(subNodes.at(i + 2)->StayingBlock)) / 2.f;
     auto* const view = static_cast<MK_GamePuzzleNodePCornBar*>(SpawnFlyer(NodeType::PCornBar, from));
     view->SetDirection(group.Dir);
     std::ranges::for_each(group.Members, Reserve);
@@ -161,7 +168,8 @@ void MK_PopCornManager::GenerateCornBar(const NodeList& subNodes, const Groups& 
 
 void MK_PopCornManager::GenerateCornPieces(const MK_PuzzleNodeInstance* bar, const BlockList& blocks) const {
   for (MK_PuzzleBlockInstance* block : blocks) {
-    auto* const view = static_cast<MK_GamePuzzleNodePCornPiece*>(SpawnFlyer(NodeType::PCornPiece, PlaceOf(bar->SceneNode)));
+    auto* const view =
+        static_cast<MK_GamePuzzleNodePCornPiece*>(SpawnFlyer(NodeType::PCornPiece, PlaceOf(bar->SceneNode)));
     view->StartToFly();
     Reserve(block);
     Effects::PlayPopCornFlyAnimation(PlaceOf(block), view->Object(), [view, block] {
@@ -176,14 +184,18 @@ bool MK_PuzzleNodePCornBox::TryToSetPopStuff() {
   return !_blockGroups.empty();
 }
 
-void MK_PuzzleNodePCornBox::TryToGeneratePopStuff() { ParentBoard->PCornManager->GenerateCornBar(_mSubNodes, _blockGroups); }
+void MK_PuzzleNodePCornBox::TryToGeneratePopStuff() {
+  ParentBoard->PCornManager->GenerateCornBar(_mSubNodes, _blockGroups);
+}
 
 bool MK_PuzzleNodePCornBar::TryToSetPopStuff() {
   _blockInstances = ParentBoard->PCornManager->FindPositionForPCornPiece(CORN_PIECE_COUNT);
   return !_blockInstances.empty();
 }
 
-void MK_PuzzleNodePCornBar::TryToGeneratePopStuff() { ParentBoard->PCornManager->GenerateCornPieces(this, _blockInstances); }
+void MK_PuzzleNodePCornBar::TryToGeneratePopStuff() {
+  ParentBoard->PCornManager->GenerateCornPieces(this, _blockInstances);
+}
 
 bool MK_PuzzleNodePCornPiece::CanPop(MK_PuzzlePoppingMethod* popMethod, bool bSkipInfoCheck) const {
   _bCanPop |= MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.HaveUseBattleItemThisTurn();

@@ -12,7 +12,8 @@ class MK_PuzzleNodeCracker final : public MK_PuzzleNodeInstance {
 
   MK_PuzzleNodeCracker(MK_NodeKey* key, MK_PuzzleBlockInstance* block);
 
-  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) override;
+  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                      bool forcePop) override;
   using MK_PuzzleNodeInstance::CanPop;
   bool CanPop(MK_PuzzlePoppingMethod* popMethod, bool forcePop) const override;
 
@@ -37,7 +38,8 @@ class MK_PuzzleNodeColorRocket final : public MK_PuzzleNodeBasic {
   using MK_PuzzleNodeBasic::MK_PuzzleNodeBasic;
 
   void PostRefresh() override;
-  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) override;
+  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                      bool forcePop) override;
 
   /// A colour that it has had is `None`.
   std::vector<NodeValue> ColorList;
@@ -77,7 +79,8 @@ class MK_PuzzleNodeJigsawPiece final : public SelfColouredNode {
  public:
   using SelfColouredNode::SelfColouredNode;
 
-  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) override;
+  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                      bool forcePop) override;
   void Destroy(bool bLeaveScene) override;
 
  private:
@@ -91,7 +94,8 @@ class MK_PuzzleNodePropBlocker final : public MK_PuzzleNodeInstance {
  public:
   MK_PuzzleNodePropBlocker(MK_NodeKey* key, MK_PuzzleBlockInstance* block);
 
-  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source, bool forcePop) override;
+  PopedResult PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance* source,
+                      bool forcePop) override;
   bool SkipFly() const override { return true; }
   bool CanMatch() const override { return false; }
 };

@@ -5,7 +5,8 @@
 namespace {
 
 // A cell's corners, anticlockwise, and the way from each to the next.
-constexpr std::array sVertexPs{PuzzleDir::DownLeft, PuzzleDir::DownRight, PuzzleDir::UpRight, PuzzleDir::UpLeft};
+constexpr std::array sVertexPs{PuzzleDir::DownLeft, PuzzleDir::DownRight, PuzzleDir::UpRight,
+                               PuzzleDir::UpLeft};
 const std::array<FastVector2Int, 4> sVertexCircleDir{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr std::array sPathDir{PuzzleDir::Right, PuzzleDir::Up, PuzzleDir::Left, PuzzleDir::Down};
 
@@ -55,9 +56,10 @@ MK_BlockOutline::Links MK_BlockOutline::SetupPath(const std::vector<Edge>& edges
 void MK_BlockOutline::InitCornerIndex(const BlockList& blocks) {
   if (blocks.empty()) return Log::Warning("corner init wrong, forDebug = 0");
   const auto outermost = [&](int right, int up) {
-    const MK_PuzzleBlockInstance* const block = std::ranges::max(blocks, {}, [&](const MK_PuzzleBlockInstance* b) {
-      return std::pair(right ? b->Coord.x : -b->Coord.x, up ? b->Coord.y : -b->Coord.y);
-    });
+    const MK_PuzzleBlockInstance* const block =
+        std::ranges::max(blocks, {}, [&](const MK_PuzzleBlockInstance* b) {
+          return std::pair(right ? b->Coord.x : -b->Coord.x, up ? b->Coord.y : -b->Coord.y);
+        });
     return CoordToIndex(block->Coord + FastVector2Int(right, up), block->ParentBoard);
   };
   UpRight = outermost(1, 1);

@@ -27,8 +27,8 @@ class FlightPath {
   /// At least the seconds that it was made with.
   float Duration() const { return duration_; }
 
-  /// Runs to its end and calls `onComplete` even if the host returns to its pool on the way. `onStep` gets the
-  /// time after each move. Both may be empty.
+  /// Runs to its end and calls `onComplete` even if the host returns to its pool on the way. `onStep` gets
+  /// the time after each move. Both may be empty.
   void Fly(SceneObject* host, Space space, std::function<void()> onComplete,
            std::function<void(const FlightPath&, float)> onStep = nullptr) const;
 

@@ -39,7 +39,8 @@ void FlyToCounter(Vec3 target, SceneObject* host, Effects::Done onComplete) {
       .Fly(host, Space::World, std::move(onComplete));
 }
 
-void Throw(const Effects::Path& path, float seconds, SceneObject* host, Space space, Effects::Done onComplete) {
+void Throw(const Effects::Path& path, float seconds, SceneObject* host, Space space,
+           Effects::Done onComplete) {
   Tweens::Scale(host, 1.f, seconds).SetEase(Switching().CreateWaterDropCurve);
   Rise(host, space, seconds);
   FlightPath::Warped(path, seconds, Eliminating().WaterDropCurve).Fly(host, space, std::move(onComplete));
@@ -66,7 +67,8 @@ void MK_GamePuzzleEffect::PlayLevelTargetAnimation(Vec3 target, SceneObject* hos
   });
 }
 
-Effects::Path MK_GamePuzzleEffect::PlayWaterDropFlyAnimation(Vec3 target, SceneObject* host, Done onComplete) {
+Effects::Path MK_GamePuzzleEffect::PlayWaterDropFlyAnimation(Vec3 target, SceneObject* host,
+                                                             Done onComplete) {
   const FlightTuning& tuning = Switching();
   LiftOffBoard(host);
   const Vec3 start = host->Position();
@@ -76,10 +78,12 @@ Effects::Path MK_GamePuzzleEffect::PlayWaterDropFlyAnimation(Vec3 target, SceneO
   return path;
 }
 
-Effects::Path MK_GamePuzzleEffect::PlayPaintDropFlyAnimation(Vec3 target, SceneObject* host, Done onComplete) {
+Effects::Path MK_GamePuzzleEffect::PlayPaintDropFlyAnimation(Vec3 target, SceneObject* host,
+                                                             Done onComplete) {
   const FlightTuning& tuning = Switching();
   const Vec3 start = host->LocalPosition();
-  const Vec3 control(start.x - tuning.PaintBezierControlDisX, start.y + tuning.PaintBezierControlDisY, target.z);
+  const Vec3 control(start.x - tuning.PaintBezierControlDisX, start.y + tuning.PaintBezierControlDisY,
+                     target.z);
   const Path path = Arc(start, control, target);
   Throw(path, tuning.PaintFlyTime, host, Space::Local, std::move(onComplete));
   return path;

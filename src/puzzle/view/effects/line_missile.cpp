@@ -54,7 +54,8 @@ void MK_GamePuzzleLineFX::FollowTarget(float seconds) {
   TargetInfo& target = *_currentTarget;
   target.process += seconds;
   const bool arrived = target.process >= target.time;
-  Object()->SetPosition(arrived ? target.pos : Lerp(target.startPos, target.pos, target.process / target.time));
+  Object()->SetPosition(arrived ? target.pos
+                                : Lerp(target.startPos, target.pos, target.process / target.time));
   if (arrived) _currentTarget.reset();
 }
 

@@ -68,7 +68,8 @@ class Weather {
       if (IsMarked(block, Mark::Start)) groups[block->WindGroupID].push_back(block);
     }
     for (auto& [id, sources] : groups) _windSources.push_back(std::move(sources));
-    std::ranges::stable_sort(_windSources, {}, [](const BlockList& sources) { return sources.front()->WindGroupID; });
+    std::ranges::stable_sort(_windSources, {},
+                             [](const BlockList& sources) { return sources.front()->WindGroupID; });
   }
 
   void StartGroup(size_t index) {
@@ -96,14 +97,16 @@ class Weather {
     Tweens::Move(wind->WindEffect, PlaceOf(to), Tuning().WindMoveSpeedPerBlock)
         .SetEase(Ease::Linear)
         .OnComplete([this, wind, to] {
-          PoppableInfluenceManager::DoInfluence(to, {.InfluType = InfluenceType::Wind, .InfluSourceBlock = wind->CurrentBlock});
+          PoppableInfluenceManager::DoInfluence(
+              to, {.InfluType = InfluenceType::Wind, .InfluSourceBlock = wind->CurrentBlock});
           WindDecide(wind, to);
         });
   }
 
   void WindDecide(Wind* wind, Block* block) {
     wind->CurrentBlock = block;
-    if (IsMarked(block, Mark::End) && block->WindGroupID == wind->SourceBlock->WindGroupID) return WindEnd(wind);
+    if (IsMarked(block, Mark::End) && block->WindGroupID == wind->SourceBlock->WindGroupID)
+      return WindEnd(wind);
     if (IsMarked(block, Mark::Obstruct)) return WindObstruct(wind);
     WindMove(wind);
   }
@@ -111,7 +114,8 @@ class Weather {
   void WindMove(Wind* wind) {
     BlockList next;
     for (const PuzzleDir way : MainWaysOut(wind->CurrentBlock)) {
-      Block* const neighbour = MK_PuzzleDirUtility::IsTeleport(way) ? nullptr : wind->CurrentBlock->GetCoordNeighbour(way);
+      Block* const neighbour =
+          MK_PuzzleDirUtility::IsTeleport(way) ? nullptr : wind->CurrentBlock->GetCoordNeighbour(way);
       if (neighbour && !neighbour->InvalidBlock) next.push_back(neighbour);
     }
     if (next.empty()) return WindEnd(wind);
@@ -124,7 +128,8 @@ class Weather {
 
   void WindObstruct(Wind* wind) {
     wind->State = WindState::Obstruct;
-    if (std::exchange(sIsFirstObstruct, false)) TorvikCoroutine::Instance()->StartCoroutine(LevelOwner(), Hold());
+    if (std::exchange(sIsFirstObstruct, false))
+      TorvikCoroutine::Instance()->StartCoroutine(LevelOwner(), Hold());
   }
 
   /// Lets the held winds go on together, once no other is moving.

@@ -18,7 +18,8 @@ REGISTER_COMPONENT(MK_GameStateFoodBag);
 namespace {
 
 constexpr float kSplashStartScale = 0.4f;
-constexpr std::array kItems{NodeType::Cross, NodeType::H1, NodeType::V1, NodeType::HV1, NodeType::Area3, NodeType::All};
+constexpr std::array kItems{NodeType::Cross, NodeType::H1,    NodeType::V1,
+                            NodeType::HV1,   NodeType::Area3, NodeType::All};
 
 /// Without a view to sit on, the layer's view is removed, and the result is null.
 MK_GamePuzzleNode* RequireView(const MK_PuzzleNodeInstance* node, MK_GamePuzzleState* layer) {
@@ -85,7 +86,8 @@ void ThrownDropView::Launch() {
   if (std::exchange(_popTimer, kNoTimer) == kNoTimer || !owner_term_.IsAlive()) return;
   _currentFlyStatus = Flight::FLY_NODE_BEZIER;
   FlyCurve([this, use = Owner(this)] {
-    if (use.IsAlive() && _currentFlyStatus == Flight::FLY_NODE_BEZIER) _currentFlyStatus = Flight::FLY_NODE_LINE;
+    if (use.IsAlive() && _currentFlyStatus == Flight::FLY_NODE_BEZIER)
+      _currentFlyStatus = Flight::FLY_NODE_LINE;
   });
 }
 
@@ -102,7 +104,8 @@ void ThrownDropView::MoveTowards(Vec2 way, float step) {
   Object()->SetPosition(Vec2(PlaceOf(this)) + glm::normalize(way) * step);
 }
 
-void MK_GameStatePaintDrop::Init(const MK_PuzzleNodeInstance* node, const SceneObject* launcherTransform, NodeValue color) {
+void MK_GameStatePaintDrop::Init(const MK_PuzzleNodeInstance* node, const SceneObject* launcherTransform,
+                                 NodeValue color) {
   if (!Attach(node)) return;
   _color = color;
   manager_ = node->ParentBoard->PaintManager;
@@ -138,7 +141,8 @@ Routine MK_GameStatePaintDrop::PaintOnceIdle() {
   drop->UpdateOwnerColor();
 }
 
-void MK_GameStateRazidazeBoxDrop::Init(const MK_PuzzleNodeInstance* node, const SceneObject* launcherTransform,
+void MK_GameStateRazidazeBoxDrop::Init(const MK_PuzzleNodeInstance* node,
+                                       const SceneObject* launcherTransform,
                                        const MK_LevelData::DropProp& dropProp, float delay) {
   if (!Attach(node)) return;
   bItem = std::ranges::count(kItems, dropProp.Prop.Type) > 0;
@@ -154,7 +158,8 @@ void MK_GameStateRazidazeBoxDrop::Init(const MK_PuzzleNodeInstance* node, const 
 
 void MK_GameStateRazidazeBoxDrop::FlyCurve(Done onComplete) {
   WholeGroup->SetActive(true);
-  Effects::PlayPaintDropFlyAnimation(bJupiter ? JupiterTargetOffset : Vec3(0), Object(), std::move(onComplete));
+  Effects::PlayPaintDropFlyAnimation(bJupiter ? JupiterTargetOffset : Vec3(0), Object(),
+                                     std::move(onComplete));
 }
 
 void MK_GameStateRazidazeBoxDrop::Arrive() {

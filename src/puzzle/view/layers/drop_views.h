@@ -87,8 +87,8 @@ class MK_GameStateRazidazeBoxDrop : public ThrownDropView {
   std::vector<Ref<SceneObject>> JupiterEffect;
   Vec3 JupiterTargetOffset;
 
-  REFLECT(MK_GameStateRazidazeBoxDrop, (MK_GamePuzzleState), WholeGroup, NormalEffect, ItemEffect, JupiterEffect,
-          JupiterTargetOffset)
+  REFLECT(MK_GameStateRazidazeBoxDrop, (MK_GamePuzzleState), WholeGroup, NormalEffect, ItemEffect,
+          JupiterEffect, JupiterTargetOffset)
 
  private:
   void FlyCurve(Done onComplete) override;
@@ -117,7 +117,8 @@ class CollectedDropView : public ThrownDropView {
  protected:
   static constexpr float kStartScale = 0.1f;
 
-  CollectedDropView(MK_GameTargetType target, float leaving_scale) : target_(target), leaving_scale_(leaving_scale) {}
+  CollectedDropView(MK_GameTargetType target, float leaving_scale)
+      : target_(target), leaving_scale_(leaving_scale) {}
 
   /// Leaves the layer of flying things, and rests on its owner as a child of `parent`.
   void Settle(SceneObject* parent);

@@ -57,8 +57,10 @@ void MK_GameStateChain::Pop(int left, Done) {
 }
 
 void MK_GameStateChain::DoInfluenceAni(const InfluenceParam& influPara) {
-  const bool rattles = influPara.InfluType != InfluenceType::None && influPara.InfluType != InfluenceType::Blast;
-  if (rattles && _hp >= 1 && _hp <= std::ssize(_clickAniName)) _skeletonAni->SetAnimation(_clickAniName[_hp - 1], false);
+  const bool rattles =
+      influPara.InfluType != InfluenceType::None && influPara.InfluType != InfluenceType::Blast;
+  if (rattles && _hp >= 1 && _hp <= std::ssize(_clickAniName))
+    _skeletonAni->SetAnimation(_clickAniName[_hp - 1], false);
 }
 
 void MK_GameStateChain::OnDead() {
@@ -100,5 +102,6 @@ bool MK_GameStateJelly::CoversCherry() const { return logicState->GetOwnerType()
 
 void MK_GameStateJelly::ShowLife(int life) {
   SkeletonAni->SetEnabled(life > 0);
-  if (life > 0) SkeletonAni->SetAnimation(Nearest(CoversCherry() ? IdleAniNameForCherry : IdleAniName, life - 1), false);
+  if (life > 0)
+    SkeletonAni->SetAnimation(Nearest(CoversCherry() ? IdleAniNameForCherry : IdleAniName, life - 1), false);
 }

@@ -67,7 +67,8 @@ Routine MK_GameStateWallPaperSkeletal::Peel() {
 
 void MK_GameStateWallPaperSkeletal::SetTravelled(float cells) {
   maskTransform->SetLocalScale({1, cells, 1});
-  _skeletonAni->Object()->SetLocalPosition(Vec2(0, (cells - 0.5f) * MK_GameMain::Instance()->GetBlockSize().y));
+  _skeletonAni->Object()->SetLocalPosition(
+      Vec2(0, (cells - 0.5f) * MK_GameMain::Instance()->GetBlockSize().y));
 }
 
 void MK_GameStateWallPaperSkeletal::SetPeelAlpha(float alpha) {

@@ -107,7 +107,8 @@ void MK_GameStatePopsicle::AdjustTransform(const BlockList& bList) {
 void MK_GameStatePopsicle::Pop(int left, Done popFinish) {
   if (left > 0) return;
   if (Vec3 counter; MK_GameMain::Instance()->GetTargetPosition(MK_GameTargetType::FindHidden, counter)) {
-    TorvikCoroutine::Instance()->StartCoroutine(LevelOwner(), PlayPopAnimation(counter, std::move(popFinish)));
+    TorvikCoroutine::Instance()->StartCoroutine(LevelOwner(),
+                                                PlayPopAnimation(counter, std::move(popFinish)));
     return;
   }
   CallIfSet(popFinish);
@@ -131,7 +132,9 @@ Vec3 MK_GameStatePopsicle::GetRotation(const BlockList& bList, float& scale) {
   return Turn(_shouldRotate ? -90 : 0);
 }
 
-void MK_GameStatePopsicle::DoScale(Vec3 scaleTo, float duration) { Tweens::Scale(image->Object(), scaleTo, duration); }
+void MK_GameStatePopsicle::DoScale(Vec3 scaleTo, float duration) {
+  Tweens::Scale(image->Object(), scaleTo, duration);
+}
 
 Routine MK_GameStatePopsicle::PlayPopAnimation(Vec3 target, Done popFinish) {
   constexpr float kStandUpTime = 0.5f;

@@ -19,7 +19,9 @@ constexpr float kBoltFaded = 2;
 /// Degrees by which the ball gives way off the straight when a swap is refused.
 constexpr float kBounceSkew = -10;
 
-const MK_EliminateConfiguration::ItemAllEffectPropery& Timing() { return Eliminating().ItemAllEffectProperty; }
+const MK_EliminateConfiguration::ItemAllEffectPropery& Timing() {
+  return Eliminating().ItemAllEffectProperty;
+}
 
 MK_GamePuzzleNode* ViewOfTarget(const MK_PuzzleItemNodeAll::RayTracing& ray) {
   return ray.Target ? ray.Target->SceneNode.Get() : nullptr;
@@ -39,7 +41,9 @@ void MK_GamePuzzleNodeItemAll::Reset() {
   _startPopTime = 0;
 }
 
-void MK_GamePuzzleNodeItemAll::PlayRandomEffect() { ShowVariant(Random::Shared().Range(0, 100) < Probability); }
+void MK_GamePuzzleNodeItemAll::PlayRandomEffect() {
+  ShowVariant(Random::Shared().Range(0, 100) < Probability);
+}
 
 void MK_GamePuzzleNodeItemAll::ShowVariant(bool complex) {
   IsPlayingComplexEffect = complex;

@@ -41,7 +41,8 @@ void MK_GamePuzzleNodeDiscolorBall::ReSetColor() {
 }
 
 void MK_GamePuzzleNodeDiscolorBall::OnColorChange(NodeValue newColor, NodeValue oldColor) {
-  AddHightlightEffect(Effects::PlayEffect("Fendl_FX_DiscolorBall_" + Word(newColor), Object(), PlaceOf(this), EffectTime));
+  AddHightlightEffect(
+      Effects::PlayEffect("Fendl_FX_DiscolorBall_" + Word(newColor), Object(), PlaceOf(this), EffectTime));
   oldImage->Picture = PictureOf(ShowImages, oldColor);
   AfterPuzzleTime(this, ChangeColorDelay, [this] { ChangeColor(); });
 }
@@ -67,7 +68,8 @@ void MK_GamePuzzleNodeDiscolorBall::OnDropOutStart(Done finishCallBack) {
 }
 
 void MK_GamePuzzleNodeColorRocket::RefreshColors() {
-  const std::vector<NodeValue>& colours = static_cast<const MK_PuzzleNodeColorRocket*>(NodeInstance)->ColorList;
+  const std::vector<NodeValue>& colours =
+      static_cast<const MK_PuzzleNodeColorRocket*>(NodeInstance)->ColorList;
   for (size_t i = 0; i < ColorSlots.size(); ++i) {
     const NodeValue colour = i < colours.size() ? colours[i] : NodeValue::None;
     ColorSlots[i]->Object()->SetActive(colour != NodeValue::None);

@@ -32,8 +32,8 @@ class MK_GamePuzzleNodeDiscolorBall : public MK_GamePuzzleNode {
   float ChangeColorDelay = 1;
   float ChangeColorDuration = 0.3f;
 
-  REFLECT(MK_GamePuzzleNodeDiscolorBall, (MK_GamePuzzleNode), ShowImages, oldImage, EffectTime, ChangeColorDelay,
-          ChangeColorDuration)
+  REFLECT(MK_GamePuzzleNodeDiscolorBall, (MK_GamePuzzleNode), ShowImages, oldImage, EffectTime,
+          ChangeColorDelay, ChangeColorDuration)
 
  private:
   void ReSetColor();

@@ -10,7 +10,8 @@ REGISTER_COMPONENT(MK_GamePuzzleNodeCracker);
 void MK_GamePuzzleNodeCracker::Reset() {
   MK_GamePuzzleNode::Reset();
   _initialHitPoint = Hp();
-  const auto timing = Eliminating().GetEliminateProperty(Word(NodeInstance->Type) + std::to_string(_initialHitPoint));
+  const auto timing =
+      Eliminating().GetEliminateProperty(Word(NodeInstance->Type) + std::to_string(_initialHitPoint));
   _stepDelayc = timing.delayByBlock;
   _delayBeforeUnlockc = timing.unlockDelay;
   _crackerLines.clear();
@@ -55,7 +56,9 @@ void MK_GamePuzzleNodeCracker::DoPop(MK_PuzzlePoppingMethod* method, Done finish
   DoPopWithDelay(method, std::move(finishCallBack), _delayBeforeUnlockc + glow);
 }
 
-void MK_GamePuzzleNodeCracker::PlayFinalPopEffect() const { Effects::PlayHPDownEffcet(this, POP_NAME, kLongEffect); }
+void MK_GamePuzzleNodeCracker::PlayFinalPopEffect() const {
+  Effects::PlayHPDownEffcet(this, POP_NAME, kLongEffect);
+}
 
 void MK_GamePuzzleNodeCracker::Unload() {
   for (HeldEffect& line : std::exchange(_crackerLines, {})) line.Release();

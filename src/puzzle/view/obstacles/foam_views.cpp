@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kBurstEffect = "Fendl_FX_Foam_Animation";
 
 /// Foam that has burst is gone from sight, though it holds its cell a moment longer.
-bool ShowsFoam(const MK_PuzzleBlockInstance* block) { return block->CanSpreadFoam() && block->StayingNode->HitPoint() > 0; }
+bool ShowsFoam(const MK_PuzzleBlockInstance* block) {
+  return block->CanSpreadFoam() && block->StayingNode->HitPoint() > 0;
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ void MK_GamePuzzleNodeFoam::InitWithoutAnim() {
 
 void MK_GamePuzzleNodeFoam::PlayInitAnim(PuzzleDir dir) {
   _ownerBlock = NodeInstance->StayingBlock;
-  const SceneObject* const effect = Effects::PlayEffect("Fendl_FoamFX", PlaceOf(_ownerBlock), _effectDuration);
+  const SceneObject* const effect =
+      Effects::PlayEffect("Fendl_FoamFX", PlaceOf(_ownerBlock), _effectDuration);
   if (auto* growth = ComponentOf<MK_GamePuzzleNodeFoamFX>(effect)) growth->PlayEffect(dir);
   AfterPuzzleTime(this, _showFoamTime, [this] { RefreshFoamPan(); });
   PostSound(FWEvent::Ice_Grow_Play);

@@ -54,7 +54,9 @@ void MK_GamePuzzleHPNode::ShowHPTexture() {
   if (const Sprite* picture = GetCurrentHPTexture()) ImageForAni->Picture = picture;
 }
 
-void MK_GamePuzzleHPNode::PlayHPDownEffect() const { Effects::PlayHPDownEffcet(this, GetPoppingEffName(), kLongEffect); }
+void MK_GamePuzzleHPNode::PlayHPDownEffect() const {
+  Effects::PlayHPDownEffcet(this, GetPoppingEffName(), kLongEffect);
+}
 
 void MK_GamePuzzleNodeHPSkeletal::Reset() {
   mLastHP = -1;
@@ -142,7 +144,9 @@ void SlowToSettleView::SetHPScene() {
   });
 }
 
-void SlowToSettleView::PlayIdle() { PlayClip(_skeletonAni, _pauseIdle ? "still" : NameAt(IdleAniName, Hp() - 1)); }
+void SlowToSettleView::PlayIdle() {
+  PlayClip(_skeletonAni, _pauseIdle ? "still" : NameAt(IdleAniName, Hp() - 1));
+}
 
 void MK_GamePuzzleNodeNut::OnHPDown() {
   MK_GamePuzzleHPNode::OnHPDown();

@@ -6,8 +6,8 @@
 #include "engine/ui/text.h"
 #include "puzzle/view/nodes/node_view.h"
 
-// The views of nodes that take several hits. The model deals the damage first, so `hp` is what the hit has left.
-// A list of names may be short: an index beyond it plays nothing.
+// The views of nodes that take several hits. The model deals the damage first, so `hp` is what the hit has
+// left. A list of names may be short: an index beyond it plays nothing.
 
 /// Shows its hit points by a picture for each.
 class MK_GamePuzzleHPNode : public MK_GamePuzzleNode {
@@ -54,7 +54,8 @@ class MK_GamePuzzleNodeHPSkeletal : public MK_GamePuzzleHPNode {
   std::vector<std::string> PopAniName;
   std::vector<std::string> ClickAniName;
 
-  REFLECT(MK_GamePuzzleNodeHPSkeletal, (MK_GamePuzzleHPNode), _skeletonAni, IdleAniName, PopAniName, ClickAniName)
+  REFLECT(MK_GamePuzzleNodeHPSkeletal, (MK_GamePuzzleHPNode), _skeletonAni, IdleAniName, PopAniName,
+          ClickAniName)
 
  protected:
   void SetHPScene() override;
@@ -155,7 +156,9 @@ class MK_GamePuzzleNodeLauncher : public SlowToSettleView {
 class MK_GamePuzzleNodeMusicBox : public MK_GamePuzzleHPNode {
  public:
   void Reset() override;
-  void DoInfluenceAni(const InfluenceParam& influence) override { MK_GamePuzzleNode::DoInfluenceAni(influence); }
+  void DoInfluenceAni(const InfluenceParam& influence) override {
+    MK_GamePuzzleNode::DoInfluenceAni(influence);
+  }
   void DoHurt(MK_PuzzlePoppingMethod* method) override;
   void DoPop(MK_PuzzlePoppingMethod* method, Done finishCallBack) override;
 

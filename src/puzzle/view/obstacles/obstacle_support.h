@@ -34,10 +34,10 @@ inline void SetRenderOrder(const Animator* rig, std::optional<int> order) {
 
 inline int TopLayerOrder() { return MK_GameMain::Instance()->TopLayer->GetComponent<Canvas>()->SortingOrder; }
 
-/// Runs `pop` after a wait on `clock`, which is `AfterFrameTime` or `AfterPuzzleTime`. If the view has lost its
-/// node by then, only `done` is called.
-inline void PopLater(decltype(AfterFrameTime) clock, MK_GamePuzzleNode* view, float seconds, MK_GamePuzzleNode::Done done,
-                     MK_GamePuzzleNode::AnimWithCallBack pop) {
+/// Runs `pop` after a wait on `clock`, which is `AfterFrameTime` or `AfterPuzzleTime`. If the view has lost
+/// its node by then, only `done` is called.
+inline void PopLater(decltype(AfterFrameTime) clock, MK_GamePuzzleNode* view, float seconds,
+                     MK_GamePuzzleNode::Done done, MK_GamePuzzleNode::AnimWithCallBack pop) {
   clock(LevelOwner(), seconds, [view, use = Owner(view), done = std::move(done), pop = std::move(pop)] {
     use.IsAlive() && view->NodeInstance ? pop(done) : CallIfSet(done);
   });

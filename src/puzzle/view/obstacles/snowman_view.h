@@ -34,10 +34,12 @@ class MK_GamePuzzleNodeSnowMan : public MK_GamePuzzleHPNode {
   Vec3 collectFinalScale{1};
   float scaleTime = 0;
 
-  /// The model sets it before each hit. It is called once, when that hit's slice arrives, or at once without one.
+  /// The model sets it before each hit. It is called once, when that hit's slice arrives, or at once without
+  /// one.
   std::function<void()> FlyToTargetCallback;
 
-  REFLECT(MK_GamePuzzleNodeSnowMan, (MK_GamePuzzleHPNode), Pizzas, PlateAni, PizzaFlyInterval, collectFinalScale, scaleTime)
+  REFLECT(MK_GamePuzzleNodeSnowMan, (MK_GamePuzzleHPNode), Pizzas, PlateAni, PizzaFlyInterval,
+          collectFinalScale, scaleTime)
 
  private:
   void OnHPDown() override;

@@ -73,7 +73,8 @@ void MK_SpliceUtility::Reset(MK_PuzzleBlockInstance* blockInstance, const std::s
                              const Check& check, int groupId) {
   const int index = GetSpriteIndex(blockInstance, check);
   if (index % kShadedAnchor == 0) return Remove(blockInstance, name, groupId);
-  MK_IGamePan* const tile = blockInstance->ParentBoard->PanStateManager->GetGameState(blockInstance, name, groupId);
+  MK_IGamePan* const tile =
+      blockInstance->ParentBoard->PanStateManager->GetGameState(blockInstance, name, groupId);
   if (tile) tile->ReSet(index);
 }
 

@@ -30,7 +30,9 @@ void MK_GamePuzzlePanBlock::SetupHighlightObject(MK_PuzzleBlockInstance* blockIn
 }
 
 void MK_GamePuzzlePanBlock::DoHighlight() {
-  Light(Switching().HighlightTime, Switching().ExtraImageAlphaCurve).OnComplete([this] { DisableHighLight(); });
+  Light(Switching().HighlightTime, Switching().ExtraImageAlphaCurve).OnComplete([this] {
+    DisableHighLight();
+  });
 }
 
 void MK_GamePuzzlePanBlock::DoHighLightInExchangeGlove() {

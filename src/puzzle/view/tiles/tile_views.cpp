@@ -91,5 +91,7 @@ void MK_IndicateEdge::AddToTarget(MK_PuzzleBlockInstance* blockInstance, int) {
 
 void MK_IndicateEdge::RemoveFromTarget() {
   Tweens::KillTarget(image);
-  Tweens::Fade(image, 0, Switching().OutlineFadeTime).OnComplete([this] { MK_GameStatePan::RemoveFromTarget(); });
+  Tweens::Fade(image, 0, Switching().OutlineFadeTime).OnComplete([this] {
+    MK_GameStatePan::RemoveFromTarget();
+  });
 }

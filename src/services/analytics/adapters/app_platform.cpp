@@ -18,7 +18,8 @@ Services::PlatformAnalyticsClient& Client() { return *Services::Clients::InUse()
 Services::CrashClient& Crashes() { return *Services::Clients::InUse().crashes; }
 
 void Queue(std::function<void()> call) {
-  MK_AnalyticsMono::DoAnalytics(MK_GFBAnalyticsWrapper::LogTag, MK_AppPlatformInit::IsAppPlatformReady, std::move(call));
+  MK_AnalyticsMono::DoAnalytics(MK_GFBAnalyticsWrapper::LogTag, MK_AppPlatformInit::IsAppPlatformReady,
+                                std::move(call));
 }
 
 void QueueEvent(EEvent event, std::vector<Parameter> parameters) {
@@ -75,10 +76,12 @@ void MK_GFBAnalyticsWrapper::TrackEvent(EEvent eventKey) {
   if (IsEventSupported(eventKey)) QueueEvent(eventKey, {});
 }
 
-void MK_GFBAnalyticsWrapper::TrackEvent(EEvent eventKey, EField paramName, const Value& paramValue, const Value&) {
+void MK_GFBAnalyticsWrapper::TrackEvent(EEvent eventKey, EField paramName, const Value& paramValue,
+                                        const Value&) {
   if (!IsEventSupported(eventKey)) return;
   if (paramValue.IsMissing()) {
-    return Log::Error("{} Wrong parameter for Event: {}/Param: {}<>-missing", LogTag, EnumName(eventKey), EnumName(paramName));
+    return Log::Error("{} Wrong parameter for Event: {}/Param: {}<>-missing", LogTag, EnumName(eventKey),
+                      EnumName(paramName));
   }
   QueueEvent(eventKey, {ToParameter(paramName, paramValue)});
 }
@@ -121,7 +124,8 @@ void MK_CrashReportHelper::SetUserId(std::string_view userId) {
 
 void MK_CrashReportHelper::SetCustomKey(ECrCustomKey key, std::string_view value) {
   constexpr size_t kLongestValue = 1000;
-  if (value.empty()) return Log::Error("{} Value for `{}` should NOT be null or empty!", kCrashTag, EnumName(key));
+  if (value.empty())
+    return Log::Error("{} Value for `{}` should NOT be null or empty!", kCrashTag, EnumName(key));
   Crashes().SetCustomKey(EnumName(key), FirstCharacters(value, kLongestValue));
 }
 
@@ -150,7 +154,9 @@ void MK_CrashReportUtility::SetUDID(std::string_view udid) {
   MK_CrashReportHelper::SetCustomKey(ECrCustomKey::UDID, udid);
 }
 
-void MK_CrashReportUtility::SetGameMode() { MK_CrashReportHelper::SetCustomKey(ECrCustomKey::GameMode, "Release"); }
+void MK_CrashReportUtility::SetGameMode() {
+  MK_CrashReportHelper::SetCustomKey(ECrCustomKey::GameMode, "Release");
+}
 
 void MK_CrashReportUtility::LogException(std::string_view msg, std::string_view stackTrace) {
   MK_CrashReportHelper::LogException(msg, stackTrace);

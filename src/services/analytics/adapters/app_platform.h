@@ -8,8 +8,9 @@
 namespace Fendl::AppPlatform {
 
 /// The platform's own analytics. Nothing registers it.
-class MK_GFBAnalyticsWrapper final : public Analytics::RoutedAnalytics<Analytics::EAnalyticsSource::AppPlatform>,
-                                     public SimpleSingleton<MK_GFBAnalyticsWrapper> {
+class MK_GFBAnalyticsWrapper final
+    : public Analytics::RoutedAnalytics<Analytics::EAnalyticsSource::AppPlatform>,
+      public SimpleSingleton<MK_GFBAnalyticsWrapper> {
  public:
   static constexpr std::string_view LogTag = "[AppPlatform.MK_GFBAnalyticsWrapper]";
 

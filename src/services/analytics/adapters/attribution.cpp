@@ -40,9 +40,13 @@ void AttributionAnalyticsWrapper::Purchase(const FieldMap&) {
   Dispatch([] { Client().SendEvent("af_purchase", {}); });
 }
 
-AnalyticsValue AttributionInit::GetConversionData(std::string_view key) { return Find(conversionDataDict, key); }
+AnalyticsValue AttributionInit::GetConversionData(std::string_view key) {
+  return Find(conversionDataDict, key);
+}
 
-AnalyticsValue AttributionInit::GetAttributionData(std::string_view key) { return Find(attributionDataDict, key); }
+AnalyticsValue AttributionInit::GetAttributionData(std::string_view key) {
+  return Find(attributionDataDict, key);
+}
 
 void AttributionInit::Init() {
   Log::Info("[AttributionInit] Init");

@@ -10,7 +10,8 @@ namespace {
 
 using namespace Analytics;
 
-constexpr EProperty setOnceProperties[] = {EProperty::first_login, EProperty::first_pay, EProperty::first_pay_time};
+constexpr EProperty setOnceProperties[] = {EProperty::first_login, EProperty::first_pay,
+                                           EProperty::first_pay_time};
 
 Services::MetricsClient& Client() { return *Services::Clients::InUse().metrics; }
 
@@ -32,7 +33,8 @@ void MetricsAnalyticsWrapper::UpdateUserProfiles(const PropertySet& properties) 
   NamedValues changing, once;
   for (const auto& [property, value] : properties) {
     if (value.IsEmptyText()) continue;
-    (std::ranges::count(setOnceProperties, property) > 0 ? once : changing).emplace(EnumName(property), value);
+    (std::ranges::count(setOnceProperties, property) > 0 ? once : changing)
+        .emplace(EnumName(property), value);
   }
   if (!changing.empty()) Queue([changing] { Client().SetProperties(changing); });
   if (!once.empty()) Queue([once] { Client().SetPropertiesOnce(once); });

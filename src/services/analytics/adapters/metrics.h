@@ -5,7 +5,8 @@
 namespace Fendl::Metrics {
 
 /// Product analytics, which takes every event and property. Empty texts are left out.
-class MetricsAnalyticsWrapper final : public Analytics::IAnalytics, public SimpleSingleton<MetricsAnalyticsWrapper> {
+class MetricsAnalyticsWrapper final : public Analytics::IAnalytics,
+                                      public SimpleSingleton<MetricsAnalyticsWrapper> {
  public:
   static constexpr std::string_view LogTag = "[Metrics.MetricsAnalyticsWrapper]";
 

@@ -11,7 +11,8 @@ using namespace Analytics;
 Services::SocialEventsClient& Client() { return *Services::Clients::InUse().social; }
 
 void Queue(std::function<void()> call) {
-  MK_AnalyticsMono::DoAnalytics(MK_FBAnalyticsWrapper::LogTag, MK_FBAnalyticsWrapper::IsSocialNetInited, std::move(call));
+  MK_AnalyticsMono::DoAnalytics(MK_FBAnalyticsWrapper::LogTag, MK_FBAnalyticsWrapper::IsSocialNetInited,
+                                std::move(call));
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ void MK_FBAnalyticsWrapper::TrackEvent(EEvent eventKey) {
   if (IsEventSupported(eventKey)) Queue([eventKey] { Client().LogEvent(EnumName(eventKey), {}, {}); });
 }
 
-void MK_FBAnalyticsWrapper::TrackEvent(EEvent eventKey, const FieldMap& parameters, const Value& specialParam) {
+void MK_FBAnalyticsWrapper::TrackEvent(EEvent eventKey, const FieldMap& parameters,
+                                       const Value& specialParam) {
   if (!IsEventSupported(eventKey)) return;
   NamedValues fields;
   for (const auto& [field, value] : parameters) fields.emplace(EnumName(field), value);

@@ -17,7 +17,8 @@ class MK_FBAnalyticsWrapper final : public Analytics::RoutedAnalytics<Analytics:
   using IAnalytics::TrackEvent;
   void TrackEvent(Analytics::EEvent eventKey) override;
   /// A `float` as the special value is one for the service to add up.
-  void TrackEvent(Analytics::EEvent eventKey, const Analytics::FieldMap& parameters, const Value& specialParam) override;
+  void TrackEvent(Analytics::EEvent eventKey, const Analytics::FieldMap& parameters,
+                  const Value& specialParam) override;
 };
 
 /// Starts the social client as soon as it is created.
