@@ -40,7 +40,12 @@ void BringUp(Driver& driver, const std::string& form) {
     GoHome(driver);
     if (!Scene::Find(form)) ShowForm(form);
   }
-  driver.Until(form);
+  // A form from a sub-folder has a slash in its name, which `Until` would take for a path.
+  const auto is_up = [&] {
+    const auto forms = Scene::FindComponents<UIFormBase>();
+    return std::ranges::any_of(forms, [&](const UIFormBase* it) { return it->Object()->Name() == form; });
+  };
+  if (!is_up()) driver.Until(form);
   driver.Wait(kSettleSeconds);
 }
 
@@ -50,9 +55,11 @@ std::vector<std::pair<std::string, std::string>> GalleryScripts(const Options& o
   std::vector<std::pair<std::string, std::string>> scripts{
       {"EntranceScene", "form UILoginForm"}, {"MainScene", "home"}, {"PuzzleScene", "level 1\nwait 2"}};
   for (const std::string& path : Assets::List("ResourcePack/Prefab/UI")) {
-    const std::string name = std::filesystem::path(path).filename();
+    const std::filesystem::path form =
+        std::filesystem::path(path).lexically_relative("ResourcePack/Prefab/UI");
+    const std::string name = form.filename();
     if (!name.starts_with('_') && Assets::LoadTemplate(path)->GetComponent<UIFormBase>()) {
-      scripts.emplace_back(name, "form " + name);
+      scripts.emplace_back(name, "form " + form.string());
     }
   }
   for (int level = 1; level <= MK_GameLevelManager::LevelCount(); ++level) {

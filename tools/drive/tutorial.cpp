@@ -5,6 +5,7 @@
 #include "collection/view/dolls/dressing.h"
 #include "data/profile/user_info_manager.h"
 #include "drive/driver.h"
+#include "drive/forms.h"
 #include "tutorial/blackboard.h"
 #include "tutorial/forms/tutorial_forms.h"
 #include "tutorial/tutorial_manager.h"
@@ -98,6 +99,13 @@ const Command kDismiss("dismiss", [](Driver& driver, const Words&) {
   for (driver.Wait(1); UIFormBase* dialog = UIManager::Instance()->CurPopForm(); driver.Wait(1))
     dialog->Close();
   return Json();
+});
+
+// It closes at once unless it has a button to point at.
+const FormRoute kButtonHighlight("Tutorial/UITutorialHighlightInspectorButtonForm", [](Driver& driver) {
+  driver.Run("level 1");
+  TutorialForms::OpenTutorialHighlightInspectorButtonForm(
+      {.size = {210, 210}, .hintRotation = 90, .targets = {"Right.Panel.Hammer"}}, [] {});
 });
 
 const StateFields kState([](Json& state) {
