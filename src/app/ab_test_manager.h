@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "foundation/game_assets.h"
 #include "foundation/singleton.h"
+#include "foundation/storage/game_assets.h"
 
 namespace Config {
 struct ABTestData;

@@ -8,7 +8,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "foundation/game_debug.h"
-#include "foundation/pools.h"
+#include "foundation/pools/pools.h"
 
 #include "fx/fx_manager.h"
 #include "tutorial/tutorial_manager.h"

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "foundation/system_utility.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
+#include "foundation/utility/system_utility.h"
 #include "puzzle/core/arena.h"
 #include "puzzle/core/level_root.h"
 

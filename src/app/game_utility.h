@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/prelude.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 
 struct GameUtility {
   static constexpr float IphoneXTopOffset = 100;

@@ -4,7 +4,7 @@
 #include "app/scenes.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "ui/dialogs/screen_fade.h"
 #include "ui/status_bar/status_bar_form.h"
 #include "ui/ui_manager.h"

@@ -1,7 +1,7 @@
 #include "data/game_data_manager.h"
 
 #include "data/profile/user_info_manager.h"
-#include "foundation/named_timers.h"
+#include "foundation/time/named_timers.h"
 
 using Torvik::Construct::MK_UserInfoManager;
 

@@ -3,7 +3,7 @@
 // For the source files that define the constructors of stored records.
 
 #include "data/stored_record.h"
-#include "foundation/player_prefs.h"
+#include "foundation/storage/player_prefs.h"
 
 namespace stored_slot_detail {
 

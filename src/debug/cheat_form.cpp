@@ -10,7 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/game_debug.h"
-#include "foundation/string_converter.h"
+#include "foundation/storage/string_converter.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/level/game_level.h"
 #include "ui/game_setting.h"

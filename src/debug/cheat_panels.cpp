@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
-#include "foundation/construct_utility.h"
+#include "foundation/utility/construct_utility.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail_renderer.h"
 #include "engine/scene/registry.h"
-#include "foundation/named_timers.h"
+#include "foundation/time/named_timers.h"
 #include "fx/audio.h"
 #include "fx/components/position_lerp.h"
 #include "fx/components/puppet_components.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/scene/registry.h"
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 
 REGISTER_COMPONENT(MK_MorphImage);
 

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/ui/image.h"
-#include "foundation/grid.h"
-#include "foundation/step_routines.h"
+#include "foundation/time/step_routines.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/view/switch_configuration.h"
 
 /// An image whose corners are pulled out of place, on the puzzle clock, as its node leans to another cell.

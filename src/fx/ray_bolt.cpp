@@ -1,7 +1,7 @@
 #include "fx/ray_bolt.h"
 
 #include "engine/scene/registry.h"
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 #include "puzzle/match/eliminate_configuration.h"
 
 REGISTER_COMPONENT(RayBolt);

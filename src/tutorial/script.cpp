@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "foundation/string_converter.h"
+#include "foundation/storage/string_converter.h"
 #include "tutorial/tutorial_events.h"
 
 namespace {

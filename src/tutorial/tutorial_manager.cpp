@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/profile/user_info_manager.h"
-#include "foundation/game_assets.h"
-#include "foundation/json_codec.h"
-#include "foundation/timers.h"
+#include "foundation/storage/game_assets.h"
+#include "foundation/storage/json_codec.h"
+#include "foundation/time/timers.h"
 #include "services/analytics/analytics_utility.h"
 #include "tutorial/script.h"
 #include "tutorial/tutorial_events.h"

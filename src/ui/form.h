@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "foundation/prelude.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 #include "ui/ui_types.h"
 
 namespace Quillo::UI {

@@ -3,7 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
-#include "foundation/game_assets.h"
+#include "foundation/storage/game_assets.h"
 
 namespace Quillo::UI {
 

@@ -10,7 +10,7 @@
 #include "app/update/archives.h"
 #include "app/update/hot_update_controller.h"
 #include "data/profile/user_info_manager.h"
-#include "foundation/file_utility.h"
+#include "foundation/storage/file_utility.h"
 #include "support/engine_test.h"
 #include "ui/game_setting.h"
 

@@ -3,8 +3,8 @@
 
 #include "app/game_utility.h"
 #include "app/job_loader.h"
-#include "foundation/object_pools.h"
-#include "foundation/text_utility.h"
+#include "foundation/pools/object_pools.h"
+#include "foundation/utility/text_utility.h"
 #include "support/engine_test.h"
 
 namespace {

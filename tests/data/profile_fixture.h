@@ -8,8 +8,8 @@
 #include "data/profile/user_info_manager.h"
 #include "data/sheets/config_manager.h"
 #include "engine/ports/ports.h"
-#include "foundation/game_assets.h"
-#include "foundation/player_prefs.h"
+#include "foundation/storage/game_assets.h"
+#include "foundation/storage/player_prefs.h"
 #include "support/engine_test.h"
 
 /// A profile and a collection over the real store, with a clock that can pass years in an instant.

@@ -4,7 +4,7 @@
 
 #include "foundation/crypto/md5.h"
 #include "foundation/crypto/tea.h"
-#include "foundation/unicode.h"
+#include "foundation/utility/unicode.h"
 #include "support/engine_test.h"
 
 namespace {

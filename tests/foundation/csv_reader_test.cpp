@@ -1,4 +1,4 @@
-#include "foundation/csv_reader.h"
+#include "foundation/storage/csv_reader.h"
 
 #include "engine/base/random.h"
 #include "foundation/crypto/ciphers.h"

@@ -1,6 +1,6 @@
 #include "foundation/events.h"
-#include "foundation/game_assets.h"
-#include "foundation/pools.h"
+#include "foundation/pools/pools.h"
+#include "foundation/storage/game_assets.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "foundation/player_prefs.h"
+#include "foundation/storage/player_prefs.h"
 
 #include "engine/ports/preferences.h"
 #include "foundation/crypto/ciphers.h"
-#include "foundation/dictionaries.h"
+#include "foundation/utility/dictionaries.h"
 #include "support/engine_test.h"
 
 namespace Sewing {

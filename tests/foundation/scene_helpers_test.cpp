@@ -1,7 +1,7 @@
-#include "foundation/construct_utility.h"
-#include "foundation/game_assets.h"
-#include "foundation/pools.h"
-#include "foundation/transform_utility.h"
+#include "foundation/pools/pools.h"
+#include "foundation/storage/game_assets.h"
+#include "foundation/utility/construct_utility.h"
+#include "foundation/utility/transform_utility.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <random>
 
-#include "foundation/player_prefs.h"
-#include "foundation/stored_arrays.h"
+#include "foundation/storage/player_prefs.h"
+#include "foundation/storage/stored_arrays.h"
 #include "support/engine_test.h"
 
 namespace {

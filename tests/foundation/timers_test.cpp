@@ -1,9 +1,9 @@
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 
-#include "foundation/action_sequence.h"
-#include "foundation/named_timers.h"
-#include "foundation/puzzle_clock.h"
-#include "foundation/step_routines.h"
+#include "foundation/time/action_sequence.h"
+#include "foundation/time/named_timers.h"
+#include "foundation/time/puzzle_clock.h"
+#include "foundation/time/step_routines.h"
 #include "support/engine_test.h"
 
 namespace {

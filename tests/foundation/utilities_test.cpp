@@ -1,6 +1,6 @@
-#include "foundation/construct_utility.h"
-#include "foundation/list_utility.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
+#include "foundation/utility/construct_utility.h"
+#include "foundation/utility/list_utility.h"
 #include "support/engine_test.h"
 
 namespace {

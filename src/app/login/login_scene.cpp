@@ -4,7 +4,7 @@
 #include "data/profile/user_info_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/registry.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "fx/audio.h"
 #include "services/analytics/analytics_utility.h"
 #include "ui/dialogs/screen_fade.h"

@@ -5,7 +5,7 @@
 #include "app/social/social_account.h"
 #include "data/profile/user_info_manager.h"
 #include "engine/base/time.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 
 void LoginScreen::ScheduleLoading(Owner self) {
   constexpr float kLoadingStartsAfter = 2.3f;

@@ -7,7 +7,7 @@
 #include "engine/base/time.h"
 #include "engine/ports/ports.h"
 #include "engine/scene/registry.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 #include "ui/game_setting.h"
 
 namespace {

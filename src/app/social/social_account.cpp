@@ -6,7 +6,7 @@
 #include "data/profile/user_info_manager.h"
 #include "engine/base/time.h"
 #include "engine/scene/registry.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 
 namespace {
 

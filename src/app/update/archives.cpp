@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "foundation/file_utility.h"
 #include "foundation/prelude.h"
+#include "foundation/storage/file_utility.h"
 
 namespace {
 

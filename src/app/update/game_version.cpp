@@ -3,8 +3,8 @@
 #include <regex>
 
 #include "engine/engine.h"
-#include "foundation/construct_utility.h"
-#include "foundation/string_converter.h"
+#include "foundation/storage/string_converter.h"
+#include "foundation/utility/construct_utility.h"
 
 namespace {
 

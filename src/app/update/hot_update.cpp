@@ -6,10 +6,10 @@
 #include "engine/base/strings.h"
 #include "engine/ports/ports.h"
 #include "engine/scene/registry.h"
-#include "foundation/construct_utility.h"
 #include "foundation/crypto/md5.h"
-#include "foundation/file_utility.h"
 #include "foundation/game_debug.h"
+#include "foundation/storage/file_utility.h"
+#include "foundation/utility/construct_utility.h"
 
 namespace OrvaneFramework {
 namespace {

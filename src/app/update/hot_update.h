@@ -5,8 +5,8 @@
 #include <map>
 
 #include "app/update/update_files.h"
-#include "foundation/game_assets.h"
 #include "foundation/state_machine.h"
+#include "foundation/storage/game_assets.h"
 
 class TorvikHttpRequest;
 

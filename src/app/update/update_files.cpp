@@ -2,8 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
-#include "foundation/construct_utility.h"
-#include "foundation/file_utility.h"
+#include "foundation/storage/file_utility.h"
+#include "foundation/utility/construct_utility.h"
 
 namespace {
 

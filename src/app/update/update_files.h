@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/update/game_version.h"
-#include "foundation/csv_reader.h"
+#include "foundation/storage/csv_reader.h"
 
 /// The files of a content update. Each has the same name on the server and in the player's data folder.
 struct HotUpdateConstant {

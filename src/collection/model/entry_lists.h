@@ -8,7 +8,7 @@
 
 #include "collection/model/entries.h"
 #include "data/lookup.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 
 namespace Torvik::Construct {
 

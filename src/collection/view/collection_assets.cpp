@@ -3,7 +3,7 @@
 #include "collection/model/doll_date_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/registry.h"
-#include "foundation/game_assets.h"
+#include "foundation/storage/game_assets.h"
 
 using Torvik::Construct::DollDateManager;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundation/singleton.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 
 namespace Torvik::Construct {
 

@@ -3,7 +3,7 @@
 #include "data/key_value_manager.h"
 #include "data/numbers.h"
 #include "data/profile/user_info_manager.h"
-#include "foundation/construct_utility.h"
+#include "foundation/utility/construct_utility.h"
 
 namespace Torvik {
 namespace {

@@ -1,8 +1,8 @@
 #include "data/profile/pack_history.h"
 
 #include "data/profile/user_info_manager.h"
-#include "foundation/construct_utility.h"
-#include "foundation/player_prefs.h"
+#include "foundation/storage/player_prefs.h"
+#include "foundation/utility/construct_utility.h"
 #include "puzzle/core/game_events.h"
 
 namespace {

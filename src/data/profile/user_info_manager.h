@@ -11,7 +11,7 @@
 #include "data/profile/lives.h"
 #include "data/profile/user_info.h"
 #include "foundation/singleton.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 
 class MK_UserInfoForPack;
 namespace Config {

@@ -1,8 +1,8 @@
 #include "data/sheets/config_manager.h"
 
 #include "data/text/translate_manager.h"
-#include "foundation/game_assets.h"
-#include "foundation/player_prefs.h"
+#include "foundation/storage/game_assets.h"
+#include "foundation/storage/player_prefs.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "foundation/csv_reader.h"
 #include "foundation/prelude.h"
+#include "foundation/storage/csv_reader.h"
 
 /// One file of configuration, with an index of its rows. Sheets come from `MK_ConfManager`.
 class BaseCSVSheet {

@@ -7,7 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "foundation/prelude.h"
-#include "foundation/unicode.h"
+#include "foundation/utility/unicode.h"
 
 namespace {
 

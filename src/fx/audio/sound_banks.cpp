@@ -2,7 +2,7 @@
 
 #include "engine/ports/audio.h"
 #include "engine/ports/ports.h"
-#include "foundation/named_timers.h"
+#include "foundation/time/named_timers.h"
 
 namespace Fendl::Audio {
 

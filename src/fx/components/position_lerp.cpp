@@ -2,7 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/scene/registry.h"
-#include "foundation/named_timers.h"
+#include "foundation/time/named_timers.h"
 
 REGISTER_COMPONENT(MK_AnimationPositionLerp);
 

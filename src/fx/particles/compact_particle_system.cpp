@@ -3,7 +3,7 @@
 #include "app/game_utility.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/registry.h"
-#include "foundation/pools.h"
+#include "foundation/pools/pools.h"
 
 REGISTER_COMPONENT(CompactParticleSystem);
 REGISTER_COMPONENT(CompactParticleSystemTemplate);

@@ -10,7 +10,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "puzzle/core/arena.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/game_events.h"

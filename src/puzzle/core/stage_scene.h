@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
-#include "foundation/pools.h"
+#include "foundation/pools/pools.h"
 #include "foundation/prelude.h"
 
 /// The root of a scene that keeps pools.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/grid.h"
 #include "foundation/prelude.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/match/poppable.h"
 
 class MK_GamePuzzleNode;

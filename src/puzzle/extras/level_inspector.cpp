@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "puzzle/extras/hud_events.h"
 #include "ui/time_configuration.h"
 

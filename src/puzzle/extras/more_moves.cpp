@@ -3,7 +3,7 @@
 #include "data/profile/user_info_manager.h"
 #include "data/sheets/economy_sheets.h"
 #include "foundation/component_ex.h"
-#include "foundation/step_routines.h"
+#include "foundation/time/step_routines.h"
 #include "puzzle/core/arena.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/game_events.h"

@@ -1,6 +1,6 @@
 #include "puzzle/match/last_pop_info.h"
 
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 #include "puzzle/core/nodes/node.h"
 #include "puzzle/match/pop_group.h"
 

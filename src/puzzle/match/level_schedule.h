@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "foundation/step_routines.h"
-#include "foundation/timers.h"
+#include "foundation/time/step_routines.h"
+#include "foundation/time/timers.h"
 #include "puzzle/core/arena.h"
 
 // The model's work on the puzzle clock. It belongs to the level: it always runs, unless the level is left.

@@ -1,7 +1,7 @@
 #include "puzzle/match/pop_group.h"
 
-#include "foundation/action_sequence.h"
 #include "foundation/events.h"
+#include "foundation/time/action_sequence.h"
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/nodes/node.h"
 #include "puzzle/elements/layer.h"

@@ -1,6 +1,6 @@
 #include "puzzle/view/idle_hint.h"
 
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/scene/statistics.h"
 #include "puzzle/view/view_support.h"

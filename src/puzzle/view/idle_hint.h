@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/timed_fetch.h"
+#include "foundation/time/timed_fetch.h"
 #include "puzzle/match/shapes/potential_switch.h"
 
 /// Shows a move to a player who has not acted for a while. It runs on the puzzle clock.

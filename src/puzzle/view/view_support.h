@@ -6,7 +6,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/strings.h"
 #include "engine/scene/registry.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "fx/audio.h"
 #include "puzzle/core/arena.h"
 #include "puzzle/core/board/block.h"

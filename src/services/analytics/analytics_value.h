@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "foundation/prelude.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 
 namespace Fendl::Analytics {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/prelude.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 
 struct NotificationInfo {
   std::string _title;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/sheet_accessors.h"
-#include "foundation/construct_utility.h"
+#include "foundation/utility/construct_utility.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tutorial/forms/hint_forms.h"
 
 #include "engine/scene/registry.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "tutorial/script.h"
 
 namespace Quillo::UI {

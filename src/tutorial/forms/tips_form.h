@@ -7,7 +7,7 @@
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "ui/form.h"
 
 namespace Quillo::UI {

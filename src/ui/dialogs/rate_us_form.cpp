@@ -2,7 +2,7 @@
 
 #include "data/profile/user_info_manager.h"
 #include "engine/scene/registry.h"
-#include "foundation/system_utility.h"
+#include "foundation/utility/system_utility.h"
 #include "services/analytics/analytics_utility.h"
 #include "ui/game_util.h"
 

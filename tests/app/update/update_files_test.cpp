@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "foundation/game_assets.h"
+#include "foundation/storage/game_assets.h"
 #include "support/engine_test.h"
 
 namespace {

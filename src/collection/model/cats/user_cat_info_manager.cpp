@@ -7,7 +7,7 @@
 #include "data/profile/user_info_manager.h"
 #include "data/sheets/config_manager.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/player_prefs.h"
+#include "foundation/storage/player_prefs.h"
 #include "services/analytics/analytics_utility.h"
 #include "tutorial/tutorial_events.h"
 

@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 
 namespace Quillo::UI {
 

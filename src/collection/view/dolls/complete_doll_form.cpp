@@ -10,7 +10,7 @@
 #include "collection/view/view_helpers.h"
 #include "data/profile/user_info_manager.h"
 #include "engine/scene/registry.h"
-#include "foundation/curve_utility.h"
+#include "foundation/utility/curve_utility.h"
 #include "fx/audio.h"
 #include "tutorial/tutorial_events.h"
 #include "ui/ui_events.h"

@@ -9,7 +9,7 @@
 #include "collection/view/view_helpers.h"
 #include "data/profile/user_info_manager.h"
 #include "engine/scene/registry.h"
-#include "foundation/game_assets.h"
+#include "foundation/storage/game_assets.h"
 #include "services/ads/monetization.h"
 #include "ui/ui_manager.h"
 

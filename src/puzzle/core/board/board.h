@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/core/board/block_enumerator.h"
 #include "puzzle/core/level/level_data.h"
 #include "puzzle/core/scene/targets.h"

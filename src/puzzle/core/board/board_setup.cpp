@@ -2,7 +2,7 @@
 
 #include "data/profile/user_info_manager.h"
 #include "foundation/random.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "puzzle/core/arena.h"
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/board/board.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/core/types.h"
 
 namespace MK_PuzzleDirUtility {

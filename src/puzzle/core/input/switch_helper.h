@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/core/types.h"
 
 class MK_GamePuzzleBlock;

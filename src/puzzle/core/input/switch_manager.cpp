@@ -2,7 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/scene/registry.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "fx/audio.h"
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/controller.h"

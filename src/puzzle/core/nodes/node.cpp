@@ -1,7 +1,7 @@
 #include "puzzle/core/nodes/node.h"
 
 #include "foundation/events.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/controller.h"

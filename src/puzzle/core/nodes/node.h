@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/core/nodes/basic_prop.h"
 #include "puzzle/core/nodes/node_fsm.h"
 #include "puzzle/match/poppable.h"

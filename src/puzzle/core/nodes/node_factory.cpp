@@ -5,7 +5,7 @@
 #include "engine/assets/assets.h"
 #include "foundation/game_debug.h"
 #include "foundation/random.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "puzzle/core/arena.h"
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/board/board.h"

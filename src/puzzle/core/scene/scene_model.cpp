@@ -1,6 +1,6 @@
 #include "puzzle/core/scene/scene_model.h"
 
-#include "foundation/step_routines.h"
+#include "foundation/time/step_routines.h"
 #include "puzzle/core/arena.h"
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/controller.h"

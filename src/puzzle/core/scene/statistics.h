@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 #include "puzzle/core/types.h"
 
 class MK_PuzzlePoppingMethod;

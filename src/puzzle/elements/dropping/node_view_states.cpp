@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 #include "puzzle/core/board/directions.h"
 #include "puzzle/core/level_root.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"

@@ -4,7 +4,7 @@
 #include "data/profile/user_info_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/registry.h"
-#include "foundation/curve_utility.h"
+#include "foundation/utility/curve_utility.h"
 #include "fx/audio.h"
 #include "puzzle/core/level_root.h"
 #include "puzzle/extras/forms/level_flow.h"

@@ -1,7 +1,7 @@
 #include "puzzle/extras/hud/level_background.h"
 
 #include "engine/scene/registry.h"
-#include "foundation/game_assets.h"
+#include "foundation/storage/game_assets.h"
 #include "puzzle/core/game_events.h"
 #include "puzzle/core/level/level_manager.h"
 

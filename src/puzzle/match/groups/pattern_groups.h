@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/routine.h"
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/match/pop_group.h"
 #include "puzzle/view/blast_effect.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/match/pop_group.h"
 
 class MK_NodePuzzleState;

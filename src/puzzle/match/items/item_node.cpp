@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/board/board.h"
 #include "puzzle/match/groups/pattern_groups.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/core/types.h"
 
 /// The cell tests that all searches for matches share. A point outside the board fails them all.

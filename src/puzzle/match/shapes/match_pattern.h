@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "foundation/grid.h"
 #include "foundation/singleton.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/core/types.h"
 
 /// One orientation of a match shape.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/core/types.h"
 
 /// A move that the player could make. For a tap on an item, both positions are its cell.

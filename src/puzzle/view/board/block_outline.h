@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/core/types.h"
 
 /// The ring of cell corners around a set of cells, for drawing a line round them.

@@ -2,7 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
-#include "foundation/curve_utility.h"
+#include "foundation/utility/curve_utility.h"
 #include "puzzle/elements/dropping/node_generator.h"
 #include "puzzle/view/board/block_decorations.h"
 #include "puzzle/view/scene_view.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/curve.h"
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "puzzle/core/types.h"
 
 class MK_GamePuzzleBlock;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "foundation/curve_utility.h"
+#include "foundation/utility/curve_utility.h"
 #include "puzzle/view/effects/flight_path.h"
 #include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/view_support.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/ui/canvas.h"
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 #include "puzzle/view/view_support.h"
 
 using namespace puzzle_view;

@@ -1,6 +1,6 @@
 #include "puzzle/view/effects/plane_flight.h"
 
-#include "foundation/curve_utility.h"
+#include "foundation/utility/curve_utility.h"
 #include "puzzle/view/effects/flight_path.h"
 #include "puzzle/view/view_support.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "foundation/step_routines.h"
-#include "foundation/time_utility.h"
+#include "foundation/time/step_routines.h"
+#include "foundation/time/time_utility.h"
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/view/view_support.h"

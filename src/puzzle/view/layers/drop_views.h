@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/puppet.h"
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 #include "puzzle/core/level/level_data.h"
 #include "puzzle/view/layer_view.h"
 

@@ -1,8 +1,8 @@
 #include "puzzle/view/layers/wallpaper_view.h"
 
 #include "foundation/events.h"
-#include "foundation/puzzle_clock.h"
-#include "foundation/step_routines.h"
+#include "foundation/time/puzzle_clock.h"
+#include "foundation/time/step_routines.h"
 #include "puzzle/extras/power_manager.h"
 #include "puzzle/view/view_support.h"
 

@@ -1,7 +1,7 @@
 #include "puzzle/view/layers/wide_layer_views.h"
 
 #include "engine/base/random.h"
-#include "foundation/step_routines.h"
+#include "foundation/time/step_routines.h"
 #include "puzzle/elements/block_group.h"
 #include "puzzle/elements/layers/jigsaw.h"
 #include "puzzle/view/effects/shadow_helper.h"

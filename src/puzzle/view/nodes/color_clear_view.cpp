@@ -1,7 +1,7 @@
 #include "puzzle/view/nodes/color_clear_view.h"
 
 #include "engine/base/random.h"
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 #include "fx/ray_bolt.h"
 #include "puzzle/core/nodes/node_holder.h"
 #include "puzzle/view/view_support.h"

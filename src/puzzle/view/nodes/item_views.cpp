@@ -1,6 +1,6 @@
 #include "puzzle/view/nodes/item_views.h"
 
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/extras/power_configuration.h"
 #include "puzzle/match/items/item_node.h"

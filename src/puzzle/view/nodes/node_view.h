@@ -6,7 +6,7 @@
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "foundation/component_ex.h"
-#include "foundation/grid.h"
+#include "foundation/utility/grid.h"
 #include "fx/audio/audio_events.h"
 #include "puzzle/core/types.h"
 #include "puzzle/match/poppable.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/scene/registry.h"
-#include "foundation/system_utility.h"
+#include "foundation/utility/system_utility.h"
 
 namespace Fendl::AppPlatform {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/unicode.h"
+#include "foundation/utility/unicode.h"
 
 namespace {
 

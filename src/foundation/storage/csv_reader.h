@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "foundation/string_converter.h"
+#include "foundation/storage/string_converter.h"
 
 namespace DravoUtils {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/pools/slot_list.h"
 #include "foundation/prelude.h"
 #include "foundation/singleton.h"
-#include "foundation/slot_list.h"
 
 /// One named timer. It starts as it is made, and ends silently with its owner.
 class TimerInfo {

@@ -1,4 +1,4 @@
-#include "foundation/curve_utility.h"
+#include "foundation/utility/curve_utility.h"
 
 #include "engine/anim/tween.h"
 #include "engine/scene/scene_object.h"

@@ -1,4 +1,4 @@
-#include "foundation/construct_utility.h"
+#include "foundation/utility/construct_utility.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,10 +9,10 @@
 #include "engine/ports/ports.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
-#include "foundation/file_utility.h"
-#include "foundation/player_prefs.h"
-#include "foundation/string_converter.h"
-#include "foundation/time_utility.h"
+#include "foundation/storage/file_utility.h"
+#include "foundation/storage/player_prefs.h"
+#include "foundation/storage/string_converter.h"
+#include "foundation/time/time_utility.h"
 
 namespace {
 

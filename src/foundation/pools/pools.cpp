@@ -1,7 +1,7 @@
-#include "foundation/pools.h"
+#include "foundation/pools/pools.h"
 
 #include "engine/scene/registry.h"
-#include "foundation/game_assets.h"
+#include "foundation/storage/game_assets.h"
 
 REGISTER_COMPONENT(ClonePool);
 REGISTER_COMPONENT(ClonePoolEx);

@@ -1,4 +1,4 @@
-#include "foundation/text_utility.h"
+#include "foundation/utility/text_utility.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "foundation/time_utility.h"
+#include "foundation/time/time_utility.h"
 
 #include <algorithm>
 #include <stdexcept>

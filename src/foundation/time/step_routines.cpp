@@ -1,6 +1,6 @@
-#include "foundation/step_routines.h"
+#include "foundation/time/step_routines.h"
 
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 
 struct StepRoutine {
   bool IsOver() const { return finished || stopped || !owner.IsAlive(); }

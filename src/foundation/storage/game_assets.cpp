@@ -1,7 +1,7 @@
-#include "foundation/game_assets.h"
+#include "foundation/storage/game_assets.h"
 
 #include "engine/scene/registry.h"
-#include "foundation/file_utility.h"
+#include "foundation/storage/file_utility.h"
 
 REGISTER_COMPONENT(GameAssetManager);
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "foundation/pool_worker.h"
+#include "foundation/pools/pool_worker.h"
 #include "foundation/singleton.h"
 
 /// The pool of the collection game and of loose effects. It is kept across scenes, and keeps every clone.

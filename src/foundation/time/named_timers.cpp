@@ -1,4 +1,4 @@
-#include "foundation/named_timers.h"
+#include "foundation/time/named_timers.h"
 
 #include "engine/anim/animator.h"
 #include "engine/base/time.h"

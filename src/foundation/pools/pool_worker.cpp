@@ -1,4 +1,4 @@
-#include "foundation/pool_worker.h"
+#include "foundation/pools/pool_worker.h"
 
 #include "engine/base/random.h"
 #include "engine/base/time.h"

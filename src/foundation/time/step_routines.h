@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
+#include "foundation/pools/slot_list.h"
 #include "foundation/prelude.h"
 #include "foundation/singleton.h"
-#include "foundation/slot_list.h"
 
 struct StepRoutine;
 

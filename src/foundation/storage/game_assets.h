@@ -8,8 +8,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
-#include "foundation/csv_reader.h"
 #include "foundation/singleton.h"
+#include "foundation/storage/csv_reader.h"
 
 /// The assets that ship with the game. `T` is `SceneObject` (a template), `Sprite`, `Json` or `std::string`.
 class MK_ResourceAssets {

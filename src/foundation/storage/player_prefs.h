@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "foundation/json_codec.h"
+#include "foundation/storage/json_codec.h"
 
 namespace DravoUtils {
 

@@ -1,4 +1,4 @@
-#include "foundation/file_utility.h"
+#include "foundation/storage/file_utility.h"
 
 #include <algorithm>
 #include <filesystem>

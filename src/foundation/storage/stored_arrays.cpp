@@ -1,11 +1,11 @@
-#include "foundation/stored_arrays.h"
+#include "foundation/storage/stored_arrays.h"
 
 #include <array>
 #include <bit>
 
 #include "foundation/crypto/bytes.h"
 #include "foundation/prelude.h"
-#include "foundation/unicode.h"
+#include "foundation/utility/unicode.h"
 
 namespace DravoUtils::StoredArrays {
 namespace {

@@ -1,6 +1,6 @@
-#include "foundation/timers.h"
+#include "foundation/time/timers.h"
 
-#include "foundation/puzzle_clock.h"
+#include "foundation/time/puzzle_clock.h"
 
 int StageTimerWorker::StartTimer(Owner owner, float current, float seconds, Action action) {
   // One count for all workers, so that an id kept from the last level stops nothing in this one.

@@ -1,4 +1,4 @@
-#include "foundation/csv_reader.h"
+#include "foundation/storage/csv_reader.h"
 
 #include <algorithm>
 #include <set>
@@ -6,9 +6,9 @@
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "foundation/crypto/ciphers.h"
-#include "foundation/file_utility.h"
-#include "foundation/game_assets.h"
-#include "foundation/text_utility.h"
+#include "foundation/storage/file_utility.h"
+#include "foundation/storage/game_assets.h"
+#include "foundation/utility/text_utility.h"
 
 namespace DravoUtils {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/system_utility.h"
+#include "foundation/utility/system_utility.h"
 
 #include <malloc.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/transform_utility.h"
+#include "foundation/utility/transform_utility.h"
 
 #include <charconv>
 

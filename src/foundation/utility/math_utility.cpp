@@ -1,4 +1,4 @@
-#include "foundation/math_utility.h"
+#include "foundation/utility/math_utility.h"
 
 #include <limits>
 

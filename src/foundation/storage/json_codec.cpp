@@ -1,9 +1,9 @@
-#include "foundation/json_codec.h"
+#include "foundation/storage/json_codec.h"
 
 #include <cmath>
 
 #include "foundation/prelude.h"
-#include "foundation/unicode.h"
+#include "foundation/utility/unicode.h"
 
 namespace DravoUtils {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/string_converter.h"
+#include "foundation/storage/string_converter.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "foundation/player_prefs.h"
+#include "foundation/storage/player_prefs.h"
 
 #include <map>
 #include <variant>
@@ -8,8 +8,8 @@
 #include "engine/ports/preferences.h"
 #include "foundation/crypto/ciphers.h"
 #include "foundation/prelude.h"
-#include "foundation/stored_arrays.h"
-#include "foundation/string_converter.h"
+#include "foundation/storage/stored_arrays.h"
+#include "foundation/storage/string_converter.h"
 
 namespace DravoUtils {
 namespace {
