@@ -4,6 +4,8 @@
 #include "puzzle/view/board/block_outline.h"
 #include "puzzle/view/tiles/tile_views.h"
 #include "puzzle/view/view_support.h"
+#include "services/local/local_support.h"
+#include "services/service_startup.h"
 #include "support/puzzle_test.h"
 
 using namespace puzzle_view;
@@ -71,12 +73,18 @@ TEST_F(BoardView, EveryPairOfItemsLeavesATidyBoard) {
 }
 
 TEST_F(BoardView, AReshuffleBringsEachViewToItsNewCell) {
+  SDKInitiate::Instance()->InitAllSDK();
   PlayLevel("targets Red 99\n  r g b y\n  b y r g\n  r g b y\n  b y r g\n");
   Wait(2);
   Settle();
   Wait(1);
   EXPECT_NE(Rows(), "rgby/byrg/rgby/byrg");
   ExpectNodesAtRest();
+  int reported = 0;
+  for (const Json& line : Services::Journal("analytics").Read()) {
+    if (line.Get("call") == Json("track") && line.Get("event") == Json("LevelNoMoves")) ++reported;
+  }
+  EXPECT_EQ(reported, 1);
 }
 
 TEST_F(BoardView, NodesThatAreSwappedWhileTheySwayEndOnTheirCells) {
