@@ -19,7 +19,8 @@ class GameRoot : public Component {
   static inline Ref<GameRoot> first_;
 };
 
-/// Once armed, the back key loads the first scene.
+/// The back key closes the dialog on top, as its close button would. Once armed, it loads the first scene
+/// instead.
 class BackBehaviour : public Component {
  public:
   void OnStart() override;
