@@ -13,15 +13,23 @@ namespace {
 
 struct Damage {
   const char* name;
-  const char* key;    ///< the plain key
-  const char* value;  ///< the plain value that takes its place
+  const char* key;           ///< the plain key
+  const char* value;         ///< the plain value that takes its place
+  const char* place;         ///< what the log line must name
+  const char* then = "win";  ///< how the game goes on after a box
 };
 
+constexpr char kLevel[] = "_TYPE_INT__MK_UserInfo__Level";
+constexpr char kItems[] = "_ListTorvik.Construct.UserItemData__MK_UserInfo__ItemDataList";
+
 const Damage kDamages[] = {
-    {"LevelNotANumber", "_TYPE_INT__MK_UserInfo__Level", "seven"},
-    {"ItemsNotJson", "_ListTorvik.Construct.UserItemData__MK_UserInfo__ItemDataList", "[{\"itemId\": 1,"},
-    {"ItemsOfTheWrongType", "_ListTorvik.Construct.UserItemData__MK_UserInfo__ItemDataList",
-     "{\"itemId\": \"coins\"}"},
+    {"LevelNotANumber", kLevel, "seven", kLevel},
+    {"LevelFarAhead", kLevel, "100000", "MK_UserInfo__Level holds 100000",
+     "tap BottomRight/Play\nuntil UICompleteAllLevelForm"},
+    {"LevelBelowOne", kLevel, "-4", "MK_UserInfo__Level holds -4"},
+    {"ItemsNotJson", kItems, "[{\"itemId\": 30002,", kItems},
+    {"ItemsOfTheWrongType", kItems, "{\"itemId\": \"coins\"}", kItems},
+    {"CoinsBelowZero", kItems, "[{\"itemId\": 30002, \"quantity\": -500}]", "(item 30002) holds -500"},
 };
 
 class DamagedSave : public testing::TestWithParam<Damage> {
@@ -34,7 +42,7 @@ class DamagedSave : public testing::TestWithParam<Damage> {
   }
 
   /// Stores `value` under `key` as the game stores it, then plays on in a new process, through a box and a
-  /// level. Gives the error lines of its log; an error that names `key` is expected.
+  /// level. Gives the error lines of its log; an error that names the place of the damage is expected.
   std::vector<std::string> PlayOn(const std::string& key, const std::string& value) {
     {
       drive::Options no_game = options_;
@@ -48,11 +56,11 @@ class DamagedSave : public testing::TestWithParam<Damage> {
     const int kept = dup(STDERR_FILENO);
     const int file = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(file, STDERR_FILENO);
-    const int exit_code = drive::RunInNewProcess("allow-error " + key +
-                                                     "\nhome\ngrant coins 300\ntap Boxes\ntap Buy\ntap "
-                                                     "Skip\nuntil UIGetItemForm\ntap Collect\nwait 1\n"
-                                                     "home\nwin\n",
-                                                 options_);
+    const std::string script = fmt::format(
+        "allow-error {}\nhome\ngrant coins 300\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n"
+        "tap Collect\nwait 1\nhome\n{}\n",
+        GetParam().place, GetParam().then);
+    const int exit_code = drive::RunInNewProcess(script, options_);
     dup2(kept, STDERR_FILENO);
     close(file);
     close(kept);
@@ -72,7 +80,7 @@ class DamagedSave : public testing::TestWithParam<Damage> {
 TEST_P(DamagedSave, GivesOneLineNamingThePlaceAndTheGameGoesOn) {
   const std::vector<std::string> errors = PlayOn(GetParam().key, GetParam().value);
   ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
-  EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().key));
+  EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().place));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DamagedSave, testing::ValuesIn(kDamages),
