@@ -114,6 +114,7 @@ Json Driver::Run(std::string_view script) {
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     host_->Step();
+    for (const auto& watch : step_watchers_) watch();
     if (Time::Frame() % kFramesBetweenStallChecks == 0) WatchForStall();
   }
 }

@@ -71,6 +71,9 @@ class Driver {
   /// The unexpected errors so far, which are then forgotten.
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
+  /// `watch` runs after every step, once that step's saves are committed.
+  void AfterEachStep(std::function<void()> watch) { step_watchers_.push_back(std::move(watch)); }
+
   platform::HeadlessHost& Host() { return *host_; }
   const Options& Settings() const { return options_; }
 
@@ -80,6 +83,7 @@ class Driver {
   Options options_;
   std::vector<std::string> allowed_;
   std::vector<std::string> errors_;
+  std::vector<std::function<void()>> step_watchers_;
   int hook_;
   float seconds_without_buttons_ = 0;
   std::optional<platform::HeadlessHost> host_;
