@@ -1,7 +1,8 @@
-// The commands for the tutorials: `follow`, `dress` and `dismiss`.
+// What a new player does: `follow` the tutorials, `dress` a doll, `dismiss` greetings and `open-box`.
 
 #include "drive/tutorial.h"
 
+#include "collection/view/dolls/dress_doll_form.h"
 #include "collection/view/dolls/dressing.h"
 #include "data/profile/user_info_manager.h"
 #include "drive/driver.h"
@@ -99,6 +100,23 @@ const Command kDismiss("dismiss", [](Driver& driver, const Words&) {
   for (driver.Wait(1); UIFormBase* dialog = UIManager::Instance()->CurPopForm(); driver.Wait(1))
     dialog->Close();
   return Json();
+});
+
+/// `open-box`: from the main scene, buys the box on show, skips its gestures, and takes what is inside: a new
+/// doll is dressed, and every form that follows is closed, until the way to play or to the next box is open.
+const Command kOpenBox("open-box", [](Driver& driver, const Words&) {
+  constexpr int kMostForms = 8;
+  driver.Run("tap Boxes\ntap UIOpenBoxForm/Buy\ntap Opening/Skip\ntap Collect");
+  for (int form = 0; form < kMostForms; ++form) {
+    driver.Wait(4 * kGlanceSeconds);
+    if (Showing<UIDressDollForm>()) driver.Run("dress");
+    if (const auto done = driver.FindButton("Done")) {
+      driver.Tap(done->position);
+    } else if (driver.FindButton("BottomRight/Play") || driver.FindButton("UIOpenBoxForm/Buy")) {
+      return Json();
+    }
+  }
+  throw Failure("the box's forms do not end");
 });
 
 // It closes at once unless it has a button to point at.
