@@ -62,20 +62,27 @@ std::optional<Driver::Tappable> Reach(SceneObject* object) {
   const Rect bounds = collider ? collider->WorldBounds() : object->WorldRect();
   for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f, 0.1f), Vec2(0.9f, 0.9f)}) {
     const Vec2 screen = camera ? Vec2(camera->WorldToScreen({bounds.At(share), 0})) : Vec2(-1);
-    if (Screen::SafeArea().Contains(screen) && Pointer::HandlerAt(screen) == object) {
-      return Driver::Tappable{object, Driver::FlipY(screen)};
-    }
+    if (!Screen::SafeArea().Contains(screen)) continue;
+    if (Pointer::HandlerAt(screen) == object) return Driver::Tappable{object, Driver::FlipY(screen)};
+    if (Pointer::DraggableAt(screen) == object) return Driver::Tappable{object, Driver::FlipY(screen), true};
   }
   return std::nullopt;
 }
 
+template <class Handler>
+void AddHandlerObjects(std::vector<SceneObject*>& objects) {
+  for (Handler* handler : Scene::FindComponents<Handler>()) {
+    SceneObject* object = dynamic_cast<Component*>(handler)->Object();
+    if (std::ranges::find(objects, object) == objects.end()) objects.push_back(object);
+  }
+}
+
+/// Those that answer a press, then those that answer only a drag.
 std::vector<SceneObject*> HandlerObjects() {
   std::vector<SceneObject*> objects;
   if (!Pointer::Enabled) return objects;
-  for (PointerHandler* handler : Scene::FindComponents<PointerHandler>()) {
-    SceneObject* object = dynamic_cast<Component*>(handler)->Object();
-    if (objects.empty() || objects.back() != object) objects.push_back(object);
-  }
+  AddHandlerObjects<PointerHandler>(objects);
+  AddHandlerObjects<DragHandler>(objects);
   return objects;
 }
 

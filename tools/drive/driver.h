@@ -30,9 +30,12 @@ struct Options : platform::HeadlessOptions {
 /// Positions are window pixels, from the top-left corner.
 class Driver {
  public:
+  /// Something the finger can work: a button, or a thing to drag.
   struct Tappable {
     engine::Ref<engine::SceneObject> object;
     engine::Vec2 position;
+    /// It only answers a drag, so a tap does nothing.
+    bool drag_only = false;
   };
 
   explicit Driver(const Options& options = {});
@@ -54,7 +57,7 @@ class Driver {
   void Tap(engine::Vec2 position);
   void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
   void Hold(engine::Vec2 position, float seconds);
-  /// What a tap would reach now.
+  /// What a tap or a drag would reach now.
   std::vector<Tappable> Buttons() const;
   std::optional<Tappable> FindButton(std::string_view name) const;
   /// The middle of an active object, named as for `Tap`.
