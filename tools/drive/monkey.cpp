@@ -22,6 +22,16 @@ class Monkey {
 
   /// One deed, and a short wait. Throws `Failure` at a stall.
   void Act() {
+    Choose();
+    driver_.Step(random_.Range(1, 45));
+    NoteForms();
+    WatchLevel();
+  }
+
+  const std::set<std::string>& FormsSeen() const { return forms_; }
+
+ private:
+  void Choose() {
     struct Deed {
       int weight;
       void (Monkey::*run)();
@@ -31,25 +41,22 @@ class Monkey {
         {6, &Monkey::DragButton}, {4, &Monkey::Hold},         {4, &Monkey::Pinch},
         {3, &Monkey::GoBack},     {2, &Monkey::Leave},        {5, &Monkey::Dawdle},
     };
-    // Most levels should be played to their end, in spite of the buttons beside the board; and a lesson
-    // that allows one gesture alone should be learnt.
-    constexpr float kShareOfMoves = 0.93f;
+    // A lesson that allows one gesture alone should be learnt; what a tap has just opened, a menu or a
+    // form, is looked at; and most levels should be played to their end, in spite of the buttons beside
+    // the board.
     constexpr float kShareOfObedience = 0.8f;
-    if (random_.Value() < kShareOfObedience && FollowTutorial()) {
-    } else if (random_.Value() > kShareOfMoves || !MakeMove()) {
-      int draw = random_.Range(0, 100);
-      (this->*std::ranges::find_if(kDeeds, [&](const Deed& deed) {
-                return (draw -= deed.weight) < 0;
-              })->run)();
+    constexpr float kShareOfMoves = 0.93f;
+    if (random_.Value() < kShareOfObedience && FollowTutorial()) return;
+    if (std::exchange(look_again_, false)) {
+      TapButton();
+      look_again_ = false;
+      return;
     }
-    driver_.Step(random_.Range(1, 45));
-    NoteForms();
-    WatchLevel();
+    if (random_.Value() < kShareOfMoves && MakeMove()) return;
+    int draw = random_.Range(0, 100);
+    (this->*std::ranges::find_if(kDeeds, [&](const Deed& deed) { return (draw -= deed.weight) < 0; })->run)();
   }
 
-  const std::set<std::string>& FormsSeen() const { return forms_; }
-
- private:
   bool MakeMove() {
     if (!MK_PuzzleGameMain::CanPlayerClick() || !BoardIsReachable()) return false;
     const auto move = Bot(random_.Next()).Choose(LevelPlayer::Board());
@@ -90,6 +97,7 @@ class Monkey {
     if (button->drag_only) return driver_.Drag(button->position, AnyPoint());
     driver_.Tap(button->position);
     if (random_.Value() < kShareOfDoubleTaps) driver_.Tap(button->position);
+    look_again_ = true;
   }
 
   void DragButton() {
@@ -153,6 +161,7 @@ class Monkey {
   bool verbose_;
   std::map<std::string, int> taps_;
   std::set<std::string> forms_;
+  bool look_again_ = false;
   int moves_left_ = -1;
   float last_progress_ = 0;
 };
