@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -120,7 +121,10 @@ Json Driver::Run(std::string_view script) {
 
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
     host_->Step();
+    if (on_step_)
+      on_step_(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (Time::Frame() % kFramesBetweenStallChecks == 0) WatchForStall();
   }
 }

@@ -45,6 +45,8 @@ class Driver {
   engine::Json Run(std::string_view script);
 
   void Step(int frames = 1);
+  /// Called after each step with what the step took, in wall-clock milliseconds; empty for none.
+  void OnEachStep(std::function<void(double step_ms)> hook) { on_step_ = std::move(hook); }
   void Wait(float seconds);
   /// False when `seconds` went by first.
   bool WaitFor(const std::function<bool()>& done, float seconds = 30);
@@ -85,6 +87,7 @@ class Driver {
   std::vector<std::string> errors_;
   int hook_;
   float seconds_without_buttons_ = 0;
+  std::function<void(double)> on_step_;
   std::optional<platform::HeadlessHost> host_;
 };
 

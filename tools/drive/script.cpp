@@ -111,6 +111,10 @@ const Command kCommands[] = {
     Silent("allow-error", [](Driver& driver, const Words& words) { driver.AllowError(Rest(words)); }),
     Command("buttons", ListButtons),
     Command("state", [](Driver& driver, const Words&) { return driver.State(); }),
+    Command("memory",
+            [](Driver& driver, const Words&) {
+              return Json(Json::Object{{"rss_mb", driver.Host().Device().ResidentBytes() >> 20}});
+            }),
 };
 
 /// Plays up to a "restart" line or the end. Throws with the line that failed.
