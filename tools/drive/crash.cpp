@@ -72,7 +72,7 @@ const Command kJournal("journal", [](Driver& driver, const Words&) {
     }
   };
   print();
-  driver.AfterEachStep(print);
+  driver.OnEachStep([print](double) { print(); });
   return Json();
 });
 

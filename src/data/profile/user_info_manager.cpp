@@ -128,8 +128,9 @@ bool MK_UserInfoManager::UserAcceptedTerms() const {
   return DravoPlayerPref::GetBool(Info.Tag(), kAcceptedTermsKey, false);
 }
 
-void MK_UserInfoManager::SetUserAcceptedTerms(bool accepted) {
-  DravoPlayerPref::SaveBool(Info.Tag(), kAcceptedTermsKey, accepted);
+// Acceptance is recorded once and for good: there is no way back to not having accepted.
+void MK_UserInfoManager::SetUserAcceptedTerms(bool /*accepted*/) {
+  DravoPlayerPref::SaveBool(Info.Tag(), kAcceptedTermsKey, true);
 }
 
 void MK_UserInfoManager::OverwriteFbId(bool isBind, std::string_view fbId) {
