@@ -66,11 +66,13 @@ void Expect(Driver& driver, const Words& words) {
 
 Json ListButtons(Driver& driver, const Words&) {
   Json::Array buttons;
-  for (const auto& [object, position] : driver.Buttons()) {
-    buttons.push_back(Json::Object{{"name", object->Name()},
-                                   {"path", object->Path()},
-                                   {"x", std::lround(position.x)},
-                                   {"y", std::lround(position.y)}});
+  for (const auto& [object, position, drag_only] : driver.Buttons()) {
+    Json::Object button{{"name", object->Name()},
+                        {"path", object->Path()},
+                        {"x", std::lround(position.x)},
+                        {"y", std::lround(position.y)}};
+    if (drag_only) button.emplace_back("drag", true);
+    buttons.push_back(std::move(button));
   }
   return Json::Object{{"buttons", buttons}};
 }
@@ -109,6 +111,10 @@ const Command kCommands[] = {
     Silent("allow-error", [](Driver& driver, const Words& words) { driver.AllowError(Rest(words)); }),
     Command("buttons", ListButtons),
     Command("state", [](Driver& driver, const Words&) { return driver.State(); }),
+    Command("memory",
+            [](Driver& driver, const Words&) {
+              return Json(Json::Object{{"rss_mb", driver.Host().Device().ResidentBytes() >> 20}});
+            }),
 };
 
 /// Plays up to a "restart" line or the end. Throws with the line that failed.

@@ -40,27 +40,6 @@ void CopyStroke(Driver& driver, const Ref<SceneObject>& finger) {
   driver.Drag(from, to);
 }
 
-/// Does what the screen points at, knowing no more than a player sees. False when it points at nothing.
-bool FollowPointer(Driver& driver) {
-  const auto* tips = Showing<UITutorialTipsForm>();
-  const auto* highlight = Showing<UITutorialHighlightForm>();
-  if (tips && tips->OKButton->IsActiveSelf()) {
-    driver.Tap(Driver::PositionOf(*tips->OKButton));
-  } else if (highlight && highlight->HightlightCicle->IsActiveSelf()) {
-    driver.Tap(Driver::PositionOf(*highlight->HightlightCicle));
-  } else if (const auto* swap = Showing<UITutorialSwapHintForm>()) {
-    CopyStroke(driver, swap->Finger);
-  } else if (const auto* drag = Showing<UITutorialDragHintForm>()) {
-    CopyStroke(driver, drag->Anchor);
-  } else if (const auto* click = Showing<UITutorialClickHintForm>()) {
-    const Vec2 position = Driver::PositionOf(*click->Anchor);
-    for (int taps = click->ClickTimes; taps > 0; --taps) driver.Tap(position);
-  } else {
-    return false;
-  }
-  return true;
-}
-
 void AwaitPointer(Driver& driver) {
   const bool points =
       driver.WaitFor([] { return Showing<UITutorialTipsForm>() || Showing<UITutorialHighlightForm>(); });
@@ -141,6 +120,26 @@ const StateFields kState([](Json& state) {
 });
 
 }  // namespace
+
+bool FollowPointer(Driver& driver) {
+  const auto* tips = Showing<UITutorialTipsForm>();
+  const auto* highlight = Showing<UITutorialHighlightForm>();
+  if (tips && tips->OKButton->IsActiveSelf()) {
+    driver.Tap(Driver::PositionOf(*tips->OKButton));
+  } else if (highlight && highlight->HightlightCicle->IsActiveSelf()) {
+    driver.Tap(Driver::PositionOf(*highlight->HightlightCicle));
+  } else if (const auto* swap = Showing<UITutorialSwapHintForm>()) {
+    CopyStroke(driver, swap->Finger);
+  } else if (const auto* drag = Showing<UITutorialDragHintForm>()) {
+    CopyStroke(driver, drag->Anchor);
+  } else if (const auto* click = Showing<UITutorialClickHintForm>()) {
+    const Vec2 position = Driver::PositionOf(*click->Anchor);
+    for (int taps = click->ClickTimes; taps > 0; --taps) driver.Tap(position);
+  } else {
+    return false;
+  }
+  return true;
+}
 
 void TurnTutorialsOff() {
   MK_GameSetting::Instance()->IsCheatTutorial = true;
