@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -62,26 +63,33 @@ std::optional<Driver::Tappable> Reach(SceneObject* object) {
   const Rect bounds = collider ? collider->WorldBounds() : object->WorldRect();
   for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f, 0.1f), Vec2(0.9f, 0.9f)}) {
     const Vec2 screen = camera ? Vec2(camera->WorldToScreen({bounds.At(share), 0})) : Vec2(-1);
-    if (Screen::SafeArea().Contains(screen) && Pointer::HandlerAt(screen) == object) {
-      return Driver::Tappable{object, Driver::FlipY(screen)};
-    }
+    if (!Screen::SafeArea().Contains(screen)) continue;
+    if (Pointer::HandlerAt(screen) == object) return Driver::Tappable{object, Driver::FlipY(screen)};
+    if (Pointer::DraggableAt(screen) == object) return Driver::Tappable{object, Driver::FlipY(screen), true};
   }
   return std::nullopt;
 }
 
+template <class Handler>
+void AddHandlerObjects(std::vector<SceneObject*>& objects) {
+  for (Handler* handler : Scene::FindComponents<Handler>()) {
+    SceneObject* object = dynamic_cast<Component*>(handler)->Object();
+    if (std::ranges::find(objects, object) == objects.end()) objects.push_back(object);
+  }
+}
+
+/// Those that answer a press, then those that answer only a drag.
 std::vector<SceneObject*> HandlerObjects() {
   std::vector<SceneObject*> objects;
   if (!Pointer::Enabled) return objects;
-  for (PointerHandler* handler : Scene::FindComponents<PointerHandler>()) {
-    SceneObject* object = dynamic_cast<Component*>(handler)->Object();
-    if (objects.empty() || objects.back() != object) objects.push_back(object);
-  }
+  AddHandlerObjects<PointerHandler>(objects);
+  AddHandlerObjects<DragHandler>(objects);
   return objects;
 }
 
 }  // namespace
 
-Driver::Driver(const Options& options) : options_(options) {
+Driver::Driver(const Options& options) : options_(options), allowed_(options.allowed_errors) {
   hook_ = Log::AddHook([this](LogLevel level, std::string_view line) {
     const auto allows = [&](const std::string& text) { return line.find(text) != line.npos; };
     if (level >= LogLevel::Error && std::ranges::none_of(allowed_, allows)) errors_.emplace_back(line);
@@ -113,7 +121,10 @@ Json Driver::Run(std::string_view script) {
 
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
     host_->Step();
+    if (on_step_)
+      on_step_(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (Time::Frame() % kFramesBetweenStallChecks == 0) WatchForStall();
   }
 }

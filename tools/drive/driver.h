@@ -24,15 +24,20 @@ using Words = std::vector<std::string>;
 struct Options : platform::HeadlessOptions {
   /// Off leaves the scene empty, for a test that builds its own.
   bool load_first_scene = true;
+  /// Errors that contain one of these are expected, from the start of the game on.
+  std::vector<std::string> allowed_errors;
 };
 
 /// The real game, headless, played through the real input path. Operations throw `Failure`.
 /// Positions are window pixels, from the top-left corner.
 class Driver {
  public:
+  /// Something the finger can work: a button, or a thing to drag.
   struct Tappable {
     engine::Ref<engine::SceneObject> object;
     engine::Vec2 position;
+    /// It only answers a drag, so a tap does nothing.
+    bool drag_only = false;
   };
 
   explicit Driver(const Options& options = {});
@@ -42,6 +47,9 @@ class Driver {
   engine::Json Run(std::string_view script);
 
   void Step(int frames = 1);
+  /// Called after each step, once its saves are committed, with what the step took in wall-clock
+  /// milliseconds. Replaces the one before; empty for none.
+  void OnEachStep(std::function<void(double step_ms)> hook) { on_step_ = std::move(hook); }
   void Wait(float seconds);
   /// False when `seconds` went by first.
   bool WaitFor(const std::function<bool()>& done, float seconds = 30);
@@ -54,7 +62,7 @@ class Driver {
   void Tap(engine::Vec2 position);
   void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
   void Hold(engine::Vec2 position, float seconds);
-  /// What a tap would reach now.
+  /// What a tap or a drag would reach now.
   std::vector<Tappable> Buttons() const;
   std::optional<Tappable> FindButton(std::string_view name) const;
   /// The middle of an active object, named as for `Tap`.
@@ -82,6 +90,7 @@ class Driver {
   std::vector<std::string> errors_;
   int hook_;
   float seconds_without_buttons_ = 0;
+  std::function<void(double)> on_step_;
   std::optional<platform::HeadlessHost> host_;
 };
 

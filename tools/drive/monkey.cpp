@@ -3,6 +3,7 @@
 #include <set>
 
 #include "drive/puzzle/level_player.h"
+#include "drive/tutorial.h"
 #include "engine/base/serialize.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -21,6 +22,16 @@ class Monkey {
 
   /// One deed, and a short wait. Throws `Failure` at a stall.
   void Act() {
+    Choose();
+    driver_.Step(random_.Range(1, 45));
+    NoteForms();
+    WatchLevel();
+  }
+
+  const std::set<std::string>& FormsSeen() const { return forms_; }
+
+ private:
+  void Choose() {
     struct Deed {
       int weight;
       void (Monkey::*run)();
@@ -30,22 +41,22 @@ class Monkey {
         {6, &Monkey::DragButton}, {4, &Monkey::Hold},         {4, &Monkey::Pinch},
         {3, &Monkey::GoBack},     {2, &Monkey::Leave},        {5, &Monkey::Dawdle},
     };
-    // Most levels should be played to their end, in spite of the buttons beside the board.
+    // A lesson that allows one gesture alone should be learnt; what a tap has just opened, a menu or a
+    // form, is looked at; and most levels should be played to their end, in spite of the buttons beside
+    // the board.
+    constexpr float kShareOfObedience = 0.8f;
     constexpr float kShareOfMoves = 0.93f;
-    if (random_.Value() > kShareOfMoves || !MakeMove()) {
-      int draw = random_.Range(0, 100);
-      (this->*std::ranges::find_if(kDeeds, [&](const Deed& deed) {
-                return (draw -= deed.weight) < 0;
-              })->run)();
+    if (random_.Value() < kShareOfObedience && FollowTutorial()) return;
+    if (std::exchange(look_again_, false)) {
+      TapButton();
+      look_again_ = false;
+      return;
     }
-    driver_.Step(random_.Range(1, 45));
-    NoteForms();
-    WatchLevel();
+    if (random_.Value() < kShareOfMoves && MakeMove()) return;
+    int draw = random_.Range(0, 100);
+    (this->*std::ranges::find_if(kDeeds, [&](const Deed& deed) { return (draw -= deed.weight) < 0; })->run)();
   }
 
-  const std::set<std::string>& FormsSeen() const { return forms_; }
-
- private:
   bool MakeMove() {
     if (!MK_PuzzleGameMain::CanPlayerClick() || !BoardIsReachable()) return false;
     const auto move = Bot(random_.Next()).Choose(LevelPlayer::Board());
@@ -53,10 +64,16 @@ class Monkey {
     return true;
   }
 
+  bool FollowTutorial() {
+    if (!FollowPointer(driver_)) return false;
+    Tell("the tutorial's pointer");
+    return true;
+  }
+
   bool BoardIsReachable() const { return driver_.FindButton("PanRoot").has_value(); }
 
   /// The less often it has been tapped, the likelier, so that the monkey gets into every corner.
-  std::optional<Vec2> PickButton() {
+  std::optional<Driver::Tappable> PickButton() {
     std::optional<Driver::Tappable> best;
     float best_appeal = 0;
     for (const Driver::Tappable& button : driver_.Buttons()) {
@@ -69,19 +86,23 @@ class Monkey {
     if (!best) return std::nullopt;
     ++taps_[best->object->Path()];
     Tell(best->object->Path());
-    return best->position;
+    return best;
   }
 
+  /// A thing that only answers a drag is dragged somewhere.
   void TapButton() {
     constexpr float kShareOfDoubleTaps = 0.1f;
-    const std::optional<Vec2> point = PickButton();
-    if (!point) return;
-    driver_.Tap(*point);
-    if (random_.Value() < kShareOfDoubleTaps) driver_.Tap(*point);
+    const std::optional<Driver::Tappable> button = PickButton();
+    if (!button) return;
+    if (button->drag_only) return driver_.Drag(button->position, AnyPoint());
+    driver_.Tap(button->position);
+    if (random_.Value() < kShareOfDoubleTaps) driver_.Tap(button->position);
+    look_again_ = true;
   }
 
   void DragButton() {
-    if (const std::optional<Vec2> point = PickButton()) driver_.Drag(*point, AnyPoint());
+    if (const std::optional<Driver::Tappable> button = PickButton())
+      driver_.Drag(button->position, AnyPoint());
   }
 
   void TapAnywhere() { driver_.Tap(AnyPoint()); }
@@ -140,6 +161,7 @@ class Monkey {
   bool verbose_;
   std::map<std::string, int> taps_;
   std::set<std::string> forms_;
+  bool look_again_ = false;
   int moves_left_ = -1;
   float last_progress_ = 0;
 };

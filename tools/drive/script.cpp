@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "drive/driver.h"
 #include "engine/base/log.h"
@@ -66,11 +67,13 @@ void Expect(Driver& driver, const Words& words) {
 
 Json ListButtons(Driver& driver, const Words&) {
   Json::Array buttons;
-  for (const auto& [object, position] : driver.Buttons()) {
-    buttons.push_back(Json::Object{{"name", object->Name()},
-                                   {"path", object->Path()},
-                                   {"x", std::lround(position.x)},
-                                   {"y", std::lround(position.y)}});
+  for (const auto& [object, position, drag_only] : driver.Buttons()) {
+    Json::Object button{{"name", object->Name()},
+                        {"path", object->Path()},
+                        {"x", std::lround(position.x)},
+                        {"y", std::lround(position.y)}};
+    if (drag_only) button.emplace_back("drag", true);
+    buttons.push_back(std::move(button));
   }
   return Json::Object{{"buttons", buttons}};
 }
@@ -109,6 +112,10 @@ const Command kCommands[] = {
     Silent("allow-error", [](Driver& driver, const Words& words) { driver.AllowError(Rest(words)); }),
     Command("buttons", ListButtons),
     Command("state", [](Driver& driver, const Words&) { return driver.State(); }),
+    Command("memory",
+            [](Driver& driver, const Words&) {
+              return Json(Json::Object{{"rss_mb", driver.Host().Device().ResidentBytes() >> 20}});
+            }),
 };
 
 /// Plays up to a "restart" line or the end. Throws with the line that failed.
@@ -129,7 +136,18 @@ const Verb kScript("script", "FILE|-", [](Options options, const Words& words) {
   std::ifstream file;
   if (Rest(words) != "-") file.open(Rest(words));
   if (!file) throw Failure("cannot read " + Rest(words));
-  std::istream& script = file.is_open() ? file : std::cin;
+  std::istream& input = file.is_open() ? file : std::cin;
+  std::stringstream script(std::string(std::istreambuf_iterator<char>(input), {}));
+  // Those that come before any other command are expected while the game starts, too.
+  for (std::streampos line_start = script.tellg();; line_start = script.tellg()) {
+    std::string line;
+    if (!std::getline(script, line) || !line.starts_with("allow-error ")) {
+      script.clear();
+      script.seekg(line_start);
+      break;
+    }
+    options.allowed_errors.push_back(line.substr(line.find(' ') + 1));
+  }
   const platform::TemporaryFolder folder;
   if (options.data_folder.empty()) options.data_folder = folder.Path();
   {

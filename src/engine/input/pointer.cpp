@@ -118,6 +118,8 @@ std::vector<SceneObject*> Pointer::Raycast(Vec2 screen, bool with_colliders) {
 
 SceneObject* Pointer::HandlerAt(Vec2 screen) { return NearestHandler<PointerHandler>(TopmostAt(screen)); }
 
+SceneObject* Pointer::DraggableAt(Vec2 screen) { return NearestHandler<DragHandler>(TopmostAt(screen)); }
+
 void Pointer::HandDragTo(SceneObject* object) { Immortal<Stroke>().dragged = object; }
 
 void Pointer::Dispatch() {

@@ -73,6 +73,8 @@ class Pointer {
   static std::vector<SceneObject*> Raycast(Vec2 screen, bool with_colliders = true);
   /// The object whose `PointerHandler` a press at that point would reach.
   static SceneObject* HandlerAt(Vec2 screen);
+  /// The object whose `DragHandler` a press at that point would reach.
+  static SceneObject* DraggableAt(Vec2 screen);
   static bool IsOverInterface(Vec2 screen) { return !Raycast(screen, false).empty(); }
   /// Gives the rest of the running drag to another object's handlers.
   static void HandDragTo(SceneObject* object);

@@ -6,6 +6,7 @@
 #include "collection/view/box/open_box_widgets.h"
 #include "collection/view/collection_assets.h"
 #include "collection/view/dolls/complete_doll_form.h"
+#include "collection/view/dolls/dress_doll_form.h"
 #include "collection/view/dolls/skeletal_utility.h"
 #include "collection/view/house/house_view.h"
 #include "collection/view/house/take_picture_form.h"
@@ -14,6 +15,7 @@
 #include "data/profile/user_info_manager.h"
 #include "engine/ports/ports.h"
 #include "support/engine_test.h"
+#include "tutorial/blackboard.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -80,6 +82,35 @@ TEST_F(CollectionScreens, AFullHouseRefusesOneMoreButLetsThingsMove) {
   Play("drag DecorateCell0 300 560\nuntil UIWarningForm 1\ntap UIWarningForm/Close\nwait 1");
   Play("drag 640 460 400 460\nwait 1\nexpect placed_count " + std::to_string(limit));
   EXPECT_LT(collection_.GetHouseInfo(1)->Archive->DollPlaceInfoList.at(0).X, -2);
+}
+
+// The first box's lesson hides the skip: the pieces, which answer only a drag, are then all there is to do.
+TEST_F(CollectionScreens, ADressingWithoutSkipOffersItsPiecesToTheFinger) {
+  TutorialBlackBoard::SetFlag("DISABLE_DRESS_DOLL_SKIP");
+  PresentDoll(1, 1);
+  Play("wait 1");
+  TutorialBlackBoard::ResetFlag("DISABLE_DRESS_DOLL_SKIP");
+  EXPECT_FALSE(FindButton("UIDressDollForm/Skip"));
+  // Longer than the driver lets a screen go with nothing to do.
+  Play("wait 40");
+  const Vec2 doll = PositionOf("UIDressDollForm/Glow");
+  const auto next_piece = [this] {
+    const auto buttons = Buttons();
+    const auto cell = std::ranges::find_if(buttons, [](const Tappable& it) {
+      const auto* piece = it.object->GetComponent<UIDressCell>();
+      return it.drag_only && piece && piece->couldDrag;
+    });
+    return cell == buttons.end() ? std::nullopt : std::optional(*cell);
+  };
+  int worn = 0;
+  for (; worn < 12; ++worn) {
+    const std::optional<Tappable> cell = next_piece();
+    if (!cell) break;
+    Drag(cell->position, doll);
+    Play("wait 0.5");
+  }
+  EXPECT_GT(worn, 0);
+  Play("until UICompleteDollForm 2");
 }
 
 TEST_F(CollectionScreens, ADuplicateIsPaidOnTheSecondPressOnly) {

@@ -128,8 +128,8 @@ key l: pull Left High
   a  a  b
   .  o  .
   f  .  .
-  .  .  l
-  e  .  .
+  e  .  l
+  .  .  .
 )");
   MK_SwitchConfiguration::Instance()->IndicatedTime = 60;
   std::map<std::pair<int, int>, int> reached;  // The frame in which a gust first stood on each drawn cell.
@@ -152,15 +152,15 @@ key l: pull Left High
 
   // Over the other group's end, and no further than its own.
   EXPECT_GT(at(1, 4), at(1, 3));
-  EXPECT_GT(at(1, 5), at(1, 4));
+  EXPECT_EQ(at(1, 5), -1);
   EXPECT_GT(at(2, 2), 0);
-  EXPECT_GT(at(2, 3), at(1, 5)) << "held at the obstruction while another gust still blew";
+  EXPECT_GT(at(2, 3), at(1, 4)) << "held at the obstruction while another gust still blew";
   EXPECT_GT(at(2, 5), at(2, 4));
   EXPECT_GT(at(3, 5), at(3, 4));
   EXPECT_NEAR(at(3, 4), at(2, 5), 2) << "the fork blows both ways at once";
   EXPECT_GT(at(3, 1), at(3, 5)) << "the next group waits for the whole of the first";
   EXPECT_GT(at(3, 3), at(3, 2));
-  EXPECT_EQ(reached.size(), 15u);
+  EXPECT_EQ(reached.size(), 14u);
   EXPECT_THAT(Showing("Fendl_FX_Wind"), IsEmpty());
 }
 

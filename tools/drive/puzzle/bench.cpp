@@ -127,5 +127,55 @@ const Verb kBench("bench", "[--level N]", [](const Options& options, const Words
   return !stalled && driver->TakeErrors().empty() ? 0 : 1;
 });
 
+/// Draws every step, as a window does, and keeps the longest frame, logic and picture.
+class FrameWatch {
+ public:
+  explicit FrameWatch(Driver& driver) : driver_(driver) {
+    driver.OnEachStep([this](double step_ms) {
+      const double draw_ms = Milliseconds([this] {
+        driver_.Host().Engine().Draw();
+        driver_.Host().Renderer().Finish();
+      });
+      longest_ = std::max(longest_, step_ms + draw_ms);
+    });
+  }
+  ~FrameWatch() { driver_.OnEachStep({}); }
+
+  /// In milliseconds, to a tenth.
+  double LongestFrameOf(std::string_view script) {
+    longest_ = 0;
+    driver_.Run(script);
+    return std::round(longest_ * 10) / 10;
+  }
+
+ private:
+  Driver& driver_;
+  double longest_ = 0;
+};
+
+// Each kind of scene switch, three times over, through the real buttons; the first time loads what the
+// scene needs. Each is timed until the new scene has faded in and settled.
+const Verb kSwitches("switches", "", [](const Options& options, const Words&) {
+  constexpr int kRounds = 3;
+  constexpr std::string_view kToPuzzle =
+      "tap BottomRight/Play\ntap UIStartLevelForm/Play\nuntil PuzzleScene\nwait 6";
+  constexpr std::string_view kToMain =
+      "tap Right/Menu/Options\ntap Right/Menu/Tray/Quit\nuntil MainScene\nwait 3";
+  Driver driver(options);
+  FrameWatch watch(driver);
+  const double first_scene_ms = watch.LongestFrameOf("tap Continue\nuntil Login");
+  Json::Object result{{"first_scene_ms", first_scene_ms},
+                      {"entrance_to_main_ms", watch.LongestFrameOf("home\nwait 2")}};
+  Json::Array to_puzzle, to_main;
+  for (int round = 0; round < kRounds; ++round) {
+    to_puzzle.emplace_back(watch.LongestFrameOf(kToPuzzle));
+    to_main.emplace_back(watch.LongestFrameOf(kToMain));
+  }
+  result.emplace_back("main_to_puzzle_ms", to_puzzle);
+  result.emplace_back("puzzle_to_main_ms", to_main);
+  Print(result);
+  return driver.TakeErrors().empty() ? 0 : 1;
+});
+
 }  // namespace
 }  // namespace drive

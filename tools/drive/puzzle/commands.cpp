@@ -79,7 +79,8 @@ bool PlayLevel(Driver& driver, int level, int plays, int moves, bool hasty) {
                      {"errors", errors},
                      {"frames", player.Frames()},
                      {"digest", fmt::format("{:016x}", digest)},
-                     {"moves_to_win", Write(moves_to_win)}});
+                     {"moves_to_win", Write(moves_to_win)},
+                     {"rss_mb", driver.Host().Device().ResidentBytes() >> 20}});
   return stalls == 0 && errors == 0;
 }
 
