@@ -1,4 +1,5 @@
 #include "app/app_events.h"
+#include "app/device_quality.h"
 #include "app/game_root.h"
 #include "app/login/age_form.h"
 #include "app/scene_manager.h"
@@ -77,6 +78,31 @@ TEST_F(ScenesTest, OnlyALaterDayResetsTheDailyCounters) {
   EXPECT_EQ(info.ShareCountToday, 3);
   Play("clock 172800\nwait 6");
   EXPECT_EQ(info.ShareCountToday, 0);
+}
+
+TEST_F(ScenesTest, OnlyADeviceAboveEveryBoundIsStrongAndTheFirstFindingIsKept) {
+  using Quality = VexQualityGetting::Quality;
+  engine::DeviceFacts& device = Host().Device().EditFacts();
+  const auto judge = [&](int processors, int mhz, int memory_mb, int shader_level) {
+    device.processor_count = processors;
+    device.processor_mhz = mhz;
+    device.memory_mb = memory_mb;
+    device.shader_level = shader_level;
+    engine::Ports::preferences->DeleteKey("Vex_QualityLevel");
+    Scene::Create("Quality")->AddComponent<VexQualityGetting>();
+    return VexQualityGetting::qualitySetting;
+  };
+  EXPECT_EQ(judge(4, 1600, 3000, 30), Quality::HIGH);
+  EXPECT_EQ(judge(4, 1600, 3000, 25), Quality::LOW);
+  EXPECT_EQ(judge(3, 1600, 3000, 30), Quality::LOW);
+  EXPECT_EQ(judge(4, 1500, 3000, 30), Quality::LOW);
+  EXPECT_EQ(judge(4, 1600, 2000, 30), Quality::LOW);
+  EXPECT_EQ(engine::Ports::preferences->GetInt("Vex_QualityLevel"), 1);
+
+  // A later start takes the stored finding and does not look at the hardware again.
+  device.shader_level = 35;
+  Scene::Create("Quality")->AddComponent<VexQualityGetting>();
+  EXPECT_EQ(VexQualityGetting::qualitySetting, Quality::LOW);
 }
 
 }  // namespace

@@ -86,4 +86,44 @@ TEST_F(SceneHelpers, AnUnusablePatchGivesWayToTheShippedAsset) {
   }
 }
 
+TEST_F(SceneHelpers, APathIsTrimmedToTheNameOfAShippedAsset) {
+  GameAssetManager& assets = *GameAssetManager::Instance();
+  for (const auto& [path, trimmed] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Prefab/UI/UIStoreForm", "prefab/ui/uistoreform"},
+           {"Assets/Resources/Prefab/Box/Empty.prefab", "prefab/box/empty"},
+           {"Config\\CSV\\Dolls\\DollsConfig.csv", "config/csv/dolls/dollsconfig"},
+           {"a/Resources/b/resources/c.x.y", "b/resources/c.x"},
+           {"my.folder/Name", "my"},
+           {"", ""},
+       }) {
+    EXPECT_EQ(assets.TrimPathString(path), trimmed) << path;
+  }
+
+  // Each handler is handed what the one before it made of the path.
+  struct Swap final : IAssetReplaceHandler {
+    Swap(std::string from, std::string to) : from(std::move(from)), to(std::move(to)) {}
+    std::string GetAssetPath(const std::string& path) override { return path == from ? to : path; }
+    std::string from, to;
+  };
+  static Swap first("test/plain", "test/plain_b");
+  static Swap second("test/plain_b", "test/plain_c");
+  assets.AddReplaceHandler(&first);
+  assets.AddReplaceHandler(&second);
+  assets.AddReplaceHandler(&first);
+  EXPECT_EQ(assets.TrimPathString("Test/Plain.prefab"), "test/plain_c");
+  EXPECT_EQ(assets.TrimPathString("Test/Plain_B"), "test/plain_c");
+  EXPECT_EQ(assets.TrimPathString("Test/Other"), "test/other");
+}
+
+TEST_F(SceneHelpers, AnAssetIsLoadedOnceWhateverTheSpellingOfItsPath) {
+  Assets::MountText("test/Greeting", R"("hello")");
+  GameAssetManager& assets = *GameAssetManager::Instance();
+  const Json* first = assets.LoadAsset<Json>("Test/Greeting");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->AsString(), "hello");
+  EXPECT_EQ(assets.LoadAsset<Json>("TEST/GREETING"), first);
+  EXPECT_EQ(assets.LoadAsset<Json>("Resources/test/greeting.json"), first);
+  EXPECT_EQ(assets.LoadAsset<Json>("test/nothing"), nullptr);
+}
+
 }  // namespace

@@ -113,6 +113,65 @@ TEST_F(AdvertisementsTest, AMembersDailyBonusDoublesWithoutAVideo) {
   EXPECT_EQ(Gateway::GetADCount(DailyBonus), 0);
 }
 
+TEST_F(AdvertisementsTest, EuropeIsTheUnionsCountriesOrItsCurrency) {
+  using Policy = MonetizationPolicyControl;
+  struct Case {
+    const char* country;
+    const char* currency;
+    bool european;
+    bool valid;
+  };
+  for (const auto& [country, currency, european, valid] : {
+           Case{"US", "USD", false, true},
+           Case{"DE", "USD", true, true},
+           Case{"SE", "SEK", true, true},
+           Case{"MX", "EUR", true, true},
+           Case{"NO", "NOK", false, true},
+           Case{"GB", "GBP", false, true},
+           Case{"de", "eur", false, false},
+           Case{"XX", "", false, false},
+           Case{"", "", false, false},
+       }) {
+    engine::DeviceFacts& facts = Host().Device().EditFacts();
+    facts.country = country;
+    facts.currency = currency;
+    EXPECT_EQ(Policy::IsInEEA(), european) << country << ' ' << currency;
+    EXPECT_EQ(Policy::IsValidCountryCode(), valid) << country;
+  }
+}
+
+TEST_F(AdvertisementsTest, OnlyAStoredTrueIsConsent) {
+  using Policy = MonetizationPolicyControl;
+  auto& store = *engine::Ports::preferences;
+  Policy::PolicyType = Policy::EPolicyType::None;
+  for (const auto& [stored, consent] : std::initializer_list<std::pair<const char*, bool>>{
+           {"True", true}, {"False", false}, {"false", false}, {"true", false}, {"1", false}}) {
+    store.SetString(Policy::CCPA_Consent_Key, stored);
+    Policy::SetConsent(std::nullopt);
+    EXPECT_FALSE(Policy::TryCheckCCPA());
+    EXPECT_EQ(Policy::Consent(), consent) << stored;
+  }
+
+  // Without a stored answer the regime is the one to ask for, and an answer is then kept under its key.
+  store.DeleteKey(Policy::CCPA_Consent_Key);
+  Policy::PolicyType = Policy::EPolicyType::None;
+  Policy::SetConsent(std::nullopt);
+  Policy::TryCheckCCPA();
+  EXPECT_EQ(Policy::PolicyType, Policy::EPolicyType::CCPA);
+  EXPECT_EQ(Policy::Consent(), std::nullopt);
+  Policy::SetConsent(true);
+  EXPECT_EQ(store.GetString(Policy::CCPA_Consent_Key), "True");
+
+  // With no regime chosen an answer is only remembered.
+  Policy::PolicyType = Policy::EPolicyType::None;
+  store.DeleteKey(Policy::CCPA_Consent_Key);
+  store.DeleteKey(Policy::GDPR_Consent_Key);
+  Policy::SetConsent(false);
+  EXPECT_EQ(store.GetString(Policy::CCPA_Consent_Key), "");
+  EXPECT_EQ(store.GetString(Policy::GDPR_Consent_Key), "");
+  EXPECT_EQ(Policy::Consent(), false);
+}
+
 TEST_F(AdvertisementsTest, ClosingTheConsentBoardAgreesOnlyWithEveryOptionTicked) {
   using Policy = MonetizationPolicyControl;
   Policy::TryCheckGDPR();

@@ -21,6 +21,16 @@ TEST_F(WidgetTest, TheCarouselWrapsWithManyItemsOrFew) {
   EXPECT_EQ(carousel->ShowingIndex, (std::vector{99, 0, 1, 2, 3}));
   EXPECT_EQ(carousel->content->AnchoredPosition(), Vec2(0));
 
+  // The arrows turn it by one item, and it glides back to rest.
+  carousel->Turn(-2);
+  EXPECT_EQ(carousel->curPage(), 99);
+  EXPECT_NE(carousel->content->AnchoredPosition(), Vec2(0));
+  Wait(1);
+  EXPECT_EQ(carousel->content->AnchoredPosition(), Vec2(0));
+  carousel->Turn(1);
+  Wait(1);
+  EXPECT_EQ(carousel->ShowingIndex, (std::vector{98, 99, 0, 1, 2}));
+
   carousel->Init({{"only"}});
   EXPECT_EQ(carousel->ShowingIndex, std::vector(5, 0));
   carousel->Init({});

@@ -45,7 +45,8 @@ class Driver {
   engine::Json Run(std::string_view script);
 
   void Step(int frames = 1);
-  /// Called after each step with what the step took, in wall-clock milliseconds; empty for none.
+  /// Called after each step, once its saves are committed, with what the step took in wall-clock
+  /// milliseconds. Replaces the one before; empty for none.
   void OnEachStep(std::function<void(double step_ms)> hook) { on_step_ = std::move(hook); }
   void Wait(float seconds);
   /// False when `seconds` went by first.

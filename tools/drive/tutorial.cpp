@@ -1,7 +1,10 @@
-// The commands for the tutorials: `follow`, `dress` and `dismiss`.
+// What a new player does: `follow` the tutorials, `dress` a doll, `dismiss` greetings and `open-box`.
 
 #include "drive/tutorial.h"
 
+#include <filesystem>
+
+#include "collection/view/dolls/dress_doll_form.h"
 #include "collection/view/dolls/dressing.h"
 #include "data/profile/user_info_manager.h"
 #include "drive/driver.h"
@@ -44,18 +47,24 @@ void AwaitPointer(Driver& driver) {
   driver.Wait(2 * kGlanceSeconds);
 }
 
-/// `follow [STEPS]`: that many steps, or else until no tutorial runs and the guide has gone.
+/// `follow [STEPS] [--shots FOLDER]`: that many steps, or else until no tutorial runs and the guide has gone.
+/// With a folder, each step is pictured before it is done, numbered through the whole script: "007.png".
 const Command kFollow("follow", [](Driver& driver, const Words& words) {
   constexpr int kMostSteps = 12;
+  static int pictured = 0;
   const auto is_over = [] { return !TutorialManager::IsTutorialRunning() && !Showing<UITutorialTipsForm>(); };
-  const int steps = static_cast<int>(Number(words, 0, kMostSteps));
+  const bool counted = !words.empty() && std::isdigit(static_cast<unsigned char>(words[0][0]));
+  const int steps = counted ? static_cast<int>(Number(words, 0)) : kMostSteps;
+  const std::optional<std::string> shots = OptionValue(words, "--shots");
+  if (shots) std::filesystem::create_directories(*shots);
   for (int step = 0; step < steps; ++step) {
     AwaitPointer(driver);
+    if (shots) driver.Shot(fmt::format("{}/{:03}.png", *shots, ++pictured));
     if (!FollowPointer(driver)) throw Failure("the guide speaks, but points at nothing");
     driver.Wait(kGlanceSeconds);
-    if (words.empty() && is_over()) return Json();
+    if (!counted && is_over()) return Json();
   }
-  if (words.empty()) throw Failure("the tutorial does not end");
+  if (!counted) throw Failure("the tutorial does not end");
   return Json();
 });
 
@@ -78,6 +87,23 @@ const Command kDismiss("dismiss", [](Driver& driver, const Words&) {
   for (driver.Wait(1); UIFormBase* dialog = UIManager::Instance()->CurPopForm(); driver.Wait(1))
     dialog->Close();
   return Json();
+});
+
+/// `open-box`: from the main scene, buys the box on show, skips its gestures, and takes what is inside: a new
+/// doll is dressed, and every form that follows is closed, until the way to play or to the next box is open.
+const Command kOpenBox("open-box", [](Driver& driver, const Words&) {
+  constexpr int kMostForms = 8;
+  driver.Run("tap Boxes\ntap UIOpenBoxForm/Buy\ntap Opening/Skip\ntap Collect");
+  for (int form = 0; form < kMostForms; ++form) {
+    driver.Wait(4 * kGlanceSeconds);
+    if (Showing<UIDressDollForm>()) driver.Run("dress");
+    if (const auto done = driver.FindButton("Done")) {
+      driver.Tap(done->position);
+    } else if (driver.FindButton("BottomRight/Play") || driver.FindButton("UIOpenBoxForm/Buy")) {
+      return Json();
+    }
+  }
+  throw Failure("the box's forms do not end");
 });
 
 // It closes at once unless it has a button to point at.

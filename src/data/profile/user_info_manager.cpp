@@ -10,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "foundation/storage/player_prefs.h"
 #include "foundation/utility/system_utility.h"
+#include "puzzle/core/level/level_manager.h"
 #include "services/analytics/analytics_utility.h"
 #include "services/store/payment_manager.h"
 #include "ui/ui_events.h"
@@ -22,6 +23,14 @@ using Fendl::Analytics::MK_AnalyticsUtility;
 
 constexpr char kAcceptedTermsKey[] = "UserInfo__IsAcceptTerms";
 
+/// A stored number that no play can reach is logged, and taken as the nearest one that play can.
+void KeepInRange(int& value, int lowest, int highest, std::string_view place) {
+  const int kept = std::clamp(value, lowest, highest);
+  if (kept == value) return;
+  Log::Error("prefs.db: {} holds {}, which is out of range, and is taken as {}", place, value, kept);
+  value = kept;
+}
+
 }  // namespace
 
 MK_UserInfoManager::MK_UserInfoManager() = default;
@@ -33,8 +42,19 @@ void MK_UserInfoManager::Init() {
   for (std::vector<int>* counters : {&Info.ItemCostList, &Info.ItemBuyList}) {
     counters->resize(std::max(counters->size(), MK_UserInfo::kCounterSlots));
   }
+  KeepStoredNumbersInRange();
   lives_.InitConfig();
   TimeUtility::DebugOffsetPort = [] { return Instance()->GetDebugOffsetTime(); };
+}
+
+void MK_UserInfoManager::KeepStoredNumbersInRange() {
+  // One past the last level means that all are won.
+  const int levels = MK_GameLevelManager::LevelCount();
+  KeepInRange(Info.Level, 1, levels > 0 ? levels + 1 : std::numeric_limits<int>::max(), "MK_UserInfo__Level");
+  for (UserItemData& item : Info.ItemDataList) {
+    KeepInRange(item.quantity, 0, std::numeric_limits<int>::max(),
+                fmt::format("MK_UserInfo__ItemDataList (item {})", item.itemId));
+  }
 }
 
 void MK_UserInfoManager::PostInit() {
@@ -108,8 +128,9 @@ bool MK_UserInfoManager::UserAcceptedTerms() const {
   return DravoPlayerPref::GetBool(Info.Tag(), kAcceptedTermsKey, false);
 }
 
-void MK_UserInfoManager::SetUserAcceptedTerms(bool accepted) {
-  DravoPlayerPref::SaveBool(Info.Tag(), kAcceptedTermsKey, accepted);
+// Acceptance is recorded once and for good: there is no way back to not having accepted.
+void MK_UserInfoManager::SetUserAcceptedTerms(bool /*accepted*/) {
+  DravoPlayerPref::SaveBool(Info.Tag(), kAcceptedTermsKey, true);
 }
 
 void MK_UserInfoManager::OverwriteFbId(bool isBind, std::string_view fbId) {

@@ -300,6 +300,8 @@ class MK_UserInfoManager : public SimpleSingleton<MK_UserInfoManager> {
 
  private:
   void InitAsNewUser();
+  /// A level or a quantity that no play can reach is logged, and brought into range.
+  void KeepStoredNumbersInRange();
   /// Starts the first week, when the bonus is unlocked and has not begun. True if it did.
   bool TryBeginDailyBonus();
   bool HasDailyBonusBegun() const { return DailyBonusDay() != 0 && DailyBonusConfigIndex() != 0; }

@@ -190,208 +190,66 @@ void DravoPlayerPref::ReadJsonText(const std::string& key,
   });
 }
 
-void DravoPlayerPref::SaveBool(Name playerID, Name propName, bool value) {
-  SaveScalar(GetKeyName(playerID, propName, "TYPE_BOOL"), value);
-}
+// Each stored type has the same three operations, under a key that names the type.
 
-bool DravoPlayerPref::GetBool(Name playerID, Name propName, bool defaultValue) {
-  return GetScalar(GetKeyName(playerID, propName, "TYPE_BOOL"), defaultValue);
-}
+#define PELLWICK_STORED_SCALAR(Kind, Type, Param, Tag)                                \
+  void DravoPlayerPref::Save##Kind(Name playerID, Name propName, Param value) {       \
+    SaveScalar(GetKeyName(playerID, propName, Tag), Type(value));                     \
+  }                                                                                   \
+  Type DravoPlayerPref::Get##Kind(Name playerID, Name propName, Param defaultValue) { \
+    return GetScalar(GetKeyName(playerID, propName, Tag), Type(defaultValue));        \
+  }                                                                                   \
+  void DravoPlayerPref::Delete##Kind(Name playerID, Name propName) {                  \
+    DeleteScalar<Type>(GetKeyName(playerID, propName, Tag));                          \
+  }
 
-void DravoPlayerPref::DeleteBool(Name playerID, Name propName) {
-  DeleteScalar<bool>(GetKeyName(playerID, propName, "TYPE_BOOL"));
-}
+PELLWICK_STORED_SCALAR(Bool, bool, bool, "TYPE_BOOL")
+PELLWICK_STORED_SCALAR(Int, int, int, "TYPE_INT")
+PELLWICK_STORED_SCALAR(Long, int64_t, int64_t, "TYPE_LONG")
+PELLWICK_STORED_SCALAR(Float, float, float, "TYPE_FLOAT")
+PELLWICK_STORED_SCALAR(String, std::string, std::string_view, "TYPE_STRING")
 
-void DravoPlayerPref::SaveInt(Name playerID, Name propName, int value) {
-  SaveScalar(GetKeyName(playerID, propName, "TYPE_INT"), value);
-}
+/// `ifShort` is what a stored value with too few components reads as.
+#define PELLWICK_STORED_VECTOR(Kind, Type, Tag, ifShort)                             \
+  void DravoPlayerPref::Save##Kind(Name playerID, Name propName, Type value) {       \
+    SaveVector(GetKeyName(playerID, propName, Tag), value);                          \
+  }                                                                                  \
+  Type DravoPlayerPref::Get##Kind(Name playerID, Name propName, Type defaultValue) { \
+    return GetVector(GetKeyName(playerID, propName, Tag), defaultValue, ifShort);    \
+  }                                                                                  \
+  void DravoPlayerPref::Delete##Kind(Name playerID, Name propName) {                 \
+    EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, Tag));                \
+  }
 
-int DravoPlayerPref::GetInt(Name playerID, Name propName, int defaultValue) {
-  return GetScalar(GetKeyName(playerID, propName, "TYPE_INT"), defaultValue);
-}
+PELLWICK_STORED_VECTOR(Vector2, Vec2, "TYPE_VECTOR2", Vec2(0))
+PELLWICK_STORED_VECTOR(Vector3, Vec3, "TYPE_VECTOR3", Vec3(0))
+PELLWICK_STORED_VECTOR(Quaternion, Vec4, "TYPE_QUATERNION", Vec4(0, 0, 0, 1))
+PELLWICK_STORED_VECTOR(Color, Color, "TYPE_COLOR", (Color{0, 0, 0, 0}))
 
-void DravoPlayerPref::DeleteInt(Name playerID, Name propName) {
-  DeleteScalar<int>(GetKeyName(playerID, propName, "TYPE_INT"));
-}
+/// The colour list is saved through an overload of `SaveQuaternionArray`, so its save has a name of its own.
+#define PELLWICK_STORED_ARRAY(SaveKind, Kind, Type, Tag)                              \
+  void DravoPlayerPref::Save##SaveKind##Array(Name playerID, Name propName,           \
+                                              const std::vector<Type>& array) {       \
+    SaveArray(GetKeyName(playerID, propName, Tag), array);                            \
+  }                                                                                   \
+  std::vector<Type> DravoPlayerPref::Get##Kind##Array(Name playerID, Name propName) { \
+    return GetArray<Type>(GetKeyName(playerID, propName, Tag));                       \
+  }                                                                                   \
+  void DravoPlayerPref::Delete##Kind##Array(Name playerID, Name propName) {           \
+    EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, Tag));                 \
+  }
 
-void DravoPlayerPref::SaveLong(Name playerID, Name propName, int64_t value) {
-  SaveScalar(GetKeyName(playerID, propName, "TYPE_LONG"), value);
-}
+PELLWICK_STORED_ARRAY(Bool, Bool, bool, "TYPE_BOOL_ARRAY")
+PELLWICK_STORED_ARRAY(Int, Int, int, "TYPE_INT_ARRAY")
+PELLWICK_STORED_ARRAY(Float, Float, float, "TYPE_FLOAT_ARRAY")
+PELLWICK_STORED_ARRAY(String, String, std::string, "TYPE_STRING_ARRAY")
+PELLWICK_STORED_ARRAY(Vector2, Vector2, Vec2, "TYPE_VECTOR2_ARRAY")
+PELLWICK_STORED_ARRAY(Vector3, Vector3, Vec3, "TYPE_VECTOR3_ARRAY")
+PELLWICK_STORED_ARRAY(Quaternion, Quaternion, Vec4, "TYPE_QUATERNION_ARRAY")
+PELLWICK_STORED_ARRAY(Quaternion, Color, Color, "TYPE_COLOR_ARRAY")
 
-int64_t DravoPlayerPref::GetLong(Name playerID, Name propName, int64_t defaultValue) {
-  return GetScalar(GetKeyName(playerID, propName, "TYPE_LONG"), defaultValue);
-}
-
-void DravoPlayerPref::DeleteLong(Name playerID, Name propName) {
-  DeleteScalar<int64_t>(GetKeyName(playerID, propName, "TYPE_LONG"));
-}
-
-void DravoPlayerPref::SaveFloat(Name playerID, Name propName, float value) {
-  SaveScalar(GetKeyName(playerID, propName, "TYPE_FLOAT"), value);
-}
-
-float DravoPlayerPref::GetFloat(Name playerID, Name propName, float defaultValue) {
-  return GetScalar(GetKeyName(playerID, propName, "TYPE_FLOAT"), defaultValue);
-}
-
-void DravoPlayerPref::DeleteFloat(Name playerID, Name propName) {
-  DeleteScalar<float>(GetKeyName(playerID, propName, "TYPE_FLOAT"));
-}
-
-void DravoPlayerPref::SaveString(Name playerID, Name propName, std::string_view value) {
-  SaveScalar(GetKeyName(playerID, propName, "TYPE_STRING"), std::string(value));
-}
-
-std::string DravoPlayerPref::GetString(Name playerID, Name propName, std::string_view defaultValue) {
-  return GetScalar(GetKeyName(playerID, propName, "TYPE_STRING"), std::string(defaultValue));
-}
-
-void DravoPlayerPref::DeleteString(Name playerID, Name propName) {
-  DeleteScalar<std::string>(GetKeyName(playerID, propName, "TYPE_STRING"));
-}
-
-void DravoPlayerPref::SaveVector2(Name playerID, Name propName, Vec2 value) {
-  SaveVector(GetKeyName(playerID, propName, "TYPE_VECTOR2"), value);
-}
-
-Vec2 DravoPlayerPref::GetVector2(Name playerID, Name propName, Vec2 defaultValue) {
-  return GetVector(GetKeyName(playerID, propName, "TYPE_VECTOR2"), defaultValue, Vec2(0));
-}
-
-void DravoPlayerPref::DeleteVector2(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_VECTOR2"));
-}
-
-void DravoPlayerPref::SaveVector3(Name playerID, Name propName, Vec3 value) {
-  SaveVector(GetKeyName(playerID, propName, "TYPE_VECTOR3"), value);
-}
-
-Vec3 DravoPlayerPref::GetVector3(Name playerID, Name propName, Vec3 defaultValue) {
-  return GetVector(GetKeyName(playerID, propName, "TYPE_VECTOR3"), defaultValue, Vec3(0));
-}
-
-void DravoPlayerPref::DeleteVector3(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_VECTOR3"));
-}
-
-void DravoPlayerPref::SaveQuaternion(Name playerID, Name propName, Vec4 value) {
-  SaveVector(GetKeyName(playerID, propName, "TYPE_QUATERNION"), value);
-}
-
-Vec4 DravoPlayerPref::GetQuaternion(Name playerID, Name propName, Vec4 defaultValue) {
-  return GetVector(GetKeyName(playerID, propName, "TYPE_QUATERNION"), defaultValue, Vec4(0, 0, 0, 1));
-}
-
-void DravoPlayerPref::DeleteQuaternion(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_QUATERNION"));
-}
-
-void DravoPlayerPref::SaveColor(Name playerID, Name propName, Color value) {
-  SaveVector(GetKeyName(playerID, propName, "TYPE_COLOR"), value);
-}
-
-Color DravoPlayerPref::GetColor(Name playerID, Name propName, Color defaultValue) {
-  return GetVector(GetKeyName(playerID, propName, "TYPE_COLOR"), defaultValue, Color{0, 0, 0, 0});
-}
-
-void DravoPlayerPref::DeleteColor(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_COLOR"));
-}
-
-void DravoPlayerPref::SaveBoolArray(Name playerID, Name propName, const std::vector<bool>& array) {
-  SaveArray(GetKeyName(playerID, propName, "TYPE_BOOL_ARRAY"), array);
-}
-
-std::vector<bool> DravoPlayerPref::GetBoolArray(Name playerID, Name propName) {
-  return GetArray<bool>(GetKeyName(playerID, propName, "TYPE_BOOL_ARRAY"));
-}
-
-void DravoPlayerPref::DeleteBoolArray(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_BOOL_ARRAY"));
-}
-
-void DravoPlayerPref::SaveIntArray(Name playerID, Name propName, const std::vector<int>& array) {
-  SaveArray(GetKeyName(playerID, propName, "TYPE_INT_ARRAY"), array);
-}
-
-std::vector<int> DravoPlayerPref::GetIntArray(Name playerID, Name propName) {
-  return GetArray<int>(GetKeyName(playerID, propName, "TYPE_INT_ARRAY"));
-}
-
-void DravoPlayerPref::DeleteIntArray(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_INT_ARRAY"));
-}
-
-void DravoPlayerPref::SaveFloatArray(Name playerID, Name propName, const std::vector<float>& array) {
-  SaveArray(GetKeyName(playerID, propName, "TYPE_FLOAT_ARRAY"), array);
-}
-
-std::vector<float> DravoPlayerPref::GetFloatArray(Name playerID, Name propName) {
-  return GetArray<float>(GetKeyName(playerID, propName, "TYPE_FLOAT_ARRAY"));
-}
-
-void DravoPlayerPref::DeleteFloatArray(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_FLOAT_ARRAY"));
-}
-
-void DravoPlayerPref::SaveStringArray(Name playerID, Name propName, const std::vector<std::string>& array) {
-  SaveArray(GetKeyName(playerID, propName, "TYPE_STRING_ARRAY"), array);
-}
-
-std::vector<std::string> DravoPlayerPref::GetStringArray(Name playerID, Name propName) {
-  return GetArray<std::string>(GetKeyName(playerID, propName, "TYPE_STRING_ARRAY"));
-}
-
-void DravoPlayerPref::DeleteStringArray(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_STRING_ARRAY"));
-}
-
-void DravoPlayerPref::SaveVector2Array(Name playerID, Name propName, const std::vector<Vec2>& array) {
-  SaveArray(GetKeyName(playerID, propName, "TYPE_VECTOR2_ARRAY"), array);
-}
-
-std::vector<Vec2> DravoPlayerPref::GetVector2Array(Name playerID, Name propName) {
-  return GetArray<Vec2>(GetKeyName(playerID, propName, "TYPE_VECTOR2_ARRAY"));
-}
-
-void DravoPlayerPref::DeleteVector2Array(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_VECTOR2_ARRAY"));
-}
-
-void DravoPlayerPref::SaveVector3Array(Name playerID, Name propName, const std::vector<Vec3>& array) {
-  SaveArray(GetKeyName(playerID, propName, "TYPE_VECTOR3_ARRAY"), array);
-}
-
-std::vector<Vec3> DravoPlayerPref::GetVector3Array(Name playerID, Name propName) {
-  return GetArray<Vec3>(GetKeyName(playerID, propName, "TYPE_VECTOR3_ARRAY"));
-}
-
-void DravoPlayerPref::DeleteVector3Array(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_VECTOR3_ARRAY"));
-}
-
-void DravoPlayerPref::SaveQuaternionArray(Name playerID, Name propName, const std::vector<Vec4>& array) {
-  SaveArray(GetKeyName(playerID, propName, "TYPE_QUATERNION_ARRAY"), array);
-}
-
-std::vector<Vec4> DravoPlayerPref::GetQuaternionArray(Name playerID, Name propName) {
-  return GetArray<Vec4>(GetKeyName(playerID, propName, "TYPE_QUATERNION_ARRAY"));
-}
-
-void DravoPlayerPref::DeleteQuaternionArray(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_QUATERNION_ARRAY"));
-}
-
-void DravoPlayerPref::SaveQuaternionArray(Name playerID, Name propName, const std::vector<Color>& array) {
-  SaveArray(GetKeyName(playerID, propName, "TYPE_COLOR_ARRAY"), array);
-}
-
-std::vector<Color> DravoPlayerPref::GetColorArray(Name playerID, Name propName) {
-  return GetArray<Color>(GetKeyName(playerID, propName, "TYPE_COLOR_ARRAY"));
-}
-
-void DravoPlayerPref::DeleteColorArray(Name playerID, Name propName) {
-  EncryPlayerPrefs::DeleteKey(GetKeyName(playerID, propName, "TYPE_COLOR_ARRAY"));
-}
+#undef PELLWICK_STORED_SCALAR
+#undef PELLWICK_STORED_VECTOR
+#undef PELLWICK_STORED_ARRAY
 
 }  // namespace DravoUtils

@@ -247,7 +247,10 @@ void MK_GameMain::OpenSuccessPanel() {
   _gamePuzzleScene->LeaveScene();
 }
 
-void MK_GameMain::OpenMoreMovePanel() { ShowForm("UIMoreMovesForm"); }
+void MK_GameMain::OpenMoreMovePanel() {
+  // Without the offer, the level would wait in game over for good.
+  if (!ShowForm("UIMoreMovesForm")) OpenRetryPanel();
+}
 
 void MK_GameMain::OpenRetryPanel() {
   DoWhileLevelFailed(true);

@@ -51,8 +51,22 @@ void InfiniteLoopAutoAdsorbScrollView::OnDrag(const PointerEvent& event) {
   content->SetAnchoredPosition(offset);
 }
 
+void InfiniteLoopAutoAdsorbScrollView::Turn(int steps) {
+  if (isDrag || isTweening || totalPage == 0 || steps == 0) return;
+  SetCurPage(_curPage + steps);
+  // The items start where they stood, and glide into their new places.
+  Vec2 offset = content->AnchoredPosition();
+  offset[Axis()] += steps * Step();
+  content->SetAnchoredPosition(offset);
+  Settle();
+}
+
 void InfiniteLoopAutoAdsorbScrollView::OnEndDrag(const PointerEvent&) {
   if (!std::exchange(isDrag, false)) return;
+  Settle();
+}
+
+void InfiniteLoopAutoAdsorbScrollView::Settle() {
   isTweening = true;
   Tweens::AnchoredMove(content, Vec2(0), duration).SetEase(moveCurve).OnComplete([this] {
     isTweening = false;

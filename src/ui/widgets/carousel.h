@@ -31,6 +31,8 @@ class InfiniteLoopAutoAdsorbScrollView : public Component, public DragHandler {
   int curPage() const { return _curPage; }
   /// Puts that item in the middle, and reports it.
   void SetCurPage(int page);
+  /// Slides that many items on: positive brings in those to the right, or below. Bound to arrow buttons.
+  void Turn(int steps);
   /// Replaces the one before.
   void AddChangePageCallBack(std::function<void(int)> callback) { ChangePageCallBack = std::move(callback); }
 
@@ -52,7 +54,7 @@ class InfiniteLoopAutoAdsorbScrollView : public Component, public DragHandler {
   std::vector<int> ShowingIndex;
 
   REFLECT(InfiniteLoopAutoAdsorbScrollView, (), Direction, Padding, Spacing, CellList, ViewWindow, content,
-          duration, moveCurve)
+          duration, moveCurve, Turn)
 
  private:
   int Axis() const { return Direction == ScrollDirection::Horizontal ? 0 : 1; }
@@ -61,6 +63,8 @@ class InfiniteLoopAutoAdsorbScrollView : public Component, public DragHandler {
   int Wrap(int item) const { return (item % totalPage + totalPage) % totalPage; }
   void CreateCells();
   void LayOutCells();
+  /// Glides the content back to rest.
+  void Settle();
 
   int totalPage = 0;
   int _curPage = 0;

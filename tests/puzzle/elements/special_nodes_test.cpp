@@ -162,6 +162,30 @@ TEST_F(SpecialNodesTest, TheSecondLauncherThrowsNoMoreThanTheRegionAsksFor) {
   EXPECT_EQ(CellsWith(Layer::WaterDrop2).size(), 2u);
 }
 
+TEST_F(SpecialNodesTest, TheSecondLauncherLooksItsOwnAndShowsEachThrowAndOnlyThose) {
+  PlayStill("targets WaterDrop2 2\nkey a: Launcher\nkey e: Launcher2\n a e r g b y H\n");
+  const Sprite* const ready = Assets::LoadSprite("Puzzle/Oyster1");
+  const auto picture = [] { return NodeAt({2, 1})->SceneNode->ImageForAni->Picture; };
+  ASSERT_EQ(picture(), ready);
+  EXPECT_NE(NodeAt({1, 1})->SceneNode->ImageForAni->Picture, ready);
+
+  // The third hit finds the region's two drops already thrown.
+  for (int hit = 1; hit <= 3; ++hit) {
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({2, 1}))->Pop();
+    bool emptied = false;
+    for (int frame = 0; frame < 120; ++frame) {
+      Step();
+      emptied |= picture() == Assets::LoadSprite("Puzzle/OysterBare");
+    }
+    EXPECT_EQ(emptied, hit <= 2) << "hit " << hit;
+    Wait(3);
+    Settle();
+    EXPECT_EQ(picture(), ready);
+    EXPECT_EQ(NodeAt({2, 1})->HitPoint(), 1);
+    EXPECT_EQ(CellsWith(Layer::WaterDrop2).size(), static_cast<size_t>(std::min(hit, 2)));
+  }
+}
+
 TEST_F(SpecialNodesTest, ColourlessPaintTakesItsFirstHitsColourAndLaterSplashesIt) {
   PlayStill("targets Paint 20\nkey a: Paint\n a - - -\n r r g -\n b - r -\n - - - H\n");
   Do(kMatchInRow2);

@@ -51,6 +51,19 @@ TEST_F(ExtrasTest, TheGloveSwapsDiagonallyWithoutAMatchOrAMove) {
   Play("expect stock [0,0,0]\nexpect moves 20");
 }
 
+TEST_F(ExtrasTest, TheGloveMovesANodeInItsBag) {
+  PlayStill("targets Red 50\nkey F: FoodBag 2\n rF g b\n y  p H\n");
+  Arm(ItemId::ExchangeGlove);
+  Touch({1, 1});
+  Touch({2, 1});
+  EXPECT_EQ(NodeAt({1, 1})->Value, NodeValue::Green);
+  const MK_PuzzleNodeInstance* const bagged = NodeAt({2, 1});
+  EXPECT_EQ(bagged->Value, NodeValue::Red);
+  EXPECT_TRUE(bagged->PuzzleStatuses.Contains(PopableElementType::FoodBag));
+  EXPECT_FALSE(bagged->CanAllPopableSwitch()) << "only while the glove is in use";
+  Play("expect stock [0,0,0]\nexpect moves 20");
+}
+
 TEST_F(ExtrasTest, BoostsAreChargedAtTheFirstMoveOnly) {
   Play("home\nreach 5");
   Profile()->AddItem(ItemId::Boost1, 1);

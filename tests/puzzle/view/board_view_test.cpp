@@ -4,6 +4,8 @@
 #include "puzzle/view/board/block_outline.h"
 #include "puzzle/view/tiles/tile_views.h"
 #include "puzzle/view/view_support.h"
+#include "services/local/local_support.h"
+#include "services/service_startup.h"
 #include "support/puzzle_test.h"
 
 using namespace puzzle_view;
@@ -71,12 +73,18 @@ TEST_F(BoardView, EveryPairOfItemsLeavesATidyBoard) {
 }
 
 TEST_F(BoardView, AReshuffleBringsEachViewToItsNewCell) {
+  SDKInitiate::Instance()->InitAllSDK();
   PlayLevel("targets Red 99\n  r g b y\n  b y r g\n  r g b y\n  b y r g\n");
   Wait(2);
   Settle();
   Wait(1);
   EXPECT_NE(Rows(), "rgby/byrg/rgby/byrg");
   ExpectNodesAtRest();
+  int reported = 0;
+  for (const Json& line : Services::Journal("analytics").Read()) {
+    if (line.Get("call") == Json("track") && line.Get("event") == Json("LevelNoMoves")) ++reported;
+  }
+  EXPECT_EQ(reported, 1);
 }
 
 TEST_F(BoardView, NodesThatAreSwappedWhileTheySwayEndOnTheirCells) {
@@ -102,6 +110,58 @@ TEST_F(BoardView, TheWindDoesNotBlowAReshuffleOffCourse) {
   Gust({2, 2});
   Wait(2);
   ExpectNodesAtRest();
+}
+
+TEST_F(BoardView, GustsFollowTheFlowAndWaitForEachOther) {
+  // Group 1 blows down the first two columns; the second column's gust waits at its obstruction until the
+  // first gust has reached its own group's end, and forks at (2, 4), from which the third column pulls too.
+  // Group 2 blows once all of group 1 has ended.
+  PlayLevel(R"(windy
+targets Red 99
+key a: wind Start 1
+key b: wind Start 2
+key e: wind End 1
+key f: wind End 2
+key o: wind Obstruct 1
+key l: pull Left High
+
+  a  a  b
+  .  o  .
+  f  .  .
+  e  .  l
+  .  .  .
+)");
+  MK_SwitchConfiguration::Instance()->IndicatedTime = 60;
+  std::map<std::pair<int, int>, int> reached;  // The frame in which a gust first stood on each drawn cell.
+  const std::function<void(const SceneObject*, int)> look = [&](const SceneObject* object, int frame) {
+    if (object->Name().starts_with("Fendl_FX_Wind_Animation (") && object->IsActiveInHierarchy()) {
+      for (int x = 1; x <= 3; ++x) {
+        for (int y = 1; y <= 5; ++y) {
+          if (glm::distance(Vec2(object->Position()), Vec2(PlaceOf(Cell({x, y})))) < 0.01f)
+            reached.try_emplace({x, y}, frame);
+        }
+      }
+    }
+    for (const SceneObject* child : object->Children()) look(child, frame);
+  };
+  for (int frame = 0; frame < 60 * 9; ++frame) {
+    Step();
+    look(Scene::Find("PuzzleCanvas"), frame);
+  }
+  const auto at = [&](int x, int y) { return reached.contains({x, y}) ? reached.at({x, y}) : -1; };
+
+  // Over the other group's end, and no further than its own.
+  EXPECT_GT(at(1, 4), at(1, 3));
+  EXPECT_EQ(at(1, 5), -1);
+  EXPECT_GT(at(2, 2), 0);
+  EXPECT_GT(at(2, 3), at(1, 4)) << "held at the obstruction while another gust still blew";
+  EXPECT_GT(at(2, 5), at(2, 4));
+  EXPECT_GT(at(3, 5), at(3, 4));
+  EXPECT_NEAR(at(3, 4), at(2, 5), 2) << "the fork blows both ways at once";
+  EXPECT_GT(at(3, 1), at(3, 5)) << "the next group waits for the whole of the first";
+  EXPECT_GT(at(3, 3), at(3, 2));
+  EXPECT_EQ(reached.size(), 14u);
+  EXPECT_THAT(Showing("Fendl_FX_Wind"), IsEmpty());
 }
 
 TEST_F(BoardView, HastyPlayLeavesATidyBoard) {

@@ -30,10 +30,11 @@ LevelPlayer::Outcome PlayOut(Driver& driver) {
   return outcome;
 }
 
-/// From the main scene or the running level, to the main scene.
+/// From the main scene or the running level, to the main scene. Tutorials stay on unless it has to go home
+/// first.
 Json Win(Driver& driver, const Words&) {
   if (!LevelPlayer::IsInLevel()) {
-    if (!Scene::Find("UIStartLevelForm")) GoHome(driver);
+    if (!Scene::Find("UIStartLevelForm") && Scene::ActiveName() != "MainScene") GoHome(driver);
     driver.Host().Clock().MoveWallClock(
         Torvik::Construct::MK_UserInfoManager::Instance()->HasLife() ? 0 : kSecondsForAllLives);
     if (!Scene::Find("UIStartLevelForm")) driver.Run("wait 0.2\ntap BottomRight/Play");

@@ -16,7 +16,7 @@ Item* Item::InvalidItem() {
 }
 
 void Item::Init() {
-  if (LevelAsset) return;
+  if (LevelAsset || std::exchange(Tried, true)) return;
   const std::string path = fmt::format("{}/{}", LEVEL_FOLDER, LevelName);
   const std::optional<std::string> text = Assets::LoadText(path);
   if (!text) return Log::Error("{}: there is no such level", path);

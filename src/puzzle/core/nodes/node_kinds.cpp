@@ -63,7 +63,7 @@ constexpr NodeKind kKinds[] = {
     {HardFoam, Make<MK_PuzzleNodeFoam>, "HardFoam"},
 
     {Launcher, Make<MK_PuzzleNodeLauncher>, "Launcher"},
-    {Launcher2, Make<MK_PuzzleNodeLauncher2>, "Launcher"},
+    {Launcher2, Make<MK_PuzzleNodeLauncher2>, "Launcher2"},
     {Paint, Make<MK_PuzzleNodePaint>, "Paint", "PuzzleNodePaint"},
     {RazidazeBox, Make<MK_PuzzleNodeRazidazeBox>, "RazidazeBox"},
     {Jupiter, Make<MK_PuzzleNodeJupiter>, "Jupiter"},

@@ -70,11 +70,16 @@ NodeList MK_PuzzleNodeLauncher::FindTargets() const {
 PopedResult MK_PuzzleNodeLauncher2::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*,
                                             bool forcePop) {
   if (!forcePop && !CanPop(popMethod, false)) return {PopResult::NotPop};
-  if (WearDown(popMethod)) {
-    SetHitPoint(kLauncher2Reload);
-    ParentBoard->GenerateBlockPuzzleState(_waterDropConfig, SceneNode, GetTargets());
-    PopScene(popMethod);
+  if (!WearDown(popMethod)) return {PopResult::NotDestroy};
+  SetHitPoint(kLauncher2Reload);
+  const BlockList targets = GetTargets();
+  if (targets.empty()) {
+    // The region wants no more: it only shakes, and keeps its drop.
+    if (SceneNode) SceneNode->DoInfluenceAni({.InfluType = InfluenceType::Click});
+    return {PopResult::NotDestroy};
   }
+  ParentBoard->GenerateBlockPuzzleState(_waterDropConfig, SceneNode, targets);
+  PopScene(popMethod);
   return {PopResult::NotDestroy};
 }
 

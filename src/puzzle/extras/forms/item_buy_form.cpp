@@ -4,6 +4,7 @@
 #include "data/sheets/config_manager.h"
 #include "data/text/translate_manager.h"
 #include "engine/scene/registry.h"
+#include "puzzle/core/controller.h"
 #include "puzzle/extras/forms/level_flow.h"
 #include "puzzle/extras/hud/power_buttons.h"
 #include "ui/dialogs/warning_form.h"
@@ -87,6 +88,7 @@ void UIItemBuyForm::ShowPurchase(const Config::PurchaseInfoData& row) {
   FullButton->SetEnabled(has_price);
   BuyButton->SetActive(has_price);
   OKButton->SetActive(!has_price);
+  if (Balance) Balance->SetActive(has_price && MK_PuzzleGameMain::IsGamePlaying());
   CostCount->Value = std::to_string(CostCountNumber);
   const auto icon = std::ranges::find(ItemIcons, IconName, &UI::ItemIcon::ItemName);
   ItemIcon->Picture = icon == ItemIcons.end() ? nullptr : icon->Icon;

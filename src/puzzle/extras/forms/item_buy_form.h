@@ -49,6 +49,8 @@ class UIItemBuyForm : public UIFormBase {
   Ref<Image> ItemIcon;
   Ref<Text> ItemCount, InfoText, CostCount;
   Ref<SceneObject> BuyButton, OKButton;
+  /// The coins, for a price in a level. Outside one, the status bar shows them.
+  Ref<SceneObject> Balance;
   /// All around the panel. It is off for a gift, so that a stray tap does not pass it by.
   Ref<Button> FullButton;
   int CostCountNumber = 0;
@@ -60,7 +62,7 @@ class UIItemBuyForm : public UIFormBase {
   std::string PurchaseId;
 
   REFLECT(UIItemBuyForm, (UIFormBase), ItemIcons, TitleText, ItemIcon, ItemCount, InfoText, CostCount,
-          BuyButton, OKButton, FullButton, OnBuyBtn, Exit)
+          BuyButton, OKButton, Balance, FullButton, OnBuyBtn, Exit)
 
  private:
   void ShowPurchase(const Config::PurchaseInfoData& row);

@@ -1,0 +1,80 @@
+// A broken level, sheet or template in place of a shipped one, and the game played over it.
+
+#include <set>
+
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
+#include "puzzle/core/controller.h"
+#include "puzzle/core/level/game_level.h"
+#include "support/engine_test.h"
+
+namespace {
+
+struct Breakage {
+  const char* name;
+  const char* path;    ///< the asset that is replaced
+  const char* text;    ///< what replaces it
+  const char* place;   ///< where in it the first error line must say the fault is
+  const char* script;  ///< a way through the game that needs the asset, and on
+};
+
+constexpr char kBoxAfterwards[] =
+    "\nwait 2\nhome\ngrant coins 200\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm";
+
+const Breakage kBreakages[] = {
+    {"LevelWithAShortRow", "PuzzleLevels/level-01",
+     "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15, Blue 15\n\n  .  .  .\n  .  .\n", "line 6",
+     "home\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nuntil MainScene 10"},
+    {"SheetWithAShortRow", "Config/CSV/Item/BuySteps",
+     "BuyTimes,GoldCost,Steps,Bonus,Desc\nint,int,int,int,text\n1,120,5\n", "row 1",
+     "home\nlevel 6\nlose\ntap UIMoreMovesForm/Close\ntap UIMoreMovesForm/Close\nuntil UIStartLevelForm\ntap "
+     "UIStartLevelForm/Close\nuntil MainScene"},
+    {"TemplateNotJson", "ResourcePack/Prefab/UI/UIMoreMovesForm", "{\"name\": \"UIMoreMovesForm\",", "line 1",
+     "home\nlevel 6\nready\nspend-all-but-one\nmove\nuntil UIStartLevelForm\ntap "
+     "UIStartLevelForm/Close\nuntil MainScene"},
+};
+
+/// The game with one asset replaced before its first scene.
+class BrokenContent : public testing::TestWithParam<Breakage> {
+ protected:
+  BrokenContent() : game_(NoScene()) {
+    engine::Assets::MountText(GetParam().path, GetParam().text);
+    Scene::Load(0);
+    game_.Step();
+  }
+
+  /// Runs script lines; "spend-all-but-one" leaves the level one move.
+  void Play(const std::string& script) {
+    for (const std::string_view line : Split(script, '\n')) {
+      if (line != "spend-all-but-one") {
+        game_.Run(line);
+        continue;
+      }
+      MK_PuzzleGameMain* level = MK_PuzzleGameMain::Instance();
+      level->AddMoveStep(level->Level->LeftStep - 1);
+    }
+  }
+
+  drive::Driver game_;
+
+ private:
+  static drive::Options NoScene() {
+    drive::Options options;
+    options.load_first_scene = false;
+    return options;
+  }
+};
+
+TEST_P(BrokenContent, GivesALineNamingThePlaceAndTheGameGoesOn) {
+  Play(std::string(GetParam().script) + kBoxAfterwards);
+  const std::vector<std::string> errors = game_.TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().path));
+  EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().place));
+  EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size()) << testing::PrintToString(errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, BrokenContent, testing::ValuesIn(kBreakages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
