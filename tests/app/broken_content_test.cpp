@@ -22,6 +22,13 @@ constexpr char kBoxAfterwards[] =
     "\nwait 2\nhome\ngrant coins 200\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm";
 
 const Breakage kBreakages[] = {
+    {"SuccessFormNotJson", "ResourcePack/Prefab/UI/UISuccessLevelForm", "[", "line 1",
+     "home\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nready\nautoplay\nuntil MainScene 60\nexpect "
+     "level 2"},
+    {"BannerNotJson", "ResourcePack/Prefab/UI/UILevelCompleteForm", "[", "line 1",
+     "home\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nready\nautoplay\ntap "
+     "UISuccessLevelForm/Continue\nuntil MainScene 60\nexpect "
+     "level 2"},
     {"LevelWithAShortRow", "PuzzleLevels/level-01",
      "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15, Blue 15\n\n  .  .  .\n  .  .\n", "line 6",
      "home\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nuntil MainScene 10"},

@@ -32,6 +32,27 @@ const Damage kDamages[] = {
     {"CoinsBelowZero", kItems, "[{\"itemId\": 30002, \"quantity\": -500}]", "(item 30002) holds -500"},
 };
 
+/// Plays a script in a new process, and gives the error lines of its log. It must end well.
+std::vector<std::string> ErrorsOfAGame(const std::string& script, const drive::Options& options) {
+  const platform::TemporaryFolder scratch;
+  const std::string log = scratch.Path() + "/game.log";
+  fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  const int file = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(file, STDERR_FILENO);
+  const int exit_code = drive::RunInNewProcess(script, options);
+  dup2(kept, STDERR_FILENO);
+  close(file);
+  close(kept);
+  EXPECT_EQ(exit_code, 0) << "the game did not go on";
+  std::vector<std::string> errors;
+  std::ifstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("error:") || line.starts_with("pellwick-drive:")) errors.push_back(line);
+  }
+  return errors;
+}
+
 class DamagedSave : public testing::TestWithParam<Damage> {
  protected:
   DamagedSave() {
@@ -51,26 +72,11 @@ class DamagedSave : public testing::TestWithParam<Damage> {
       DravoUtils::EncryPlayerPrefs::SetString(key, value);
       store.Step();
     }
-    const std::string log = folder_.Path() + "/play-on.log";
-    fflush(stderr);
-    const int kept = dup(STDERR_FILENO);
-    const int file = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(file, STDERR_FILENO);
     const std::string script = fmt::format(
         "allow-error {}\nhome\ngrant coins 300\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n"
         "tap Collect\nwait 1\nhome\n{}\n",
         GetParam().place, GetParam().then);
-    const int exit_code = drive::RunInNewProcess(script, options_);
-    dup2(kept, STDERR_FILENO);
-    close(file);
-    close(kept);
-    EXPECT_EQ(exit_code, 0) << "the game did not go on";
-    std::vector<std::string> errors;
-    std::ifstream lines(log);
-    for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("error:") || line.starts_with("pellwick-drive:")) errors.push_back(line);
-    }
-    return errors;
+    return ErrorsOfAGame(script, options_);
   }
 
   const platform::TemporaryFolder folder_;
@@ -85,5 +91,22 @@ TEST_P(DamagedSave, GivesOneLineNamingThePlaceAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Values, DamagedSave, testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TruncatedSave, IsMovedAsideForTheCopyOfTheLastGoodStart) {
+  const platform::TemporaryFolder folder;
+  drive::Options options;
+  options.data_folder = folder.Path();
+  ASSERT_EQ(drive::RunInNewProcess("home\nwin\n", options), 0);
+  // This start keeps a copy of the save with the level won.
+  ASSERT_EQ(drive::RunInNewProcess("home\n", options), 0);
+  const std::string save = folder.Path() + "/prefs.db";
+  std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
+
+  const std::vector<std::string> errors =
+      ErrorsOfAGame("allow-error prefs.db is damaged\nhome\nexpect level 2\nwin\nexpect level 3\n", options);
+  ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+  EXPECT_THAT(errors[0], testing::HasSubstr(save + " is damaged"));
+  EXPECT_TRUE(std::filesystem::exists(save + ".damaged-1"));
+}
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "app/scene_switch_anim.h"
 #include "data/profile/user_info_manager.h"
 #include "foundation/events.h"
+#include "puzzle/core/level/level_manager.h"
 #include "support/engine_test.h"
 #include "ui/dialogs/screen_lock_form.h"
+#include "ui/status_bar/corner_bars.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -103,6 +105,15 @@ TEST_F(ScenesTest, OnlyADeviceAboveEveryBoundIsStrongAndTheFirstFindingIsKept) {
   device.shader_level = 35;
   Scene::Create("Quality")->AddComponent<VexQualityGetting>();
   EXPECT_EQ(VexQualityGetting::qualitySetting, Quality::LOW);
+}
+
+TEST_F(ScenesTest, OnceEveryLevelIsWonPlayNamesTheLastAndSaysSo) {
+  Play("home");
+  MK_UserInfoManager::Instance()->Info.Level = MK_GameLevelManager::LevelCount() + 1;
+  Raise(Quillo::UI::ChangeLevelEvent());
+  const auto* bar = Scene::FindComponent<Quillo::UI::UIStatusBarBottomRight>();
+  EXPECT_EQ(bar->LevelBtnText->Value, std::to_string(MK_GameLevelManager::LevelCount()));
+  Play("tap BottomRight/Play\nuntil UICompleteAllLevelForm 3");
 }
 
 }  // namespace

@@ -181,11 +181,16 @@ Child Spawn(const std::string& script_file, const std::string& log_file, const O
   return child;
 }
 
+/// What a life leaves to the next: its last line, which the store must still hold, and its errand then.
+struct Handover {
+  Json last;
+  std::string act;
+};
+
 /// What one life of the child showed, and the checks on it.
 class Life {
  public:
-  /// `before` is the last line of the life before, which the store must still hold.
-  explicit Life(std::optional<Json> before) : before_(std::move(before)) {}
+  explicit Life(std::optional<Handover> before) : before_(std::move(before)) {}
 
   void Take(const std::string& line) {
     const Json read = Json::Parse(line);
@@ -225,8 +230,14 @@ class Life {
     return act_;
   }
 
+  /// Starts that found the store one step on from the last line.
+  int Ahead() const { return ahead_; }
+
   /// A life that was killed before it printed anything leaves the store as the one before left it.
-  std::optional<Json> Handed() const { return last_ ? last_ : before_; }
+  std::optional<Handover> Handed() const {
+    if (!last_) return before_;
+    return Handover{*last_, act_};
+  }
 
  private:
   static bool Kept(const Json& a, const Json& b) {
@@ -236,11 +247,28 @@ class Life {
 
   void Fault(std::string what) { faults_.push_back(std::move(what)); }
 
-  /// The store holds the last line of the life before. (A kill in the few microseconds between a step's
-  /// commit and its line would leave it a step ahead, and be reported here too.)
+  /// The store holds the last line of the life before, or, when the kill came between a step's commit and
+  /// its line, what that step of the errand committed.
   void CheckStart(const Json& seen) {
-    if (!before_ || Kept(*before_, seen)) return;
-    Fault(fmt::format("the store holds {} where the game last showed {}", seen.Dump(), before_->Dump()));
+    if (!before_ || Kept(before_->last, seen)) return;
+    if (OneStepOn(*before_, seen)) {
+      ++ahead_;
+      return;
+    }
+    Fault(fmt::format("the store holds {} where the game last showed {} in {}", seen.Dump(),
+                      before_->last.Dump(), before_->act.empty() ? "no errand" : before_->act));
+  }
+
+  /// Whether `seen` is where a step of the errand can lead from `last`. What was lost would lead back.
+  static bool OneStepOn(const Handover& before, const Json& seen) {
+    const Json& was = before.last;
+    const auto moved = [&](const char* key) { return Int(seen, key) - Int(was, key); };
+    const bool same_kept = seen.Get("tickets") == was.Get("tickets") && seen.Get("stock") == was.Get("stock");
+    if (before.act == "box") return moved("tally") > 0 && same_kept;
+    if (before.act == "win") return moved("level") >= 0 && moved("coins") >= 0 && moved("tally") == 0;
+    if (before.act == "moves") return moved("coins") < 0 && moved("tally") == 0 && moved("level") == 0;
+    // Between errands coins are granted and the level is chosen.
+    return moved("coins") >= 0 && moved("tally") == 0 && same_kept;
   }
 
   /// `ended`: the errand is over, so what it paid for must have come.
@@ -258,12 +286,13 @@ class Life {
       Fault(fmt::format("the success form is open, but the level is not won: {}", seen.Dump()));
   }
 
-  std::optional<Json> before_;
+  std::optional<Handover> before_;
   std::optional<Json> first_;
   std::optional<Json> last_;
   std::optional<Json> act_start_;
   std::string act_;
   bool ready_ = false;
+  int ahead_ = 0;
   std::vector<std::string> faults_;
 };
 
@@ -292,6 +321,7 @@ struct Tally {
   int kills = 0;
   int started = 0;
   int faults = 0;
+  int ahead = 0;
   std::map<std::string, int> killed_in;
 };
 
@@ -311,14 +341,14 @@ const Verb kCrash("crash", "[--kills N] [--keep DIR]", [](Options options, const
   constexpr int kErrands = 30;
   Random chance(options.seed);
   Tally tally;
-  std::optional<Json> handed;
+  std::optional<Handover> handed;
   // The last round is not killed: it must start, and end its script without an error.
   for (int round = 0, done = false; !done; ++round) {
     const bool last = tally.kills == kills;
     done = last;
     const std::string script = fmt::format("{}/life-{}.play", logs, round);
     const std::string log_file = fmt::format("{}/life-{}.log", logs, round);
-    const int level = handed ? static_cast<int>(handed->Get("level").AsInteger()) : 1;
+    const int level = handed ? static_cast<int>(handed->last.Get("level").AsInteger()) : 1;
     std::ofstream(script) << ChildScript(chance, level, levels, last ? 0 : kErrands);
     const Aim& aim = kAims[chance.Range(0, std::size(kAims))];
     const bool in_start = aim.act.empty();
@@ -367,6 +397,7 @@ const Verb kCrash("crash", "[--kills N] [--keep DIR]", [](Options options, const
       Log::Error("Life {}: {} (see {})", round, fault, log_file);
       ++tally.faults;
     }
+    tally.ahead += life.Ahead();
     handed = life.Handed();
   }
   Json::Object acts;
@@ -375,7 +406,8 @@ const Verb kCrash("crash", "[--kills N] [--keep DIR]", [](Options options, const
                      {"started", tally.started},
                      {"killed_in", acts},
                      {"faults", tally.faults},
-                     {"last", handed.value_or(Json())}});
+                     {"ahead", tally.ahead},
+                     {"last", handed ? handed->last : Json()}});
   return tally.faults == 0 ? 0 : 1;
 });
 

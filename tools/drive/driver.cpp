@@ -89,7 +89,7 @@ std::vector<SceneObject*> HandlerObjects() {
 
 }  // namespace
 
-Driver::Driver(const Options& options) : options_(options) {
+Driver::Driver(const Options& options) : options_(options), allowed_(options.allowed_errors) {
   hook_ = Log::AddHook([this](LogLevel level, std::string_view line) {
     const auto allows = [&](const std::string& text) { return line.find(text) != line.npos; };
     if (level >= LogLevel::Error && std::ranges::none_of(allowed_, allows)) errors_.emplace_back(line);

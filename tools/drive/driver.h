@@ -24,6 +24,8 @@ using Words = std::vector<std::string>;
 struct Options : platform::HeadlessOptions {
   /// Off leaves the scene empty, for a test that builds its own.
   bool load_first_scene = true;
+  /// Errors that contain one of these are expected, from the start of the game on.
+  std::vector<std::string> allowed_errors;
 };
 
 /// The real game, headless, played through the real input path. Operations throw `Failure`.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "drive/driver.h"
 #include "engine/base/log.h"
@@ -135,7 +136,18 @@ const Verb kScript("script", "FILE|-", [](Options options, const Words& words) {
   std::ifstream file;
   if (Rest(words) != "-") file.open(Rest(words));
   if (!file) throw Failure("cannot read " + Rest(words));
-  std::istream& script = file.is_open() ? file : std::cin;
+  std::istream& input = file.is_open() ? file : std::cin;
+  std::stringstream script(std::string(std::istreambuf_iterator<char>(input), {}));
+  // Those that come before any other command are expected while the game starts, too.
+  for (std::streampos line_start = script.tellg();; line_start = script.tellg()) {
+    std::string line;
+    if (!std::getline(script, line) || !line.starts_with("allow-error ")) {
+      script.clear();
+      script.seekg(line_start);
+      break;
+    }
+    options.allowed_errors.push_back(line.substr(line.find(' ') + 1));
+  }
   const platform::TemporaryFolder folder;
   if (options.data_folder.empty()) options.data_folder = folder.Path();
   {

@@ -236,15 +236,20 @@ void MK_GameMain::CheckVideo() {
 
 void MK_GameMain::OpenLevelCompleteView() {
   if (!IsCatLevel()) _gamePuzzleScene->UpdateBonusCoin(MK_LastBonusHelper::GetBaseCoin(), coinChangeTime);
-  ShowForm("UILevelCompleteForm");
+  // The banner's end starts the last bonus; without the banner the level would never end.
+  if (!ShowForm("UILevelCompleteForm")) StartLastBonus();
 }
 
 void MK_GameMain::StartLastBonus() { Announce(GameEventType::GAME_COMPLETE_VIEW_SHOW_OVER); }
 
 void MK_GameMain::OpenSuccessPanel() {
   DoWhileLevelSuccess();
-  ShowForm("UISuccessLevelForm");
+  const bool shown = ShowForm("UISuccessLevelForm") != nullptr;
   _gamePuzzleScene->LeaveScene();
+  if (shown) return;
+  // The form pays the reward and takes the player home; without it, this does.
+  Profile()->AddCoin(MK_ConstructManager::Instance()->PuzzleResult.RewardCoin);
+  Raise(Quillo::UI::LeavePuzzleEvent());
 }
 
 void MK_GameMain::OpenMoreMovePanel() {

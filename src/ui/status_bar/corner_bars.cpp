@@ -173,8 +173,9 @@ void UIStatusBarBottomRight::OnStart() {
 }
 
 void UIStatusBarBottomRight::ShowLevel(int level) {
-  ChangeLevelText(
-      std::to_string(level == ChangeLevelEvent::kCurrentLevel ? MK_GameLevelManager::CurrentLevel() : level));
+  if (level == ChangeLevelEvent::kCurrentLevel) level = MK_GameLevelManager::CurrentLevel();
+  // Once every level is won the button names the last one, and opens the form that says they are all done.
+  ChangeLevelText(std::to_string(std::min(level, MK_GameLevelManager::LevelCount())));
 }
 
 }  // namespace Quillo::UI
