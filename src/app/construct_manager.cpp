@@ -104,7 +104,7 @@ Routine MK_ConstructManager::WatchDayChange() {
 Routine MK_ConstructManager::ReloadState(std::function<void()> on_complete) {
   MK_FxManager::Instance()->UnloadAll();
   co_await NextFrame();
-  TutorialManager::Instance()->Reset();
+  TutorialManager::Reset();
   Raise(Quillo::UI::UpdateCoinEvent());
   Raise(Quillo::UI::ChangeLevelEvent());
   if (on_complete) on_complete();

@@ -178,9 +178,13 @@ void LiftDecorateCell(int number) {
     cell->AddComponent<Canvas>()->SortingOrder = kAboveAllForms;
 }
 
+/// However often it was lifted. A canvas goes at the end of the frame, so a lift that follows still holds.
 void LowerDecorateCell(int number) {
   const SceneObject* cell = FindDecorateCell(number);
-  if (Canvas* canvas = cell ? cell->GetComponent<Canvas>() : nullptr) Scene::Destroy(canvas);
+  if (!cell) return;
+  for (const auto& component : cell->Components()) {
+    if (auto* canvas = dynamic_cast<Canvas*>(component.get())) Scene::Destroy(canvas);
+  }
 }
 
 void LockBoxGestures() {

@@ -137,7 +137,7 @@ TEST_F(ShippedContent, TheTutorialScriptNamesStepsAndTextsThatExist) {
       EXPECT_TRUE(
           TutorialActionBase::CreateInstance(call.className, tutorial.ID, 0, TutorialArguments(call.param)))
           << tutorial.ID << ": " << text;
-      if (call.className == "ShowTutorialDialogAction") {
+      if (call.className == "ShowTutorialDialogAction" || call.className == "UpdateTutorialDialogAction") {
         EXPECT_TRUE(IsText(call.param.at(0))) << tutorial.ID << ": " << text;
       }
     }

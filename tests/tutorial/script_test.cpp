@@ -220,6 +220,55 @@ TEST_F(TutorialTest, AnUpdateReopensADialogThatThePlayerClosed) {
   EXPECT_EQ(tips->DollSkeletal->AnimationName(), "wave");
 }
 
+TEST_F(TutorialTest, ADialogShowsTheWordsOfItsLatestUpdate) {
+  Play("home");
+  Perform({"ShowTutorialDialogAction(HUD_MOVES, 0, 0, 800, 200, False, False, False)"});
+  const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+  ASSERT_TRUE(tips);
+  const auto tip = [](const char* text, int turn) {
+    return fmt::format("UpdateTutorialDialogAction({}, 0, 0, 800, 200, False, False, False, {})", text, turn);
+  };
+  Load({{++last_id_,
+         true,
+         {},
+         {tip("HUD_GOALS", 1), "WaitForTimeAction(0.2)", tip("HUD_MOVES", 1), "WaitForTimeAction(0.05)",
+          tip("HUD_GOALS", 0), "WaitPopAction()"}}});
+  Send(FinishItem);
+  // The board turns over before the new words show.
+  EXPECT_EQ(tips->TextContent->Value, "Moves");
+  Wait(0.15f);
+  EXPECT_EQ(tips->TextContent->Value, "Goals");
+  // The turn of the second update is overtaken by the third.
+  Wait(0.25f);
+  EXPECT_EQ(tips->TextContent->Value, "Goals");
+}
+
+TEST_F(TutorialTest, AButtonHighlightWaitsForItsButtonUnlessItWaitsForNothing) {
+  Play("home");
+  const SceneObject* play = UITutorialHighlightUIForm::GetButtonTransform("4");
+  ASSERT_TRUE(play);
+  EXPECT_EQ(play, UITutorialHighlightUIForm::GetButtonTransform("Puzzle"));
+  const SceneObject* home = play->Parent();
+  const Vec2 mask(100, 100);
+  const Vec2 button = PositionOf(*play);
+
+  Perform({"HighlightMainUIButtonAction(9, 9, True, Puzzle, False, True)", "WaitPopAction()"});
+  Tap(mask);
+  Wait(0.3f);
+  EXPECT_TRUE(Shows("HighlightUI") && play->Parent() != home);
+  Perform({"CloseHighlightMainUIButtonAction()"});
+  EXPECT_TRUE(!Shows("HighlightUI") && play->Parent() == home);
+
+  Perform({"HighlightMainUIButtonAction(9, 9, True, Puzzle)", "SetBlackBoardFlagAction(Tapped)"});
+  Tap(mask);
+  Wait(0.3f);
+  EXPECT_FALSE(Has("Tapped"));
+  Tap(button);
+  Wait(0.3f);
+  EXPECT_TRUE(Has("Tapped") && !Shows("HighlightUI") && play->Parent() == home);
+  EXPECT_TRUE(Scene::Find("UIStartLevelForm"));
+}
+
 TEST_F(TutorialTest, LiftedControlsGoBackToTheirPlaces) {
   Play("level 1");
   const SceneObject* panel = MK_LevelInspectorManager::Instance()->Object()->Find("Right/Panel");
@@ -260,9 +309,10 @@ TEST_F(TutorialTest, LocksTheBoxAndLiftsACellOfTheBag) {
     const UIMainStatusBarForm* bar = Quillo::Scene::DollsSceneManager::Instance()->MainStatusBarForm;
     return bar->GetDecorateCell(index)->GetComponent<Canvas>() != nullptr;
   };
-  Perform({"ShowHomeLockAction(3)", "ShowHomeLockAction(2, 0)", "ShowHomeLockAction(999, 0)"});
+  Perform({"ShowHomeLockAction(3)", "ShowHomeLockAction(2, 0)", "ShowHomeLockAction(2, 0)",
+           "ShowHomeLockAction(999, 0)"});
   EXPECT_TRUE(is_lifted(0) && is_lifted(1) && !is_lifted(2));
-  Perform({"HideHomeLockAction(2, 0)"});
+  Perform({"HideHomeLockAction(2, 0)", "HideHomeLockAction(1, 0)", "ShowHomeLockAction(1, 0)"});
   EXPECT_TRUE(is_lifted(0) && !is_lifted(1));
 }
 

@@ -37,6 +37,8 @@ void UITutorialTipsForm::Init(const TutorialTip& tip, std::function<void()> onOk
 }
 
 void UITutorialTipsForm::OnUpdateTutorialTipsForm(const TutorialTip& tip) {
+  // An earlier update that is still due would bring back its own words.
+  StageTimer::Instance()->StopTimer(std::exchange(update_timer_, kNoTimer));
   if (tip.boardAnim == TutorialTip::kAnimated) {
     BoardAnim->SetTrigger("Switch");
   } else {
