@@ -153,12 +153,14 @@ class FrameWatch {
   double longest_ = 0;
 };
 
-// Each kind of scene switch, three times over, through the real buttons; the first time loads what the
+// Each kind of scene switch, three times over, through the real buttons (into a level, the same level
+// again, and back to the house); the first time loads what the
 // scene needs. Each is timed until the new scene has faded in and settled.
 const Verb kSwitches("switches", "", [](const Options& options, const Words&) {
   constexpr int kRounds = 3;
   constexpr std::string_view kToPuzzle =
       "tap BottomRight/Play\ntap UIStartLevelForm/Play\nuntil PuzzleScene\nwait 6";
+  constexpr std::string_view kAgain = "tap Right/Menu/Options\ntap Right/Menu/Tray/Restart\nwait 8";
   constexpr std::string_view kToMain =
       "tap Right/Menu/Options\ntap Right/Menu/Tray/Quit\nuntil MainScene\nwait 3";
   Driver driver(options);
@@ -166,12 +168,14 @@ const Verb kSwitches("switches", "", [](const Options& options, const Words&) {
   const double first_scene_ms = watch.LongestFrameOf("tap Continue\nuntil Login");
   Json::Object result{{"first_scene_ms", first_scene_ms},
                       {"entrance_to_main_ms", watch.LongestFrameOf("home\nwait 2")}};
-  Json::Array to_puzzle, to_main;
+  Json::Array to_puzzle, again, to_main;
   for (int round = 0; round < kRounds; ++round) {
     to_puzzle.emplace_back(watch.LongestFrameOf(kToPuzzle));
+    again.emplace_back(watch.LongestFrameOf(kAgain));
     to_main.emplace_back(watch.LongestFrameOf(kToMain));
   }
   result.emplace_back("main_to_puzzle_ms", to_puzzle);
+  result.emplace_back("puzzle_again_ms", again);
   result.emplace_back("puzzle_to_main_ms", to_main);
   Print(result);
   return driver.TakeErrors().empty() ? 0 : 1;
