@@ -3,9 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
-#include "tutorial/tutorial_manager.h"
 #include "ui/time_configuration.h"
-#include "ui/ui_manager.h"
 
 REGISTER_COMPONENT(GameRoot);
 REGISTER_COMPONENT(BackBehaviour);
@@ -32,31 +30,8 @@ void BackBehaviour::OnStart() {
   }
 }
 
-namespace {
-
-/// The kit names a dialog's close button so.
-constexpr std::string_view kCloseButton = "Close";
-
-/// The close button of the dialog on top, when a finger could press it now.
-engine::Button* ReachableCloseButton() {
-  // A lesson's masks cover the dialog, and it may be waiting on that very dialog.
-  if (TutorialManager::IsTutorialRunning()) return nullptr;
-  const Quillo::UI::UIFormBase* form = Quillo::UI::UIManager::Instance()->CurPopForm();
-  if (!form || !form->Object()->IsActiveInHierarchy()) return nullptr;
-  for (engine::Button* button : form->Object()->GetComponentsInChildren<engine::Button>()) {
-    if (button->Object()->Name() == kCloseButton && button->IsInteractable()) return button;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void BackBehaviour::OnUpdate() {
-  if (!Input::WasKeyPressed(Key::Escape)) return;
-  if (!response) {
-    if (engine::Button* close = ReachableCloseButton()) close->Press();
-    return;
-  }
+  if (!response || !Input::WasKeyPressed(Key::Escape)) return;
   response = false;
   Scene::Load(0);
 }

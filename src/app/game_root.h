@@ -19,8 +19,7 @@ class GameRoot : public Component {
   static inline Ref<GameRoot> first_;
 };
 
-/// The back key closes the dialog on top, as its close button would. Once armed, it loads the first scene
-/// instead.
+/// Once armed, the back key loads the first scene.
 class BackBehaviour : public Component {
  public:
   void OnStart() override;
