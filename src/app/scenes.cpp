@@ -9,6 +9,7 @@
 #include "collection/view/box/free_box_tip_form.h"
 #include "collection/view/events.h"
 #include "data/profile/user_info_manager.h"
+#include "foundation/storage/player_prefs.h"
 #include "fx/audio.h"
 #include "services/analytics/analytics_utility.h"
 #include "tutorial/tutorial_events.h"
@@ -58,6 +59,7 @@ void MainScene::EnterScene() {
   Raise(UpdateCoinEvent());
   Raise(ChangeLevelEvent());
   MK_UserInfoManager::Instance()->UpdateIsNewUser();
+  DravoUtils::DravoPlayerPref::KeepLastGood();
   MK_AudioManager::PostEvent(FWEvent::Login_BGM_Play);
   Raise(CheckVideoButtonEvent());
 

@@ -73,6 +73,13 @@ class Statement {
 
 void Run(sqlite3* database, const char* sql) { Statement(database, sql).Step(); }
 
+Preferences::Values ReadAll(sqlite3* database) {
+  Preferences::Values values;
+  for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();)
+    values[rows.Text(0)] = rows.Value(1);
+  return values;
+}
+
 }  // namespace
 
 SqliteStorage::SqliteStorage(const std::string& folder, bool reach_disk)
@@ -81,9 +88,7 @@ SqliteStorage::SqliteStorage(const std::string& folder, bool reach_disk)
 Preferences::Values SqliteStorage::Load() {
   for (const bool copy_untried : {true, false}) {
     try {
-      Preferences::Values values = OpenAndRead();
-      KeepCopy();
-      return values;
+      return OpenAndRead();
     } catch (const Damaged& damage) {
       Log::Error("{} is damaged ({}), and is moved aside", file_, damage.what());
       MoveAside();
@@ -106,18 +111,45 @@ Preferences::Values SqliteStorage::OpenAndRead() {
     throw Damaged(check.Text(0));
   Run(database, "PRAGMA journal_mode = WAL");
   Run(database, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-  Preferences::Values values;
-  for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();)
-    values[rows.Text(0)] = rows.Value(1);
-  return values;
+  return ReadAll(database);
+}
+
+Preferences::Values SqliteStorage::LoadCopy() {
+  const std::string copy = file_ + kCopySuffix;
+  if (!fs::exists(copy)) return {};
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, &sqlite3_close);
+  try {
+    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(opened));
+    if (Statement check(opened, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok")
+      throw Damaged(check.Text(0));
+    return ReadAll(opened);
+  } catch (const std::exception& error) {
+    Log::Warning("Cannot read the last good copy of the save: {}", error.what());
+    return {};
+  }
+}
+
+void SqliteStorage::KeepAside() {
+  try {
+    Statement(database_.get(), "VACUUM INTO ?").Bind(FreeAsideName()).Step();
+  } catch (const std::exception& error) {
+    Log::Warning("Cannot keep the damaged save aside: {}", error.what());
+  }
+}
+
+std::string SqliteStorage::FreeAsideName() const {
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", file_, number);
+  return aside;
 }
 
 void SqliteStorage::MoveAside() {
   if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   database_.reset();
-  std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-    aside = fmt::format("{}.damaged-{}", file_, number);
+  const std::string aside = FreeAsideName();
   for (const char* part : {"", "-wal", "-shm"}) {
     if (fs::exists(file_ + part)) fs::rename(file_ + part, aside + part);
   }

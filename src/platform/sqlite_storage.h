@@ -10,7 +10,7 @@ struct sqlite3;
 namespace platform {
 
 /// The preferences in "prefs.db". Each good start leaves a copy; a damaged file is moved aside, never
-/// deleted, and that copy takes its place.
+/// deleted, and that copy takes its place. A file that holds a damaged value is kept aside as it is.
 class SqliteStorage : public engine::Preferences::Storage {
  public:
   /// Without `reach_disk`, commits survive the death of the process but not that of the machine.
@@ -18,11 +18,14 @@ class SqliteStorage : public engine::Preferences::Storage {
 
   engine::Preferences::Values Load() override;
   void Commit(const engine::Preferences::Changes& changes, bool sync) override;
+  engine::Preferences::Values LoadCopy() override;
+  void KeepCopy() override;
+  void KeepAside() override;
 
  private:
   engine::Preferences::Values OpenAndRead();
   void MoveAside();
-  void KeepCopy();
+  std::string FreeAsideName() const;
 
   std::string file_;
   bool reach_disk_;

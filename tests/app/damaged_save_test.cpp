@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "foundation/storage/player_prefs.h"
+#include "platform/sqlite_storage.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -91,6 +92,80 @@ TEST_P(DamagedSave, GivesOneLineNamingThePlaceAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Values, DamagedSave, testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// What a start finds of the player's progress.
+constexpr char kProgress[] =
+    "home\nexpect level 2\nexpect coins 414\nexpect lives 5\nexpect dolls 2\nexpect items 3\n";
+
+struct Spoilt {
+  const char* name;
+  const char* field;  ///< what `damage-save` damages
+  size_t errors;      ///< one for each stored field
+};
+
+class DamagedValues : public testing::TestWithParam<Spoilt> {
+ protected:
+  /// A level won and a box bought, then a start that leaves the copy of the last good one.
+  DamagedValues() {
+    options_.data_folder = folder_.Path();
+    EXPECT_EQ(drive::RunInNewProcess("home\nwin\nhome\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n"
+                                     "tap Collect\nwait 1\nrestart\nhome\n",
+                                     options_),
+              0);
+  }
+
+  void Damage(const std::string& field) {
+    drive::Options no_game = options_;
+    no_game.load_first_scene = false;
+    drive::Driver(no_game).Run("damage-save " + field);
+  }
+
+  /// What the store file `name` holds.
+  engine::Preferences::Values Read(const std::string& name) {
+    const platform::TemporaryFolder scratch;
+    std::filesystem::copy_file(folder_.Path() + "/" + name, scratch.Path() + "/prefs.db");
+    return platform::SqliteStorage(scratch.Path()).Load();
+  }
+
+  const platform::TemporaryFolder folder_;
+  drive::Options options_;
+};
+
+TEST_P(DamagedValues, AreTakenFromTheLastGoodCopyAndTheStartAfterStillHasThem) {
+  const auto good_copy = Read("prefs.db.last-good");
+  Damage(GetParam().field);
+  const auto damaged = Read("prefs.db");
+
+  const std::vector<std::string> errors =
+      ErrorsOfAGame(std::string("allow-error and is taken from the last good copy\n") + kProgress, options_);
+  EXPECT_EQ(errors.size(), GetParam().errors) << testing::PrintToString(errors);
+  EXPECT_THAT(errors, testing::Each(testing::HasSubstr("and is taken from the last good copy")));
+  EXPECT_TRUE(Read("prefs.db.last-good") == good_copy) << "the damaged start replaced the last good copy";
+  EXPECT_TRUE(Read("prefs.db.damaged-1") == damaged) << "the damaged values were not kept aside";
+
+  EXPECT_THAT(ErrorsOfAGame(kProgress, options_), testing::IsEmpty());
+  EXPECT_FALSE(Read("prefs.db.last-good") == good_copy) << "a good start leaves a copy again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, DamagedValues,
+                         testing::Values(Spoilt{"Every", "all", 66},
+                                         Spoilt{"Dolls", "MK_DollsInfo__Dolls", 1},
+                                         Spoilt{"Items", "MK_UserInfo__ItemDataList", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedValues, BadInTheCopyTooReadAsTheirDefault) {
+  Damage("MK_UserInfo__Level");
+  std::filesystem::rename(folder_.Path() + "/prefs.db", folder_.Path() + "/good.db");
+  std::filesystem::rename(folder_.Path() + "/prefs.db.last-good", folder_.Path() + "/prefs.db");
+  Damage("MK_UserInfo__Level");
+  std::filesystem::rename(folder_.Path() + "/prefs.db", folder_.Path() + "/prefs.db.last-good");
+  std::filesystem::rename(folder_.Path() + "/good.db", folder_.Path() + "/prefs.db");
+
+  const std::vector<std::string> errors = ErrorsOfAGame(
+      "allow-error MK_UserInfo__Level is damaged\nhome\nexpect level 1\nexpect coins 414\n", options_);
+  ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+  EXPECT_THAT(errors[0], testing::HasSubstr("_TYPE_INT__MK_UserInfo__Level is damaged: "));
+}
 
 TEST(TruncatedSave, IsMovedAsideForTheCopyOfTheLastGoodStart) {
   const platform::TemporaryFolder folder;

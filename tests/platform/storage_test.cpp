@@ -58,6 +58,8 @@ TEST(Storage, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
     for (const int coins : {10, 20}) {
       Save save(folder);
       save.values.SetInt("coins", coins);
+      // Only the first start goes well.
+      if (coins == 10) save.values.KeepCopy();
       save.values.Commit();
     }
     const std::string file = folder.Path() + "/prefs.db";

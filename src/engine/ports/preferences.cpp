@@ -43,14 +43,31 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Commit() {
-  if (pending_.values.empty() && !pending_.erase_all_first && !sync_wanted_) return;
+  if (pending_.values.empty() && !pending_.erase_all_first && !sync_wanted_ && !copy_wanted_) return;
   try {
     if (storage_) storage_->Commit(pending_, sync_wanted_);
     pending_ = {};
     sync_wanted_ = failing_ = false;
   } catch (const std::exception& error) {
     if (!std::exchange(failing_, true)) Log::Error("Cannot save, and will try again: {}", error.what());
+    return;
   }
+  if (!std::exchange(copy_wanted_, false)) return;
+  copy_kept_ = true;
+  if (!damage_met_ && storage_) storage_->KeepCopy();
+}
+
+std::optional<Preferences::Value> Preferences::LastGood(std::string_view key) {
+  if (!copy_) copy_ = storage_ ? storage_->LoadCopy() : Values();
+  const auto found = copy_->find(key);
+  if (found == copy_->end()) return std::nullopt;
+  return found->second;
+}
+
+void Preferences::MetDamage() {
+  if (std::exchange(damage_met_, true) || !storage_) return;
+  // What this frame changed is not part of what was found.
+  storage_->KeepAside();
 }
 
 }  // namespace engine

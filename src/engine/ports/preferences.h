@@ -29,6 +29,12 @@ class Preferences {
     virtual Values Load() = 0;
     /// One transaction. Throws when it cannot be written.
     virtual void Commit(const Changes& changes, bool sync) = 0;
+    /// What the copy from the last good start holds; nothing when there is none.
+    virtual Values LoadCopy() { return {}; }
+    /// Makes the values as committed the last good copy.
+    virtual void KeepCopy() {}
+    /// Keeps the values as committed aside, damage and all, where the game will not read them.
+    virtual void KeepAside() {}
   };
 
   /// Without storage the values last as long as the process.
@@ -51,6 +57,14 @@ class Preferences {
   /// The engine calls it between frames. A failed write is logged, kept and tried again.
   void Commit();
 
+  /// What the copy from the last good start holds under `key`.
+  std::optional<Value> LastGood(std::string_view key);
+  /// This start went well: once this frame is committed, what is stored becomes the last good copy, unless a
+  /// damaged value was met. Once a start.
+  void KeepCopy() { copy_wanted_ = !copy_kept_; }
+  /// A value did not read: the values as they came are kept aside, and the last good copy stays as it is.
+  void MetDamage();
+
  private:
   void Set(std::string_view key, Value value);
 
@@ -59,6 +73,10 @@ class Preferences {
   Changes pending_;
   bool sync_wanted_ = false;
   bool failing_ = false;
+  bool copy_wanted_ = false;
+  bool copy_kept_ = false;
+  bool damage_met_ = false;
+  std::optional<Values> copy_;
 };
 
 }  // namespace engine

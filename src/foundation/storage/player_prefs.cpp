@@ -35,20 +35,61 @@ auto& Cache() {
   return Immortal<std::map<std::string, std::variant<bool, int, int64_t, float, std::string>>>();
 }
 
-/// Runs `access`, and logs it if the entry turns out to be damaged. One bad value must not stop the game.
+std::string LowKey(const std::string& key) { return key + "_lowBits"; }
+std::string HighKey(const std::string& key) { return key + "_highBits"; }
+
+/// Sets an entry as the store holds it, enciphered; no value deletes it.
+void PutStored(const std::string& stored_key, const std::optional<Preferences::Value>& value) {
+  if (!value) return Store().DeleteKey(stored_key);
+  if (const int* number = std::get_if<int>(&*value)) return Store().SetInt(stored_key, *number);
+  if (const float* number = std::get_if<float>(&*value)) return Store().SetFloat(stored_key, *number);
+  Store().SetString(stored_key, std::get<std::string>(*value));
+}
+
+/// Puts in what the last good copy holds for each of `stored`, and gives what they held before; nothing when
+/// the copy lacks one of them.
+std::optional<std::vector<std::optional<Preferences::Value>>> TakeFromCopy(
+    const std::vector<std::string>& stored) {
+  std::vector<Preferences::Value> good;
+  for (const std::string& key : stored) {
+    if (auto value = Store().LastGood(key)) good.push_back(std::move(*value));
+  }
+  if (good.size() < stored.size()) return std::nullopt;
+  std::vector<std::optional<Preferences::Value>> before;
+  for (size_t i = 0; i < stored.size(); ++i) {
+    const auto found = Store().All().find(stored[i]);
+    before.push_back(found == Store().All().end() ? std::nullopt : std::optional(found->second));
+    PutStored(stored[i], good[i]);
+  }
+  return before;
+}
+
+/// Runs `access`, which reads the entry `key`. When the entry turns out to be damaged, the value of the last
+/// good copy takes its place if it reads; one bad in both stays, and reads as the default. One bad value must
+/// not stop the game, nor make it forget what the player had.
 template <class Access>
-void Survive(const std::string& key, Access access) {
+void Survive(const std::string& key, Access access, bool is_long = false) {
   try {
-    access();
+    return access();
   } catch (const StoredArrays::Error& error) {
-    Log::Warning("{}", error.what());
+    return Log::Warning("{}", error.what());
   } catch (const std::runtime_error& error) {
+    Store().MetDamage();
+    std::vector<std::string> stored;
+    for (const std::string& plain : is_long ? std::vector{LowKey(key), HighKey(key)} : std::vector{key})
+      stored.push_back(StoredForm(plain));
+    if (const auto before = TakeFromCopy(stored)) {
+      try {
+        access();
+        return Log::Error("The stored value {} is damaged ({}), and is taken from the last good copy", key,
+                          error.what());
+      } catch (const std::runtime_error&) {
+        for (size_t i = 0; i < stored.size(); ++i) PutStored(stored[i], (*before)[i]);
+      }
+    }
     Log::Error("The stored value {} is damaged: {}", key, error.what());
   }
 }
-
-std::string LowKey(const std::string& key) { return key + "_lowBits"; }
-std::string HighKey(const std::string& key) { return key + "_highBits"; }
 
 void Put(const std::string& key, int value) { Enciphered::SetInt(key, value); }
 void Put(const std::string& key, float value) { Enciphered::SetFloat(key, value); }
@@ -79,7 +120,9 @@ template <class T>
 T GetScalar(const std::string& key, T fallback) {
   const auto [entry, is_new] = Cache().try_emplace(key, fallback);
   T& value = std::get<T>(entry->second);
-  if (is_new) Survive(key, [&] { value = Fetch(key, fallback); });
+  if (is_new)
+    Survive(
+        key, [&] { value = Fetch(key, fallback); }, std::is_same_v<T, int64_t>);
   return value;
 }
 
@@ -174,6 +217,8 @@ std::string DravoPlayerPref::GetFilePath(Name playerID, Name propName) {
 }
 
 void DravoPlayerPref::Flush() { Store().Flush(); }
+
+void DravoPlayerPref::KeepLastGood() { Store().KeepCopy(); }
 
 void DravoPlayerPref::DeleteAll() {
   Store().DeleteAll();

@@ -58,7 +58,8 @@ const std::string& StoredTypeName() {
 }
 
 /// Typed values in the preference store, by player and property. The type is part of the key.
-/// A damaged value is logged, and reads as the default; a missing array is empty.
+/// A damaged value is logged, and taken from the last good copy; one damaged there too reads as the default.
+/// A missing array is empty.
 class DravoPlayerPref {
  public:
   using Name = std::string_view;
@@ -67,6 +68,9 @@ class DravoPlayerPref {
   static std::string GetFilePath(Name playerID, Name propName);
   /// Makes this frame's changes reach the disk before the game goes on.
   static void Flush();
+  /// The game started well: what is stored at the end of this frame is the copy that a damaged value is taken
+  /// from at a later start. Not after a start that met one.
+  static void KeepLastGood();
   /// Erases the whole store, also what did not come through here.
   static void DeleteAll();
   /// The next reads go to the store.
