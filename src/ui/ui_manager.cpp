@@ -65,7 +65,6 @@ UIFormBase* UIManager::LoadUIForm(std::string_view name, UIGroupType group) {
   auto* form = panel->GetComponent<UIFormBase>();
   if (!form) {
     Log::Error("[UIManager] {} do not have class UIFormBase!!", name);
-    engine::Scene::Destroy(panel);
     return nullptr;
   }
   AddToPool(form, group);

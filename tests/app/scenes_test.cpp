@@ -5,6 +5,7 @@
 #include "app/scene_manager.h"
 #include "app/scene_switch_anim.h"
 #include "data/profile/user_info_manager.h"
+#include "engine/input/input.h"
 #include "foundation/events.h"
 #include "puzzle/core/level/level_manager.h"
 #include "support/engine_test.h"
@@ -33,6 +34,25 @@ TEST_F(ScenesTest, TheWheelWrapsAndItsAgeIsStoredBeforeLoadingBegins) {
   Play("tap Continue\nuntil Login");
   EXPECT_EQ(MK_UserInfoManager::Instance()->UserAge(), age);
   EXPECT_EQ(progress, (std::vector{5, 10, 10, 20, 30, 40, 50, 100}));
+}
+
+TEST_F(ScenesTest, AButtonSinksWhilePressedAndComesBackWhenLetGo) {
+  Play("wait 1");
+  SceneObject* button = Scene::Find("Continue");
+  ASSERT_NE(button, nullptr);
+  const float rest = button->LocalScale().x;
+  Input::QueuePress(FlipY(PositionOf(*button)));
+  Wait(0.1f);
+  EXPECT_GT(button->LocalScale().x, 0.86f * rest);
+  Wait(0.1f);
+  EXPECT_FLOAT_EQ(button->LocalScale().x, 0.85f * rest);
+  Input::QueueMove(FlipY(PositionOf(*button) + Vec2(0, 400)));
+  Input::QueueRelease(FlipY(PositionOf(*button) + Vec2(0, 400)));
+  Wait(0.2f);
+  EXPECT_NE(button->LocalScale().x, rest);
+  Wait(0.1f);
+  EXPECT_FLOAT_EQ(button->LocalScale().x, rest);
+  EXPECT_TRUE(Scene::Find("UIAgeLimitedForm"));
 }
 
 TEST_F(ScenesTest, ARefusedSwitchLeavesInputFree) {

@@ -1,6 +1,7 @@
 #include "services/ads/consent.h"
 #include "services/ads/monetization.h"
 #include "services/services_fixture.h"
+#include "ui/ui_events.h"
 
 namespace {
 
@@ -111,6 +112,17 @@ TEST_F(AdvertisementsTest, AMembersDailyBonusDoublesWithoutAVideo) {
   Profile().PurchaseSeniorMember();
   Play("form UIDailyBonusForm\ntap UIDailyBonusForm/Continue\nwait 3\nexpect coins 700");
   EXPECT_EQ(Gateway::GetADCount(DailyBonus), 0);
+}
+
+// A member's button offers the members' own video. Asking whether the everyday one is ready would
+// answer a member who watched all of those today, before joining, that there is no connection.
+TEST_F(AdvertisementsTest, AMembersFreeCoinsButtonOpensOnTheMembersVideo) {
+  for (int show = 0; show < 5; ++show) Gateway::RecordForPlacement(FreeCoins);
+  Profile().PurchaseSeniorMember();
+  ASSERT_FALSE(Gateway::IsReadyForPlacement(FreeCoins));
+  Raise(Quillo::UI::CheckVideoButtonEvent());
+  Play("tap BottomRight/FreeCoins\nuntil UIWatchADForm\nwait 1");
+  EXPECT_FALSE(Scene::Find("UIWarningForm"));
 }
 
 TEST_F(AdvertisementsTest, EuropeIsTheUnionsCountriesOrItsCurrency) {

@@ -99,6 +99,22 @@ TEST_F(FormsTest, TheCacheKeepsOneClosedInstanceForAWhile) {
   EXPECT_FALSE(first);
 }
 
+TEST_F(FormsTest, ATemplateWithoutAFormIsLeftInItsGroupUncached) {
+  Assets::MountText("ResourcePack/Prefab/UI/Plain", R"({"Image": {}})");
+  const auto plain_ones = [this] {
+    return std::ranges::count(manager->GetUIGroup(UIGroupType::Top)->Object()->Children(), "Plain",
+                              &SceneObject::Name);
+  };
+  for (const int loads : {1, 2}) {
+    EXPECT_EQ(manager->LoadUIForm("Plain", UIGroupType::Top), nullptr);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Plain do not have class UIFormBase!!")));
+    Settle();
+    EXPECT_EQ(plain_ones(), loads);
+  }
+  EXPECT_FALSE(manager->GetGroupForms(UIGroupType::Top).contains("Plain"));
+}
+
 TEST_F(FormsTest, APurgeSparesThePendingForm) {
   const auto b = ShowSettled("B");
   b->Close();
