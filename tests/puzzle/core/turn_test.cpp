@@ -45,6 +45,17 @@ TEST_F(Turn, ADragOrTwoTapsSwapAndOnlyTheFirstMoveCostsALife) {
   EXPECT_EQ(MK_UserInfoManager::Instance()->GetLifeCount(), lives - 1);
 }
 
+// A pop locks what it takes; a node that dies while so locked must still go, or no turn would end again.
+TEST_F(Turn, ANodeThatDiesWhileLockedLeavesTheBoard) {
+  PlayStill(TwoMoves("targets Red 9"));
+  MK_PuzzleNodeInstance* const node = NodeAt({1, 1});
+  node->Lock();
+  node->Die();
+  Settle();
+  EXPECT_TRUE(node->IsInState(NodeStateId::Dead));
+  EXPECT_EQ(Rows(), "_rb/ybr/byg/ggy");
+}
+
 TEST_F(Turn, ASelectionExpires) {
   PlayStill(TwoMoves("targets Red 9"));
   player_.Tap(Cell({3, 2}));
