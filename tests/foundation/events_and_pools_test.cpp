@@ -1,3 +1,4 @@
+#include "engine/scene/registry.h"
 #include "foundation/events.h"
 #include "foundation/pools/pools.h"
 #include "foundation/storage/game_assets.h"
@@ -44,6 +45,34 @@ TEST(EventBus, ARaiseKeepsItsChainButSkipsTheDead) {
 }
 
 using FoundationTest = EngineTest;
+
+/// Notes where its object stands when it wakes and when it hears that it was spawned.
+class Witness : public Component {
+ public:
+  void OnEnable() override { woke = {Object()->Parent(), Object()->Position()}; }
+  void OnSpawned() override { spawned = {Object()->Parent(), Object()->Position()}; }
+
+  std::pair<SceneObject*, Vec3> woke, spawned;
+
+  REFLECT(Witness, ())
+};
+REGISTER_COMPONENT(Witness);
+
+TEST_F(FoundationTest, ASpawnWakesTheCloneInPlaceAndThenHandsItToItsUser) {
+  ClonePool::Instance()->autoAddMissingPoolItems = true;
+  ClonePool::Instance()->InitOnAwake();
+  Assets::MountText("test/Witness", R"({"Witness": {}})");
+  SceneObject* const user = Build(R"({"position": [40, 30]})");
+  const Vec3 place(7, 8, 0);
+
+  SceneObject* const source = Assets::LoadTemplate("test/Witness");
+  SceneObject* const clone = ClonePool::Spawn(source, place, Vec3(0), user);
+  ASSERT_NE(clone, nullptr);
+  const Witness& witness = *clone->GetComponent<Witness>();
+  EXPECT_EQ(witness.woke, std::pair(ClonePool::Instance()->Object(), place));
+  EXPECT_EQ(witness.spawned, std::pair(user, place));
+  EXPECT_EQ(ClonePool::PoolItemInfoByName(source->Name())->SpawnedClones.size(), 1u);
+}
 
 TEST_F(FoundationTest, ASecondSingletonDestroysItself) {
   ClonePool* first = ClonePool::Instance();

@@ -121,15 +121,20 @@ SceneObject* ClonePoolWorker::Spawn(const std::string& what, Vec3 position, Vec3
   if (idle.empty() && !Grow(*item, what)) return nullptr;
 
   const auto picked = idle.begin() + Random::Shared().Range(0, static_cast<int>(idle.size()));
-  SceneObject* clone = item->SpawnedClones.emplace_back(*picked);
-  idle.erase(picked);
-  if (settings_.logMessages || item->LogMessages)
-    Log::Info("Clone Pool spawned '{}' at {}", clone->Name(), Time::Now());
-  clone->SetParent(parent, false);
+  SceneObject* clone = *picked;
   clone->SetPosition(position);
   clone->SetRotation(rotation);
   clone->SetActive(true);
+  if (settings_.logMessages || item->LogMessages)
+    Log::Info("Clone Pool spawned '{}' at {}", clone->Name(), Time::Now());
+  clone->SetParent(parent);
   clone->BroadcastSpawned();
+  // The clone's components may have emptied the pool.
+  item = PoolItemInfoByName(what);
+  if (item && Holds(item->DespawnedClones, clone)) {
+    Drop(item->DespawnedClones, clone);
+    item->SpawnedClones.emplace_back(clone);
+  }
   return clone;
 }
 

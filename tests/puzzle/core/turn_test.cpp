@@ -45,6 +45,38 @@ TEST_F(Turn, ADragOrTwoTapsSwapAndOnlyTheFirstMoveCostsALife) {
   EXPECT_EQ(MK_UserInfoManager::Instance()->GetLifeCount(), lives - 1);
 }
 
+// A pop locks what it takes; a node that dies while so locked must still go, or no turn would end again.
+TEST_F(Turn, ANodeThatDiesWhileLockedLeavesTheBoard) {
+  PlayStill(TwoMoves("targets Red 9"));
+  MK_PuzzleNodeInstance* const node = NodeAt({1, 1});
+  node->Lock();
+  node->Die();
+  Settle();
+  EXPECT_TRUE(node->IsInState(NodeStateId::Dead));
+  EXPECT_EQ(Rows(), "_rb/ybr/byg/ggy");
+}
+
+TEST_F(Turn, SwapsReuseTheirSixPairsAndTakeMoreOnlyWhenAllAreAtWork) {
+  PlayStill("targets Red 9\n r g r g\n g r g r\n r g r g\n g r g r\n");
+  std::vector<std::string> growth;
+  const int hook = Log::AddHook([&](LogLevel, std::string_view line) {
+    if (line.find("SimplePool") != line.npos) growth.emplace_back(line);
+  });
+  for (int miss = 0; miss < 8; ++miss) Swap({1, 1}, {2, 1});
+  EXPECT_THAT(growth, testing::IsEmpty());
+
+  // Slow enough that all seven are under way at once.
+  MK_SwitchConfiguration::Instance()->SwitchGoAniDuration = 5;
+  for (int y = 1; y <= 4; ++y) {
+    for (int x = 1; x <= 3; x += 2) {
+      if (x + y < 8) player_.Make({Cell({x, y}), Cell({x + 1, y})});
+    }
+  }
+  Settle();
+  Log::RemoveHook(hook);
+  EXPECT_THAT(growth, testing::ElementsAre(testing::HasSubstr("SimplePool extend capacity to 12")));
+}
+
 TEST_F(Turn, ASelectionExpires) {
   PlayStill(TwoMoves("targets Red 9"));
   player_.Tap(Cell({3, 2}));

@@ -1,3 +1,5 @@
+#include "foundation/pools/pools.h"
+#include "puzzle/core/nodes/node_factory.h"
 #include "puzzle/match/groups/power_groups.h"
 #include "puzzle/view/nodes/node_view.h"
 #include "support/sketch_test.h"
@@ -143,6 +145,19 @@ TEST_F(SpecialNodesTest, APopcornBoxBecomesTwoBarsAndEachBarThreePieces) {
   SceneModel()->OnEndTurn();
   Smash(CellsWith(NodeType::PCornPiece).front());
   EXPECT_EQ(Left(Target::PopCorn), 19);
+}
+
+// A pool that handed out nothing for a destroyed clone would leave the box's thrower with no bar to throw.
+TEST_F(SpecialNodesTest, APopcornBoxThrowsItsBarsEvenAfterThePooledBarsWereDestroyed) {
+  PlayStill("targets PopCorn 20\nkey a: SubPCornBox\n a1 a1 r g b y\n a1 a1 b y r g\n H  -  r g b y\n");
+  const std::string bar = MK_NodeFactory::LoadNode({NodeType::PCornBar, NodeValue::None});
+  PoolManager& pools = *PoolManager::Instance();
+  SceneObject* const spare = pools.Spawn(bar, Vec3(0));
+  ASSERT_TRUE(pools.Despawn(spare));
+  Scene::DestroyNow(spare);
+
+  for (int hit = 0; hit < 4; ++hit) Do(kCorner);
+  EXPECT_EQ(CellsWith(NodeType::SubPCornBar).size(), 4u);
 }
 
 TEST_F(SpecialNodesTest, AWaitingLauncherThrowsAsSoonAsThereAreEnoughButtons) {

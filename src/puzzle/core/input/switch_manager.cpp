@@ -228,9 +228,10 @@ void MK_PuzzleSwitchNodeManager::StartSwitch(MK_PuzzleBlockInstance* dstBlock, b
   constexpr float kGloveShownFor = 1;
   constexpr float kGloveGrabsAt = 0.5f;
   MK_GamePuzzleEffect::PlaySwapEffect(_srcBlock->SceneBlock, dstBlock->SceneBlock);
+  MK_GameSwitchPairNodes* const pair = _gameSwitchPairNodes.Get();
   LockBlock(_srcBlock);
   LockBlock(dstBlock);
-  auto* pair = LevelArena::New<MK_GameSwitchPairNodes>(_srcBlock, dstBlock, withGlove);
+  pair->InitPairNodes(_srcBlock, dstBlock, withGlove);
   if (!withGlove) return pair->DoSwitch();
 
   MK_AudioManager::PostEvent(FWEvent::ExchangeHand_Play);

@@ -2,6 +2,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/ui/image.h"
+#include "puzzle/core/input/switch_pair.h"
 #include "puzzle/core/types.h"
 #include "puzzle/extras/power_type.h"
 
@@ -60,4 +61,6 @@ class MK_PuzzleSwitchNodeManager final : public Component, public PointerHandler
   bool _isSelectBoxOutOfSreen = true;
   /// When the selection expires, on the frame clock.
   float _selectBoxTime = 0;
+  /// It grows when every pair is at work, so that no swap waits for one.
+  MK_SimplePool<MK_GameSwitchPairNodes> _gameSwitchPairNodes{6};
 };

@@ -87,6 +87,19 @@ bool MK_GameSwitchPairNodes::IsFreeSwitchOn() {
   return MK_SwitchConfiguration::Instance()->FreeSwitch || MK_UserSetting::FreeSwitch;
 }
 
+void MK_GameSwitchPairNodes::InitPairNodes(MK_PuzzleBlockInstance* src, MK_PuzzleBlockInstance* dst,
+                                           bool isUsingGlove) {
+  _srcBlock = src;
+  _dstBlock = dst;
+  _isUsingGlove = isUsingGlove;
+  _switchAniCount = 0;
+}
+
+void MK_GameSwitchPairNodes::ResetState() {
+  if (_switchAniCount != 0) return;
+  isUsed = false;
+}
+
 void MK_GameSwitchPairNodes::DoSwitch() {
   const NodeType src = TypeOn(_srcBlock);
   const NodeType dst = TypeOn(_dstBlock);
@@ -166,6 +179,8 @@ void MK_GameSwitchPairNodes::CheckPop() {
   for (MK_PuzzleBlockInstance* block : Cells()) {
     if (block->StayingNode) block->StayingNode->CheckDropOutFromSubLevel(block);
   }
+  // Last, so that nothing this swap set off can take the pair while it is still at work.
+  ResetState();
 }
 
 bool MK_GameSwitchPairNodes::TryPop(bool exchanged) {
@@ -202,5 +217,6 @@ void MK_GameSwitchPairNodes::DoAfterSwitchFail() {
     Unlock(block);
     Settle(block);
   }
+  ResetState();
   Raise(GameSwitchFailEvent());
 }

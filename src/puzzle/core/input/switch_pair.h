@@ -2,14 +2,15 @@
 
 #include <array>
 
+#include "foundation/pools/object_pools.h"
 #include "puzzle/core/types.h"
 
 /// One swap, from the moment both cells are locked. It moves the two nodes, and then either pops what they
-/// set off and spends the move, or sends them back. It lives in the `LevelArena`.
-class MK_GameSwitchPairNodes {
+/// set off and spends the move, or sends them back. The input manager keeps a pool of them: a pair is used
+/// from `InitPairNodes` until its last animation has called back.
+class MK_GameSwitchPairNodes : public ISimplePoolItem {
  public:
-  MK_GameSwitchPairNodes(MK_PuzzleBlockInstance* src, MK_PuzzleBlockInstance* dst, bool isUsingGlove)
-      : _srcBlock(src), _dstBlock(dst), _isUsingGlove(isUsingGlove) {}
+  void InitPairNodes(MK_PuzzleBlockInstance* src, MK_PuzzleBlockInstance* dst, bool isUsingGlove);
 
   /// Whether swaps need neither be between neighbours nor make a match.
   static bool IsFreeSwitchOn();
@@ -32,11 +33,13 @@ class MK_GameSwitchPairNodes {
   bool TryPop(bool exchanged);
   void DoSwitchNodesFail();
   void DoAfterSwitchFail();
+  /// Back to the pool, once no animation is pending. It keeps its cells until it is taken again.
+  void ResetState();
 
-  MK_PuzzleBlockInstance* const _srcBlock;
+  MK_PuzzleBlockInstance* _srcBlock = nullptr;
   /// It may be empty.
-  MK_PuzzleBlockInstance* const _dstBlock;
-  const bool _isUsingGlove;
+  MK_PuzzleBlockInstance* _dstBlock = nullptr;
   /// The animations that have not called back yet.
   int _switchAniCount = 0;
+  bool _isUsingGlove = false;
 };

@@ -88,6 +88,7 @@ void MK_PuzzleNodeInstance::Die() {
   if (!std::exchange(died_, true)) ParentBoard->RemoveCurrentNodeType(Type);
   KillNodeStatus(true);
   if (FSM) {
+    // Locked leads only to Unlocked: a node kept locked would hold every later turn open.
     FSM->DoUnLock();
     FSM->DoDie();
   }
