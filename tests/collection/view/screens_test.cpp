@@ -1,7 +1,10 @@
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 
 #include "collection/model/doll_date_manager.h"
+#include "collection/view/bag/decorate_home_form.h"
+#include "collection/view/bag/decorate_scroll.h"
 #include "collection/view/box/open_box_view.h"
 #include "collection/view/box/open_box_widgets.h"
 #include "collection/view/collection_assets.h"
@@ -111,6 +114,23 @@ TEST_F(CollectionScreens, ADressingWithoutSkipOffersItsPiecesToTheFinger) {
   }
   EXPECT_GT(worn, 0);
   Play("until UICompleteDollForm 2");
+}
+
+// A step of one share of the overhang per cell would be less than half a cell here, and snap back.
+TEST_F(CollectionScreens, TheBagsArrowMovesItOneCell) {
+  for (const DollInfo* doll : collection_.GetAllHumanDollInfoList() | std::views::take(9)) {
+    collection_.AddDoll(doll->ID);
+  }
+  Play("tap Decorate\nwait 1");
+  const auto& form = *Scene::FindComponent<UIDecorateHomeForm>();
+  const UIDecorateScroll& strip = *form.Scroll;
+  const float cell = strip.layout->CellSize.x + strip.layout->Spacing.x;
+  ASSERT_EQ(form.CellCount, 9);
+  ASSERT_LT((form.Content->Size().x - strip.ViewportSize.x) / form.CellCount, cell / 2);
+  Play("tap Right\nwait 1");
+  EXPECT_NEAR(form.Content->AnchoredPosition().x, -cell, 1);
+  Play("tap Left\nwait 1");
+  EXPECT_NEAR(form.Content->AnchoredPosition().x, 0, 1);
 }
 
 TEST_F(CollectionScreens, ADuplicateIsPaidOnTheSecondPressOnly) {

@@ -38,9 +38,10 @@ TEST_F(LevelScreensTest, AfterTheLastLevelEveryPlayButtonSaysSo) {
   Profile()->AddLife(Profile()->GetMaxLifeCount());
   // With empty pockets the boxes and the houses, too, suggest a level.
   Profile()->SetCoin(0);
-  for (const char* route : {"tap BottomRight/Play", "tap Heart\ntap UILifeForm/Play",
-                            "tap Boxes\ntap Buy\ntap UIPlayTipsForm/Play",
-                            "tap Houses\ntap Next\nwait 1\ntap Buy\ntap UIPlayTipsForm/Play"}) {
+  for (const char* route :
+       {"tap BottomRight/Play", "tap Heart\ntap UILifeForm/Play",
+        "tap Boxes\ntap Buy\ntap UIPlayTipsForm/Play",
+        "tap Houses\nwait 1\ndrag 900 300 500 300\nwait 1\ntap Buy\ntap UIPlayTipsForm/Play"}) {
     SCOPED_TRACE(route);
     Play(route);
     Play("tap UICompleteAllLevelForm/OK\nwait 1");

@@ -108,11 +108,12 @@ void UIDecorateHomeForm::HideTap() {
 }
 
 void UIDecorateHomeForm::OnValueChange() {
-  const float margin = Scroll->layout->CellSize.x + Scroll->layout->Spacing.x;
+  const float x = Content->AnchoredPosition().x;
+  const float near = Scroll->layout->CellSize.x + Scroll->layout->Spacing.x;
   for (int index = 0; index < CellCount; ++index) {
     UIDecorateCell& cell = *DerocateCells[index];
-    const float x = Content->AnchoredPosition().x + margin * (static_cast<float>(index) + 0.5f);
-    x >= -margin&& x <= Scroll->ViewportSize.x + margin ? cell.Show() : cell.Hide();
+    const float at = cell.Object()->AnchoredPosition().x;
+    at >= -x - near&& at <= Scroll->ViewportSize.x - x + near ? cell.Show() : cell.Hide();
   }
 }
 
@@ -196,10 +197,10 @@ void UIDecorateHomeForm::RefreshCells(const DollList& dolls, const ItemList& ite
 
 void UIDecorateHomeForm::FitStrip() {
   Scroll->Init();
-  const float overhang = Content->Size().x - Scroll->ViewportSize.x;
-  // A step of less than a cell would be undone by the snapping.
+  // A share of the overhang per cell is less than half a cell whenever fewer than twice a page of
+  // cells are in the bag, and the snapping to the nearest page would then undo every step.
   ScrollCellWidth = Scroll->layout->CellSize.x + Scroll->layout->Spacing.x;
-  const bool scrolls = overhang > 0;
+  const bool scrolls = Content->Size().x >= Scroll->ViewportSize.x;
   Scroll->scrollRect->SetEnabled(scrolls);
   LeftBtn->SetActive(scrolls);
   RightBtn->SetActive(scrolls);

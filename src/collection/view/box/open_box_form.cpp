@@ -35,7 +35,9 @@ void UIOpenBoxForm::Show() {
 void UIOpenBoxForm::Close() {
   if (std::exchange(is_leaving_, true)) return;
   UIFormBase::Close();
-  RefreshTip(0);
+  if (!isShowTip) return;
+  TipsAnim->SetBool("IsGoToIn", false);
+  TipsAnim->Play("out");
 }
 
 void UIOpenBoxForm::PostOutAnim() {
@@ -205,13 +207,14 @@ void UIOpenBoxForm::RefreshBoxView(const Choice& choice) {
 void UIOpenBoxForm::RefreshTip(int count) {
   constexpr float kSwapTextAt = 0.5f;
   tip_change_.Kill();
-  TipsAnim->SetBool("IsGoToIn", count > 0);
-  if (!TipsAnim->IsIn("hidden")) TipsAnim->Play("out");
-  if (count <= 0) return;
+  isShowTip = count > 0;
+  TipsAnim->SetBool("IsGoToIn", isShowTip);
+  TipsAnim->Play("out");
+  if (!isShowTip) return;
   const std::string tip = MK_TranslateManager::SetParam(
       MK_TranslateManager::Instance()->Translate("OPEN_BOX_GACHA_TIPS"), "COUNT", std::to_string(count));
-  tip_change_ =
-      Tweens::Delay(this, TipsAnim->IsIn("hidden") ? 0 : kSwapTextAt, [this, tip] { TipsText->Value = tip; });
+  // The tip goes out with the old words and comes back in with the new.
+  tip_change_ = Tweens::Delay(this, kSwapTextAt, [this, tip] { TipsText->Value = tip; });
 }
 
 void UIOpenBoxForm::SetBoxChooseDropdownOptions() {

@@ -109,6 +109,8 @@ class UIOpenBoxForm : public UIFormBase {
   std::optional<Choice> shown_;
   bool isShowStartLevel = false;
   bool is_leaving_ = false;
+  /// The guarantee tip is in, or on its way in.
+  bool isShowTip = true;
   Tween tip_change_;
 };
 

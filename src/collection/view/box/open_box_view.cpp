@@ -111,7 +111,10 @@ void OpenBoxView::ShowBox(BoxType type, int id) {
     HideCurBox();
     CurBoxType = type;
     CurBoxId = id;
-    CurBox = LoadBox(type, id);
+    // A series without its sheet row leaves the last box current, and hidden.
+    BoxBase* box = LoadBox(type, id);
+    if (!box) return;
+    CurBox = box;
   }
   ShowCurBox();
 }

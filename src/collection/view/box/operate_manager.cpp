@@ -38,19 +38,14 @@ REGISTER_COMPONENT(OperateManager);
 
 void OperateStepBase::Init(int stepId, const std::string& stepParam) {
   Type = static_cast<OperateStepType>(stepId);
+  if (!IsValid()) Log::Error("OperateStepType illegal! {0}", stepId);
   if (Type == FreeMultiTap)
     std::from_chars(stepParam.data(), stepParam.data() + stepParam.size(), MultiTapCount);
   if (Type == SpecificDirectionSwipe) SwipeDirection = ParseDirection<Box::SwipeDirection>(stepParam);
   if (Type == DoubleFingerMove) PinchDirection = ParseDirection<Box::PinchDirection>(stepParam);
-  if (!IsValid()) Log::Error("OperateStepType illegal! {0}", stepId);
 }
 
-bool OperateStepBase::IsValid() const {
-  if (Type == FreeMultiTap) return MultiTapCount > 0;
-  if (Type == SpecificDirectionSwipe) return SwipeDirection != Box::SwipeDirection::None;
-  if (Type == DoubleFingerMove) return PinchDirection != Box::PinchDirection::None;
-  return Type >= FreeSingleTap && Type <= DoubleFingerMove;
-}
+bool OperateStepBase::IsValid() const { return Type >= FreeSingleTap && Type <= DoubleFingerMove; }
 
 bool OperateStepBase::TriggerSwipe(Box::SwipeDirection direction) const {
   return Type == FreeSwipe || (Type == SpecificDirectionSwipe && direction == SwipeDirection);
@@ -70,7 +65,8 @@ void OperateManager::StartOperate(BoxType boxType, int CurBoxId, BoxBase* curBox
                                   std::function<void()> finishCallBack) {
   CurBox = curBox;
   FinishCallBack = std::move(finishCallBack);
-  ClearSteps();
+  IsInAnim = false;
+  // A series that has gone from the sheets has no steps to take: the box opens at once.
   const auto start = [this](const auto* series) {
     series ? InitOperate(series->Config->Steps, series->Config->StepsParam) : FinishOperate();
   };
@@ -80,9 +76,11 @@ void OperateManager::StartOperate(BoxType boxType, int CurBoxId, BoxBase* curBox
 }
 
 void OperateManager::FinishOperate() {
+  isFinish = true;
   LockOperate(false);
   if (BoxBase* box = std::exchange(CurBox, nullptr)) box->FinishOpneBox();
   ClearSteps();
+  // Once only: a skip pressed after the last step would otherwise show the results a second time.
   if (const auto callback = std::exchange(FinishCallBack, nullptr)) callback();
 }
 
@@ -115,16 +113,20 @@ void OperateManager::HandlePinch(PinchDirection direction) {
 void OperateManager::OnSwipe(SwipeHeading heading) { HandleSwipe(Fold(heading)); }
 
 void OperateManager::OnPinch(float delta) {
-  if (delta != 0) HandlePinch(delta > 0 ? PinchDirection::Enlarge : PinchDirection::Shrink);
+  HandlePinch(delta > 0   ? PinchDirection::Enlarge
+              : delta < 0 ? PinchDirection::Shrink
+                          : PinchDirection::None);
 }
 
 void OperateManager::InitOperate(const std::vector<int>& stepId, const std::vector<std::string>& stepParam) {
+  isFinish = false;
   if (stepId.size() == stepParam.size()) {
     for (int i = 0; i < std::ssize(stepId); ++i) AddStep(i + 1, stepId[i], stepParam[i]);
   } else {
     Log::Error("{0} Step ID and Param length not equal! {1} : {2}", "[OperateManager]", stepId.size(),
                stepParam.size());
   }
+  if (OperateSteps.empty()) return FinishOperate();
   CurStepIndex = 1;
   RefreshStep();
 }
@@ -135,12 +137,14 @@ const OperateStepBase* OperateManager::CurStep() const {
 }
 
 void OperateManager::RefreshStep() {
-  IsInAnim = false;
+  if (isFinish) return;
   HideAllGesturesRecognizer();
   const OperateStepBase* step = CurStep();
+  // Without a box no step could play, so nothing would ever end the opening.
   if (!step || !CurBox) return FinishOperate();
-  if (!step->IsValid()) return NextStep();
   UnLockOperate(false);
+  // Nothing is armed for a step of no known kind: the opening waits there for the skip.
+  if (!step->IsValid()) return Log::Error("OperateStepType illegal! {0}", static_cast<int>(step->Type));
   Arm(*step);
   CurBox->ShowHint(CurStepIndex);
 }
@@ -151,7 +155,8 @@ void OperateManager::Arm(const OperateStepBase& step) {
   if (step.Type == FreeSwipe || step.Type == SpecificDirectionSwipe) armed = all.Swipe;
   if (step.Type == FreeLongPress || step.Type == ModelLongPress) armed = all.LongPress;
   if (step.Type == DoubleFingerMove) armed = all.Pinch;
-  all.Tap->RequiredTaps = step.Type == FreeMultiTap ? step.MultiTapCount : 1;
+  // A count that did not parse asks for a single tap.
+  all.Tap->RequiredTaps = step.Type == FreeMultiTap ? std::max(1, step.MultiTapCount) : 1;
   armed->MessageTarget = step.Type == ModelSingleTap || step.Type == ModelLongPress ? nullptr : all.Object();
   armed->Object()->SetActive(true);
 }
@@ -163,6 +168,7 @@ void OperateManager::NextStep() {
   CurBox->PlayBoxStepAnim(CurStepIndex, [this] {
     ++CurStepIndex;
     RefreshStep();
+    IsInAnim = false;
   });
 }
 

@@ -44,7 +44,7 @@ REFLECT_ENUM(PinchDirection, None, Enlarge, Shrink)
 /// One gesture of an opening.
 struct OperateStepBase {
   void Init(int stepId, const std::string& stepParam);
-  /// False when no gesture could complete it.
+  /// False for a number that names no kind of step.
   bool IsValid() const;
   bool TriggerSwipe(Box::SwipeDirection direction) const;
   bool TriggerPinch(Box::PinchDirection direction) const;
@@ -61,6 +61,8 @@ class OperateManager : public Component, public GestureHandler {
   void InitOperateManager();
   /// The empty box starts nothing, and never calls back.
   void StartOperate(BoxType boxType, int CurBoxId, BoxBase* curBox, std::function<void()> finishCallBack);
+  /// Steps count from 1, in list order. Lists of unequal length, or no steps, finish at once.
+  void InitOperate(const std::vector<int>& stepId, const std::vector<std::string>& stepParam);
   /// After the last step, or to skip the rest.
   void FinishOperate();
 
@@ -87,7 +89,6 @@ class OperateManager : public Component, public GestureHandler {
   REFLECT(OperateManager, (), GesturesRecognizer)
 
  private:
-  void InitOperate(const std::vector<int>& stepId, const std::vector<std::string>& stepParam);
   void AddStep(int index, int stepId, const std::string& stepParam) {
     OperateSteps[index].Init(stepId, stepParam);
   }
@@ -102,6 +103,7 @@ class OperateManager : public Component, public GestureHandler {
   Ref<BoxBase> CurBox;
   std::function<void()> FinishCallBack;
   bool IsInAnim = false;
+  bool isFinish = false;
 };
 
 }  // namespace Tov::Box

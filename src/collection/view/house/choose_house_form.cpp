@@ -63,8 +63,8 @@ void UIHouse::PlayOpenAnim(std::function<void()> callback) {
 
 void UIHouse::ScaleByPosition() {
   if (!Middle) return;
-  const float distance = std::abs(Object()->Position().x - Middle->Position().x);
-  Root->SetLocalScale(std::clamp(1 - ScaleSpeed * distance, MinScale, 1.f));
+  const float scale = 1 - ScaleSpeed * std::abs(Object()->Position().x - Middle->Position().x);
+  if (scale != MinScale) Root->SetLocalScale(std::clamp(scale, MinScale, 1.f));
 }
 
 void UIHouse::OnUpdate() {
@@ -91,6 +91,7 @@ void UIChooseHouseForm::PostOutAnim() {
   UIFormBase::PostOutAnim();
   if (covered) return;
   Raise(ChangeStatusBarEvent(StatusBarState::In));
+  // Past the last level, or without a life, the start panel would offer a level that cannot be played.
   if (isShowStartLevel) UIStartLevelForm::ShowIfPlayable();
   if (std::exchange(IsBuyHouse, false)) Raise(Quillo::Scene::CheckRateUsEvent(RateUsSource::BuyHouse));
 }
@@ -118,13 +119,8 @@ void UIChooseHouseForm::OnBuyButton() {
   if (house.NeedsMembership()) return OfferMembership();
   TopMask->SetActive(true);
   const int price = house.Info->Config->Price;
-  if (price > 0 && !MK_UserInfoManager::Instance()->CostCoin(price)) return OfferLevel();
+  if (!MK_UserInfoManager::Instance()->CostCoin(price)) return OfferLevel();
   MoveInto(house);
-}
-
-void UIChooseHouseForm::OnArrowButton(int step) {
-  const int page = HouseScroll->curPage() + step;
-  if (page >= 0 && page < std::ssize(pages_)) HouseScroll->SetCurPage(page);
 }
 
 void UIChooseHouseForm::InitHouseCell() {
@@ -151,8 +147,9 @@ void UIChooseHouseForm::ChangePage(int page) {
   TitleText->Value = house.Name;
   chooseHouseId = house.ID;
   CarouselIndicator->SetDotsIndex(page);
+  if (house.Archive->IsUnlock) return ShowEnterButton();
+  ShowBuyButton();
   BuyPriceText->Value = std::to_string(house.Config->Price);
-  house.Archive->IsUnlock ? ShowEnterButton() : ShowBuyButton();
 }
 
 void UIChooseHouseForm::ShowEnterButton() {

@@ -58,7 +58,6 @@ class UIChooseHouseForm : public UIFormBase {
   void OnEnterButton();
   void OnBuyButton();
   /// Turns that many pages.
-  void OnArrowButton(int step);
 
   std::vector<Ref<UIHouse>> Houses;
   Ref<Text> TitleText;
@@ -72,7 +71,7 @@ class UIChooseHouseForm : public UIFormBase {
   Ref<SceneObject> TopMask;
 
   REFLECT(UIChooseHouseForm, (UIFormBase), Houses, TitleText, BuyPriceText, HouseScroll, MiddleRectTransform,
-          CarouselIndicator, EnterBtn, BuyBtn, TopMask, OnEnterButton, OnBuyButton, OnArrowButton)
+          CarouselIndicator, EnterBtn, BuyBtn, TopMask, OnEnterButton, OnBuyButton)
 
  private:
   void InitHouseCell();

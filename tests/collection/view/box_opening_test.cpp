@@ -1,0 +1,103 @@
+#include "collection/model/doll_date_manager.h"
+#include "collection/view/box/open_box_view.h"
+#include "collection/view/events.h"
+#include "collection/view/main_view.h"
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using Torvik::Construct::DollDateManager;
+using Tov::Box::OperateManager;
+
+/// The box screen on its keepsake tab, whose one series can be given other steps.
+class BoxOpening : public GameTest {
+ protected:
+  BoxOpening() { Play("home\ntap Boxes\ntap ItemsTab"); }
+
+  static OpenBoxView& View() { return *MainView::Instance()->OpenBox; }
+  static OperateManager& Manager() { return *View().OperateManager; }
+
+  void UseSteps(std::vector<int> steps, std::vector<std::string> params) {
+    auto* series = DollDateManager::Instance()->GetItemSeriesInfo(View().CurBoxId);
+    row_ = *series->Config;
+    row_.Steps = std::move(steps);
+    row_.StepsParam = std::move(params);
+    series->Config = &row_;
+  }
+
+  ::Config::ItemSeriesConfigData row_;
+};
+
+TEST_F(BoxOpening, AStepOfNoKnownKindWaitsForTheSkip) {
+  UseSteps({99, 1}, {"", ""});
+  Play("tap Buy\nwait 1.5\ntap 640 360\nwait 2");
+  EXPECT_FALSE(Scene::Find("UIGetItemForm"));
+  const auto errors = TakeErrors();
+  EXPECT_EQ(std::ranges::count(errors, std::string("OperateStepType illegal! 99")), 2) << errors.size();
+  Play("tap Skip\nuntil UIGetItemForm 2");
+}
+
+// A name that does not parse is no error: the step then wants a gesture that folds to none.
+TEST_F(BoxOpening, EachStepTakesOnlyItsOwnGesture) {
+  struct Case {
+    int type;
+    std::string param;
+    std::function<void()> wrong, right;
+  };
+  using enum SwipeHeading;
+  const auto swipe = [](SwipeHeading heading) { return [heading] { Manager().OnSwipe(heading); }; };
+  const auto pinch = [](float delta) { return [delta] { Manager().OnPinch(delta); }; };
+  const Case cases[] = {
+      {5, "Sideways", swipe(Down), swipe(None)},
+      {5, "left", swipe(Up), swipe(UpperLeft)},
+      {5, "Right", swipe(UpperLeft), swipe(LowerRight)},
+      {8, "None", pinch(1), pinch(0)},
+      {8, "enlarge", pinch(-1), pinch(2)},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.param);
+    UseSteps({step.type}, {step.param});
+    Play("tap Buy\nwait 1");
+    step.wrong();
+    Play("wait 2");
+    EXPECT_FALSE(Scene::Find("UIGetItemForm"));
+    step.right();
+    Play("until UIGetItemForm 3\ntap UIGetItemForm/Collect\nwait 1\ntap Boxes\ntap ItemsTab");
+  }
+}
+
+TEST_F(BoxOpening, TheResultsComeOnceThoughTheSkipFollowsTheEnd) {
+  int results = 0;
+  Manager().StartOperate(BoxType::Item, View().CurBoxId, View().CurBox, [&] { ++results; });
+  Manager().FinishOperate();
+  View().SkipOpen();
+  EXPECT_EQ(results, 1);
+}
+
+TEST_F(BoxOpening, ASeriesWithoutItsRowLeavesTheLastBoxHidden) {
+  AllowError("SeriesInfo is null");
+  BoxBase* shown = View().CurBox;
+  const int series = View().CurBoxId;
+  Raise(InitBoxEvent(BoxType::Item, 999));
+  EXPECT_EQ(View().CurBox, shown);
+  EXPECT_EQ(View().CurBoxId, 999);
+  EXPECT_FALSE(shown->Object()->IsActiveSelf());
+  Raise(InitBoxEvent(BoxType::Item, series));
+  EXPECT_EQ(View().CurBox, shown);
+  EXPECT_TRUE(shown->Object()->IsActiveSelf());
+}
+
+// Its words change while it is away, also when it was away already.
+TEST_F(BoxOpening, TheGuaranteeTipChangesItsWordsOutOfSight) {
+  const auto words = [] { return Scene::Find("Guarantee/Words")->GetComponent<Text>()->Value; };
+  Play("wait 1");
+  auto* series = DollDateManager::Instance()->GetEnableGeneralSeriesInfoList().front();
+  series->Archive->GuaranteedCumulativeCount = series->Config->GuaranteedCount - 7;
+  Play("tap DollsTab\nwait 0.2");
+  EXPECT_THAT(words(), testing::Not(testing::HasSubstr("7")));
+  Play("wait 0.4");
+  EXPECT_THAT(words(), testing::HasSubstr("7"));
+}
+
+}  // namespace
