@@ -39,13 +39,13 @@ std::unique_ptr<Base> Construct(const TutorialRegistry<Base>& registry, const st
   return nullptr;
 }
 
-/// What `create` makes of a call's name and arguments. A fault is thrown with the call's text.
+/// What `create` makes of a call's name and arguments: null for an unknown name. A fault in the arguments is
+/// thrown with the call's text.
 template <class Create>
 auto FromCall(std::string_view text, Create create) {
   try {
     TutorialConfigString call = TutorialConfigString::Parse(text);
-    if (auto made = create(call.className, TutorialArguments(std::move(call.param)))) return made;
-    throw TutorialScriptError("unknown name");
+    return create(call.className, TutorialArguments(std::move(call.param)));
   } catch (const TutorialScriptError& error) {
     throw TutorialScriptError(fmt::format("{}: {}", text, error.what()));
   }
@@ -117,16 +117,24 @@ TutorialAction TutorialAction::Create(std::string_view text, int tutorialID, int
   return action;
 }
 
+void TutorialAction::Start() {
+  if (action_) action_->StartAction();
+}
+
 bool TutorialAction::OnGameEvent(const GameTutorialEvent& event) {
   const auto* finish = dynamic_cast<const GameTutorialActionFinishEvent*>(&event);
   if (finish && finish->TutorialID == TutorialID && finish->ActionID == ActionID) return true;
-  return action_->OnGameEvent(event);
+  return !action_ || action_->OnGameEvent(event);
 }
 
 TutorialCondition TutorialCondition::Create(std::string_view text) {
   TutorialCondition condition;
   condition.condition_ = FromCall(text, TutorialConditionBase::CreateInstance);
   return condition;
+}
+
+bool TutorialCondition::CheckCondition(const GameTutorialEvent& event) const {
+  return condition_ && condition_->CheckCondition(event);
 }
 
 void TutorialItem::Init(const TutorialConfigData& record) {

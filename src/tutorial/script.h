@@ -100,12 +100,13 @@ class TutorialConditionBase {
 /// An action in its place in a tutorial.
 class TutorialAction {
  public:
-  /// Throws `TutorialScriptError`.
+  /// Keeps its place for an unknown name, and then does nothing and is done at its first event. A fault in
+  /// the arguments throws `TutorialScriptError`.
   static TutorialAction Create(std::string_view text, int tutorialID, int actionID);
   /// In the world, of a cell of the board in play. None, and an error in the log, when there is no such cell.
   static std::optional<Vec3> GetBlockPosition(int index);
 
-  void Start() { action_->StartAction(); }
+  void Start();
   /// Its own `GameTutorialActionFinishEvent` ends any action.
   bool OnGameEvent(const GameTutorialEvent& event);
 
@@ -118,10 +119,11 @@ class TutorialAction {
 
 class TutorialCondition {
  public:
-  /// Throws `TutorialScriptError`.
+  /// Keeps its place for an unknown name, and then never holds. A fault in the arguments throws
+  /// `TutorialScriptError`.
   static TutorialCondition Create(std::string_view text);
 
-  bool CheckCondition(const GameTutorialEvent& event) const { return condition_->CheckCondition(event); }
+  bool CheckCondition(const GameTutorialEvent& event) const;
 
  private:
   std::unique_ptr<TutorialConditionBase> condition_;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/profile/user_info_manager.h"
+#include "engine/base/serialize.h"
 #include "foundation/storage/game_assets.h"
-#include "foundation/storage/json_codec.h"
 #include "foundation/time/timers.h"
 #include "services/analytics/analytics_utility.h"
 #include "tutorial/script.h"
@@ -27,17 +27,29 @@ bool Contains(const auto& list, const auto& item) { return std::ranges::find(lis
 
 bool IsRecorded(int id) { return Contains(MK_UserInfoManager::Instance()->Info.FinishedTutorial, id); }
 
-std::vector<TutorialConfigData> ReadScript() {
+}  // namespace
+
+std::vector<TutorialConfigData> TutorialManager::ReadScript(std::string_view text) {
+  std::vector<TutorialConfigData> script;
   try {
-    const auto text = GameAssetManager::Instance()->LoadAsset<std::string>(kScriptPath);
-    return DravoUtils::JsonCodec::Deserialize<std::vector<TutorialConfigData>>(text.value_or(""));
+    const engine::Json records = engine::Json::Parse(text);
+    for (const engine::Json& record : records.Items()) {
+      engine::ReadContext context{.strict = false};
+      TutorialConfigData& data = script.emplace_back();
+      engine::Read(record, data, context);
+      for (const char* key : {"Conditions", "Actions"}) {
+        if (record.Find(key)) continue;
+        Log::Error("[Tutorial] {} is left out: it has no \"{}\"", data.ID, key);
+        script.pop_back();
+        break;
+      }
+    }
   } catch (const JsonError& error) {
     Log::Error("[Tutorial] {} cannot be read: {}", kScriptPath, error.what());
     return {};
   }
+  return script;
 }
-
-}  // namespace
 
 bool TutorialManager::IsTutorialRunning() { return _isTutorialRunning && Instance()->_runningMainTutorial; }
 
@@ -57,7 +69,7 @@ void TutorialManager::AddFinishTutorial(int id) {
 
 void TutorialManager::Init() {
   _isTutorialRunning = true;
-  Load(ReadScript());
+  Load(ReadScript(GameAssetManager::Instance()->LoadAsset<std::string>(kScriptPath).value_or("")));
   Listen<GameTutorialEvent>(this, &TutorialManager::OnGameEvent);
 }
 

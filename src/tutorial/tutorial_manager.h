@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "foundation/singleton.h"
@@ -20,6 +21,10 @@ class TutorialManager : public SimpleSingleton<TutorialManager>, public Tracked 
   /// True for all while tutorials are off.
   static bool IsTutorialFinished(int id);
   static void AddFinishTutorial(int id);
+
+  /// The records of a script in its order. One that lacks its conditions or its actions is logged and left
+  /// out; a text that is no list of records gives none.
+  static std::vector<TutorialConfigData> ReadScript(std::string_view text);
 
   void Init() override;
   void Destroy() override;

@@ -72,17 +72,44 @@ class TutorialTest : public PuzzleTest {
 
 TEST_F(TutorialTest, FaultyRecordsAreLeftOut) {
   Play("home");
-  Load({{1, true, {}, {"Dance()"}},
-        {2, true, {}, {}},
+  Load({{2, true, {}, {}},
         {3, true, {}, {"ShowSwapHintAction(1, two, 1, 1)"}},
         {4, true, {"ConditionOpenLevel()"}, {"UnlockNodeAction()"}},
         {5, true, {}, {"WaitForTimeAction(soon)", "LockNodeAction(x, -1)"}}});
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CreateInstance Error!! Dance"), HasSubstr("1 is left out"),
-                                        HasSubstr("2 is left out"), HasSubstr("3 is left out"),
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("2 is left out"), HasSubstr("3 is left out"),
                                         HasSubstr("4 is left out")));
   Send(FinishItem);
   Wait(0.2f);
   EXPECT_THAT(Finished(), ElementsAre(5));
+}
+
+TEST_F(TutorialTest, AnUnknownNameKeepsItsPlace) {
+  Play("home");
+  Load({{1, true, {"Dance()"}, {"SetBlackBoardFlagAction(A)"}},
+        {2, true, {}, {"Dance()", "SetBlackBoardFlagAction(B)", "WaitPopAction()"}}});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CreateInstance Error!! Dance"),
+                                        HasSubstr("CreateInstance Error!! Dance")));
+  Send(FinishItem);
+  Wait(0.1f);
+  // The unknown action is passed over, and the one after it keeps its id.
+  EXPECT_TRUE(Has("B"));
+  Raise(GameTutorialActionFinishEvent(2, 2));
+  Wait(0.1f);
+  EXPECT_THAT(Finished(), ElementsAre(2));
+  // An unknown condition never holds.
+  EXPECT_FALSE(Has("A") || IsRunning());
+}
+
+TEST_F(TutorialTest, ARecordWithoutConditionsOrActionsIsRefused) {
+  const auto script = TutorialManager::ReadScript(R"json([
+    {"ID": 1, "IsMainTutorial": true, "Actions": ["WaitPopAction()"]},
+    {"ID": 2, "IsMainTutorial": true, "Conditions": [], "Actions": ["WaitPopAction()"]},
+    {"ID": 3, "IsMainTutorial": false, "Conditions": ["ConditionGetSkin()"]}
+  ])json");
+  ASSERT_EQ(script.size(), 1u);
+  EXPECT_EQ(script[0].ID, 2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("1 is left out: it has no \"Conditions\""),
+                                        HasSubstr("3 is left out: it has no \"Actions\"")));
 }
 
 TEST_F(TutorialTest, MainTutorialsTakeTurnsAndNeverReturn) {
@@ -205,19 +232,27 @@ TEST_F(TutorialTest, EachKindOfFormComesAndGoes) {
   }
 }
 
-TEST_F(TutorialTest, AnUpdateReopensADialogThatThePlayerClosed) {
+TEST_F(TutorialTest, AnUpdateGoesToTheDialogEvenOnceItHasClosed) {
   Play("home");
-  Perform({"ShowTutorialDialogAction(HUD_MOVES, 0, 0, 800, 200, True, True, True)"});
+  // With no dialog yet, an update opens one.
+  Perform({"UpdateTutorialDialogAction(HUD_MOVES, 0, 0, 800, 200, True, True, True)"});
+  const engine::Ref<UITutorialTipsForm> tips = Scene::FindComponent<UITutorialTipsForm>();
+  ASSERT_TRUE(tips);
+  EXPECT_EQ(tips->TextContent->Value, "Moves");
   Play("tap Board/Ok\nwait 0.5");
   EXPECT_FALSE(Shows("Tips"));
-  UIManager::Instance()->CloseGroupForms(UIGroupType::Mask);
-  Step();
 
-  Perform({"UpdateTutorialDialogAction(HUD_GOALS, 0, 0, 800, 200, False, False, False, 1, WAVE)"});
-  const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+  Perform({"UpdateTutorialDialogAction(HUD_GOALS, 0, 0, 800, 200, False, False, False, 0, WAVE)"});
+  EXPECT_FALSE(Shows("Tips"));
   ASSERT_TRUE(tips);
   EXPECT_EQ(tips->TextContent->Value, "Goals");
   EXPECT_EQ(tips->DollSkeletal->AnimationName(), "wave");
+
+  // Once hidden by the script, the next update brings a dialog back.
+  Perform({"HideTutorialDialogAction()",
+           "UpdateTutorialDialogAction(HUD_MOVES, 0, 0, 800, 200, False, False, "
+           "False)"});
+  EXPECT_TRUE(Shows("Tips"));
 }
 
 TEST_F(TutorialTest, ADialogShowsTheWordsOfItsLatestUpdate) {

@@ -11,7 +11,7 @@ bool IsShowing(const UIFormBase* form) {
 
 }  // namespace
 
-void TutorialForms::Close(UIFormBase* form) {
+void TutorialForms::CloseShowing(UIFormBase* form) {
   if (IsShowing(form)) form->Close();
 }
 
@@ -29,7 +29,8 @@ void TutorialForms::Open(Ref<Form>& kind, std::string_view name, Setting&&... se
 }
 
 void TutorialForms::UpdateTutorialTipsForm(const TutorialTip& tip) {
-  if (!IsShowing(TutorialTipsForm)) return OpenTutorialTipsForm(tip);
+  // A dialog that closed itself keeps the words, and shows them only if the script opens it again.
+  if (!TutorialTipsForm) return OpenTutorialTipsForm(tip);
   TutorialTipsForm->OnUpdateTutorialTipsForm(tip);
 }
 

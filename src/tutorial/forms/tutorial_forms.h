@@ -15,7 +15,7 @@ class TutorialForms {
   using Callback = std::function<void()>;
 
   static void OpenTutorialTipsForm(const TutorialTip& tip, Callback onOk = {});
-  /// Opens the dialog when none is open.
+  /// Hands the words to the last dialog, even one that has closed; opens one when there is none.
   static void UpdateTutorialTipsForm(const TutorialTip& tip);
   static void OpenTutorialInvisibleMaskForm();
   static void OpenTutorialHighlightInspectorForm(const HudHighlight& highlight);
@@ -39,7 +39,13 @@ class TutorialForms {
   static void CloseTutorialDressHintForm() { Close(TutorialDressHintForm); }
 
  private:
-  static void Close(UIFormBase* form);
+  /// A form that is closed, or closing, is left to itself; the kind holds none afterwards.
+  template <class Form>
+  static void Close(Ref<Form>& kind) {
+    CloseShowing(kind.Get());
+    kind = nullptr;
+  }
+  static void CloseShowing(UIFormBase* form);
   template <class Form, class... Setting>
   static void Open(Ref<Form>& kind, std::string_view name, Setting&&... setting);
 
