@@ -57,14 +57,15 @@ std::string FullNameOf(const std::type_info& type);
 template <class T>
 class Singleton : public Component {
  public:
-  /// Null only once the application is quitting and the instance has gone.
+  /// Null once the application is quitting, also while the instance still lives: code on the way out must not
+  /// lean on a service that may already be gone.
   static T* Instance() {
-    if (T* known = _instance) return known;
     if (Engine::IsQuitting()) {
       Note("Instance '" + Name() +
            "' already destroyed on application quit. Won't create again - returning null.");
       return nullptr;
     }
+    if (T* known = _instance) return known;
     T* instance = FindInScene();
     _instance = instance ? instance : Scene::Create("(singleton) " + Name())->AddComponent<T>();
     Scene::KeepAcrossScenes(_instance->Object());

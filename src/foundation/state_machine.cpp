@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/game_debug.h"
 #include "foundation/prelude.h"
 
 namespace OrvaneFramework {
@@ -30,6 +31,8 @@ FSMState* FSMState::GetNextState(FSMTransition transition) const {
 
 FSMState* InvalidState::GetInvalidState() { return &Immortal<InvalidState>(); }
 
+void InvalidState::Refuse() { GameDebug::LogWarning("Calling on invalid state."); }
+
 FSMState* FSMSystem::AddState(std::unique_ptr<FSMState> state) {
   if (!state) {
     Log::Error("FSM ERROR: Null reference is not allowed");
@@ -48,7 +51,7 @@ FSMState* FSMSystem::AddState(std::unique_ptr<FSMState> state) {
 }
 
 void FSMSystem::DeleteState(int id) {
-  if (id == 0) return Log::Error("FSM ERROR: NullStateID is not allowed for a real state");
+  if (id == 0) Log::Error("FSM ERROR: NullStateID is not allowed for a real state");
   const auto state = std::ranges::find(mStates, id, &FSMState::GetUniqueId);
   if (state == mStates.end()) {
     return Log::Error("FSM ERROR: Impossible to delete state {}. It was not on the list of mStates", id);
@@ -76,12 +79,14 @@ bool FSMSystem::PerformTransition(FSMTransition transition) {
     return false;
   }
   const int id = mCurrentState ? mCurrentState->GetNextState(transition)->GetUniqueId() : 0;
-  FSMState* target = FindState(id);
-  if (!target) {
+  if (id == 0) {
     Log::Error("FSM ERROR: State {} does not have a target state  for transition {} {}", mCurrentStateID,
                transition.ToString(), transition.GetUniqueId());
     return false;
   }
+  // Taking the id of a target that has gone would leave the id and the state disagreeing.
+  FSMState* target = FindState(id);
+  if (!target) return false;
   mCurrentStateID = id;
   mCurrentState->DoBeforeLeaving();
   mCurrentState = target;

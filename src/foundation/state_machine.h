@@ -32,8 +32,8 @@ class FSMState {
   virtual std::string ToString() const { return "FSBState"; }
 
   /// The first target given for a transition stays.
-  void AddTransition(FSMTransition transition, FSMState* target);
-  void DeleteTransition(FSMTransition transition);
+  virtual void AddTransition(FSMTransition transition, FSMState* target);
+  virtual void DeleteTransition(FSMTransition transition);
   /// The invalid state when the transition does not lead out of this one.
   FSMState* GetNextState(FSMTransition transition) const;
 
@@ -47,7 +47,7 @@ class FSMState {
   std::vector<std::pair<int, FSMState*>> m_map;
 };
 
-/// Stands for no state.
+/// Stands for no state. It leads nowhere, and whatever is asked of it does nothing.
 class InvalidState final : public FSMState {
  public:
   static FSMState* GetInvalidState();
@@ -55,6 +55,16 @@ class InvalidState final : public FSMState {
 
   int GetUniqueId() const override { return 0; }
   std::string ToString() const override { return "Invalid state"; }
+
+  void AddTransition(FSMTransition, FSMState*) override { Refuse(); }
+  void DeleteTransition(FSMTransition) override { Refuse(); }
+  void DoBeforeEntering() override { Refuse(); }
+  void DoBeforeLeaving() override { Refuse(); }
+  void Reason() override { Refuse(); }
+  void Act() override { Refuse(); }
+
+ private:
+  static void Refuse();
 };
 
 /// Owns states and switches between them. Every misuse is logged and changes nothing.
@@ -65,7 +75,7 @@ class FSMSystem {
   /// The first state becomes the current one, without its entering hook. Returns the state; null when
   /// refused.
   FSMState* AddState(std::unique_ptr<FSMState> state);
-  /// Nothing leads there any more, but it stays current if it was.
+  /// Nothing leads there any more, but it stays current if it was. The id 0 is refused, with an error.
   void DeleteState(int id);
   /// Null when the machine has no such state.
   FSMState* FindState(int id) const;
@@ -73,7 +83,7 @@ class FSMSystem {
   void AddTransition(int from, int to);
 
   /// Runs the leaving hook, which already sees the new id, and then the entering hook, which may switch
-  /// again.
+  /// again. A target that has been deleted is refused, and the machine stays where it was.
   bool PerformTransition(FSMTransition transition);
 
   FSMState* CurrentState() const { return mCurrentState; }

@@ -83,6 +83,14 @@ TEST_F(FoundationTest, ASecondSingletonDestroysItself) {
   EXPECT_EQ(ClonePool::Instance(), first);
 }
 
+TEST_F(FoundationTest, ASingletonIsNullOnceTheApplicationQuitsThoughItStillLives) {
+  const Ref<ClonePool> pool = ClonePool::Instance();
+  Host().Engine().Quit();
+  EXPECT_TRUE(pool);
+  EXPECT_EQ(ClonePool::Instance(), nullptr);
+  EXPECT_FALSE(ClonePool::IsInstanceExist());
+}
+
 TEST_F(FoundationTest, APoolNeverHandsOutACloneTwiceOrADeadOne) {
   Assets::MountText("test/Bead", "{}");
   Assets::MountText(
