@@ -25,13 +25,17 @@ const Command kAutoplay("autoplay", [](Driver& driver, const Words&) {
   return Json(Json::Object{{"won", outcome.won}, {"frames", outcome.frames}});
 });
 
-/// "swap COLUMN ROW COLUMN ROW", counted as in the level's file. The same cell twice is a double tap.
+/// "swap COLUMN ROW COLUMN ROW [refused]", counted as in the level's file. The same cell twice is a double
+/// tap; cells that are not side by side (as the glove's corners) are tapped one after the other. It fails
+/// when the game does not take the move, or with "refused" when it does.
 const Command kSwap("swap", [](Driver& driver, const Words& words) {
   const auto cell = [&](size_t index) {
-    return LevelPlayer::DrawnCell(Integer(words, index), Integer(words, index + 1));
+    return LevelPlayer::PlayedCell(Integer(words, index), Integer(words, index + 1));
   };
-  LevelPlayer(driver).Make({cell(0), cell(2)});
-  return Json();
+  const bool refused = words.size() > 4 && words[4] == "refused";
+  if (words.size() > (refused ? 5 : 4)) throw Failure("swap takes four numbers, then perhaps \"refused\"");
+  if (LevelPlayer(driver).Swap(cell(0), cell(2)) != refused) return Json();
+  throw Failure(refused ? "the game took the move" : "the game did not take the move");
 });
 
 const Command kSettle("settle", [](Driver& driver, const Words&) {
