@@ -100,10 +100,11 @@ Json Lose(Driver& driver, const Words&) {
 }
 
 const Command kCommands[] = {
-    {"win", Win},
-    {"move", Move},
-    {"lose", Lose},
-    {"ready",
+    {"win", "",
+     "plays from the main scene (leaving tutorials on) or in the level until it is won, and goes home", Win},
+    {"move", "", "has the bot make one move", Move},
+    {"lose", "", "spends all the moves, up to the offer of more", Lose},
+    {"ready", "", "waits until the level is under way and its board rests",
      [](Driver& driver, const Words&) {
        AwaitPlay(driver);
        return Json();

@@ -1,9 +1,14 @@
+#include <filesystem>
+#include <fstream>
+
+#include "platform/machine.h"
 #include "puzzle/view/switch_configuration.h"
 #include "support/puzzle_test.h"
 
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct Size {
   int columns;
@@ -77,6 +82,20 @@ TEST_F(SwapCommand, FailsWhenTheGameDoesNotTakeTheMove) {
   }
   Play("swap 1 1 3 1 refused");
   EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST(DriverHelp, IsOnThePageOfTheDocsAndSaysWhatEachCommandDoes) {
+  const std::filesystem::path root =
+      std::filesystem::canonical(platform::ProgramFolder() + "/assets").parent_path();
+  std::ifstream file(root / "docs/driver.md");
+  const std::string page(std::istreambuf_iterator<char>(file), {});
+  const std::string start = "<!-- help -->\n";
+  const size_t from = page.find(start);
+  const size_t to = page.find("<!-- /help -->");
+  ASSERT_TRUE(from != page.npos && to > from) << "docs/driver.md has lost its markers";
+  EXPECT_EQ(page.substr(from + start.size(), to - from - start.size()), drive::HelpText())
+      << "put what `pellwick-drive help` prints between the markers of docs/driver.md";
+  EXPECT_THAT(drive::HelpText(), Not(HasSubstr("` |  |"))) << "a command has no line of help";
 }
 
 }  // namespace
