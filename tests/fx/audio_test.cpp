@@ -1,5 +1,6 @@
 #include "fx/audio.h"
 
+#include "engine/assets/assets.h"
 #include "engine/ports/audio.h"
 #include "engine/ports/ports.h"
 #include "support/engine_test.h"
@@ -28,12 +29,34 @@ TEST_F(AudioTest, EventsHaveTheirIdsAndAreFoundByExactName) {
   EXPECT_THAT(Fendl::Audio::FWSoundBank::Values(),
               ElementsAre(testing::Pointee(3161908922u), testing::Pointee(1575632888u),
                           testing::Pointee(1544306479u), testing::Pointee(1534528548u)));
-  EXPECT_EQ(FWEvent::Values().size(), 138u);
+  for (const FWEvent* event : FWEvent::Values()) EXPECT_EQ(FWEvent::S2E(event->ToString()), event);
   EXPECT_EQ(FWEvent::S2E("Music_Mute"), &FWEvent::Music_Mute);
   EXPECT_EQ(FWEvent::S2E("music_mute"), nullptr);
   MK_AudioManager::PostEvent(FWEvent::S2E(""));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Invalid EventName"), HasSubstr("NULL EventName"),
                                         HasSubstr("FWEvent NULL!")));
+}
+
+// A new sound is a line in the event list, an event in the data and a clip in a score.
+TEST_F(AudioTest, EveryEventOfTheDataHasAnIdAndEveryClipAnEvent) {
+  std::set<std::string> clips;
+  for (const std::string& path : Assets::List("sound")) {
+    if (Assets::FileOf(path).ends_with(".wav")) clips.insert(path.substr(path.rfind('/') + 1));
+  }
+  ASSERT_THAT(clips, testing::Contains("ElementMatch"));
+  std::set<std::string> played;
+  for (const auto& [bank, events] : Assets::LoadJson("sound/events")->Members()) {
+    for (const auto& [name, event] : events.Members()) {
+      EXPECT_NE(FWEvent::S2E(name), nullptr) << name << " is missing from the event list";
+      const Json* clip = event.Find("clip");
+      EXPECT_TRUE(clip || event.Find("action")) << name << " neither plays a clip nor acts";
+      if (!clip) continue;
+      EXPECT_THAT(clips, testing::Contains(clip->AsString())) << name << " plays a clip that no score makes";
+      played.insert(clip->AsString());
+    }
+  }
+  for (const std::string& clip : clips)
+    EXPECT_THAT(played, testing::Contains(clip)) << "no event plays " << clip;
 }
 
 TEST_F(AudioTest, ARunOfMatchesClimbs) {

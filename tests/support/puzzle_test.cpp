@@ -29,7 +29,14 @@ void PuzzleTest::Start(MK_GameData level, int seed) {
 }
 
 void PuzzleTest::Swap(FastVector2Int from, FastVector2Int to) {
-  player_.Make({Cell(from), Cell(to)});
+  EXPECT_TRUE(player_.Swap(Cell(from), Cell(to)))
+      << "the game did not take the move of " << from.ToString() << " to " << to.ToString();
+  Settle();
+}
+
+void PuzzleTest::SwapRefused(FastVector2Int from, FastVector2Int to) {
+  EXPECT_FALSE(player_.Swap(Cell(from), Cell(to)))
+      << "the game took the move of " << from.ToString() << " to " << to.ToString();
   Settle();
 }
 

@@ -20,9 +20,11 @@ class PuzzleTest : public GameTest {
   /// The same, but nothing falls, so that the board shows exactly what a move has done.
   void PlayStill(std::string_view text, int seed = 1);
 
-  // Each makes its move and lets it play out. A stall fails the test.
+  // Each makes its move and lets it play out. A stall, or a move that the game does not take, fails the test.
   void Swap(FastVector2Int from, FastVector2Int to);
   void DoubleTap(FastVector2Int cell) { Swap(cell, cell); }
+  /// The same for a move that the game must not take.
+  void SwapRefused(FastVector2Int from, FastVector2Int to);
   void Settle();
 
   static MK_PuzzleBlockInstance* Cell(FastVector2Int drawn) {

@@ -15,28 +15,31 @@ using namespace Quillo::UI;
 using namespace Torvik::Construct;
 
 /// `grant coins N`, `grant tickets N`, `grant membership`, or `grant collection` for one of everything.
-const Command kGrant("grant", [](Driver&, const Words& words) {
-  auto* user = MK_UserInfoManager::Instance();
-  auto* collection = DollDateManager::Instance();
-  if (words.at(0) == "coins") {
-    user->AddCoin(static_cast<int>(Number(words, 1)));
-  } else if (words[0] == "tickets") {
-    for (const ItemId ticket : {ItemId::GeneralBoxTicket, ItemId::SuperBoxTicket}) {
-      user->AddItem(ticket, static_cast<int>(Number(words, 1)), true, false);
-    }
-  } else if (words[0] == "membership") {
-    user->PurchaseSeniorMember();
-  } else if (words[0] == "collection") {
-    collection->UnlockAllDolls();
-    collection->CollectAllDollSkin();
-    collection->UnlockAllItems();
-    collection->TryExchangeRedundantDoll();
-  } else {
-    throw Failure("cannot grant " + words[0]);
-  }
-  Raise(UpdateCoinEvent());
-  return Json();
-});
+const Command kGrant(
+    "grant", "coins N, tickets N, membership or collection",
+    "gives coins, box tickets of both kinds, a membership, or one of every doll, look and thing",
+    [](Driver&, const Words& words) {
+      auto* user = MK_UserInfoManager::Instance();
+      auto* collection = DollDateManager::Instance();
+      if (words.at(0) == "coins") {
+        user->AddCoin(static_cast<int>(Number(words, 1)));
+      } else if (words[0] == "tickets") {
+        for (const ItemId ticket : {ItemId::GeneralBoxTicket, ItemId::SuperBoxTicket}) {
+          user->AddItem(ticket, static_cast<int>(Number(words, 1)), true, false);
+        }
+      } else if (words[0] == "membership") {
+        user->PurchaseSeniorMember();
+      } else if (words[0] == "collection") {
+        collection->UnlockAllDolls();
+        collection->CollectAllDollSkin();
+        collection->UnlockAllItems();
+        collection->TryExchangeRedundantDoll();
+      } else {
+        throw Failure("cannot grant " + words[0]);
+      }
+      Raise(UpdateCoinEvent());
+      return Json();
+    });
 
 /// "placed" names what stands in the shown house, with each doll's skin level: "Poppy:1", "DaisyPot".
 const StateFields kState([](Json& state) {

@@ -62,26 +62,29 @@ Json Observe() {
 
 /// From now on, prints what `Observe` sees after every step that changed it. A step has committed its
 /// saves when it returns, so each line is what the store holds until the next.
-const Command kJournal("journal", [](Driver& driver, const Words&) {
-  auto last = std::make_shared<std::string>();
-  const auto print = [last] {
-    const Json seen = Observe();
-    if (std::string line = seen.Dump(); line != *last) {
-      Print(Json::Object{{"journal", seen}});
-      *last = std::move(line);
-    }
-  };
-  print();
-  driver.OnEachStep([print](double) { print(); });
-  return Json();
-});
+const Command kJournal("journal", "",
+                       "prints what the store must hold after every step that changes it (for `crash`)",
+                       [](Driver& driver, const Words&) {
+                         auto last = std::make_shared<std::string>();
+                         const auto print = [last] {
+                           const Json seen = Observe();
+                           if (std::string line = seen.Dump(); line != *last) {
+                             Print(Json::Object{{"journal", seen}});
+                             *last = std::move(line);
+                           }
+                         };
+                         print();
+                         driver.OnEachStep([print](double) { print(); });
+                         return Json();
+                       });
 
 /// "act NAME": what the next lines of the script are doing, for the parent's checks. It takes a step first,
 /// so that what the lines before it changed is committed, and in the journal, before it.
-const Command kAct("act", [](Driver& driver, const Words& words) {
-  driver.Step();
-  return Json(Json::Object{{"act", words.at(0)}});
-});
+const Command kAct("act", "NAME", "tells `crash` what the next lines do",
+                   [](Driver& driver, const Words& words) {
+                     driver.Step();
+                     return Json(Json::Object{{"act", words.at(0)}});
+                   });
 
 // ---- In the parent ----
 

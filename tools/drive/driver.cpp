@@ -29,7 +29,12 @@ constexpr int kFramesBetweenStallChecks = 180;
 constexpr float kTapPatience = 10;
 
 struct Extensions {
-  std::map<std::string, std::function<Json(Driver&, const Words&)>> commands;
+  struct Help {
+    std::string arguments;
+    std::string does;
+  };
+  std::map<std::string, Command::Run> commands;
+  std::map<std::string, Help> help;
   std::vector<std::function<void(Json&)>> state_fields;
   std::map<std::string, std::pair<std::string, Verb::Run>> verbs;
 };
@@ -241,8 +246,18 @@ double Number(const Words& words, size_t index, std::optional<double> fallback) 
   return number;
 }
 
-Command::Command(std::string name, std::function<Json(Driver&, const Words&)> run) {
+Command::Command(std::string name, std::string arguments, std::string does, Run run) {
+  Immortal<Extensions>().help[name] = {std::move(arguments), std::move(does)};
   Immortal<Extensions>().commands[std::move(name)] = std::move(run);
+}
+
+std::string Command::Help() {
+  std::string text = "| command | what it does |\n|---|---|\n";
+  for (const auto& [name, help] : Immortal<Extensions>().help) {
+    const std::string line = help.arguments.empty() ? name : name + " " + help.arguments;
+    text += fmt::format("| `{}` | {} |\n", line, help.does);
+  }
+  return text;
 }
 
 StateFields::StateFields(std::function<void(Json&)> add) {
@@ -262,7 +277,7 @@ const Verb::Run* Verb::Find(const std::string& name) {
 std::string Verb::Usage() {
   std::string text = "usage: pellwick-drive VERB [--data-dir DIR] [--seed N] [--size WxH] [--developer]\n";
   for (const auto& [name, verb] : Immortal<Extensions>().verbs)
-    text += fmt::format("  {} {}\n", name, verb.first);
+    text += verb.first.empty() ? fmt::format("  {}\n", name) : fmt::format("  {} {}\n", name, verb.first);
   return text;
 }
 

@@ -104,9 +104,14 @@ double Number(const Words& words, size_t index, std::optional<double> fallback =
 
 // The driver is extended from any file, by a static of one of these. `words` leaves out the name.
 
-/// A script command. It gives what to print, or null.
+/// A script command. It gives what to print, or null. `arguments` and `does` are its line in `help`.
 struct Command {
-  Command(std::string name, std::function<engine::Json(Driver&, const Words& words)> run);
+  using Run = std::function<engine::Json(Driver&, const Words& words)>;
+  Command(std::string name, std::string arguments, std::string does, Run run);
+  Command(std::string name, Run run) : Command(std::move(name), "", "", std::move(run)) {}
+
+  /// Every command with its line, as a table in Markdown.
+  static std::string Help();
 };
 
 /// More members for `state`.
@@ -122,6 +127,9 @@ struct Verb {
   static const Run* Find(const std::string& name);
   static std::string Usage();
 };
+
+/// What `pellwick-drive help` prints: the verbs, and a table of the script commands in Markdown.
+std::string HelpText();
 
 /// Runs a script in a new pellwick-drive process, and gives its exit code.
 int RunInNewProcess(std::string_view script, const Options& options);

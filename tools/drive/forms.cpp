@@ -68,15 +68,19 @@ std::vector<std::pair<std::string, std::string>> GalleryScripts(const Options& o
   return scripts;
 }
 
-const Command kHome("home", [](Driver& driver, const Words&) {
-  GoHome(driver);
-  return Json();
-});
+const Command kHome("home", "",
+                    "goes to the main scene from anywhere, with tutorials off and every dialog closed",
+                    [](Driver& driver, const Words&) {
+                      GoHome(driver);
+                      return Json();
+                    });
 
-const Command kForm("form", [](Driver& driver, const Words& words) {
-  BringUp(driver, words.at(0));
-  return Json();
-});
+const Command kForm("form", "NAME",
+                    "brings up that form as the game would (from a fresh game); `gallery` pictures them all",
+                    [](Driver& driver, const Words& words) {
+                      BringUp(driver, words.at(0));
+                      return Json();
+                    });
 
 const StateFields kState([](Json& state) {
   Json::Array forms;

@@ -6,6 +6,7 @@
 
 #include "drive/driver.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 
 namespace drive {
@@ -78,41 +79,54 @@ Json ListButtons(Driver& driver, const Words&) {
   return Json::Object{{"buttons", buttons}};
 }
 
-Command Silent(std::string name, void (*run)(Driver&, const Words&)) {
-  return Command(std::move(name), [run](Driver& driver, const Words& words) {
-    run(driver, words);
-    return Json();
-  });
+Command Silent(std::string name, std::string arguments, std::string does,
+               void (*run)(Driver&, const Words&)) {
+  return Command(std::move(name), std::move(arguments), std::move(does),
+                 [run](Driver& driver, const Words& words) {
+                   run(driver, words);
+                   return Json();
+                 });
 }
 
 const Command kCommands[] = {
-    Silent("wait", [](Driver& driver, const Words& words) { driver.Wait(Seconds(words, 0)); }),
-    Silent("until",
+    Silent("wait", "SECONDS", "lets the game run so long",
+           [](Driver& driver, const Words& words) { driver.Wait(Seconds(words, 0)); }),
+    Silent("until", "NAME [SECONDS]",
+           "waits, 30 seconds at most, for the scene or an active object of that name",
            [](Driver& driver, const Words& words) { driver.Until(words.at(0), Seconds(words, 1, 30)); }),
-    Silent("tap", Tap),
-    Silent("drag", Drag),
-    Silent("hold", Hold),
-    Silent("key", PressKey),
-    Silent("wheel",
+    Silent("tap", "PLACE", "waits until it can be tapped and stands still, and taps it", Tap),
+    Silent("drag", "PLACE PLACE [SECONDS]", "presses, moves in 0.3 seconds, and lets go", Drag),
+    Silent("hold", "PLACE SECONDS", "presses so long, and lets go", Hold),
+    Silent("key", "NAME", "presses `Escape`, `Home`, `Enter` or `Backspace`", PressKey),
+    Silent("wheel", "N", "turns the mouse wheel, which pinches",
            [](Driver& driver, const Words& words) {
              Input::QueueWheel(static_cast<float>(Number(words, 0)));
              driver.Step();
            }),
-    Silent("type",
+    Silent("type", "TEXT", "types the text into the field that has the focus",
            [](Driver& driver, const Words& words) {
              Input::QueueText(Rest(words));
              driver.Step();
            }),
-    Silent("pause", [](Driver& driver, const Words&) { driver.Host().Engine().SetPaused(true); }),
-    Silent("resume", [](Driver& driver, const Words&) { driver.Host().Engine().SetPaused(false); }),
-    Silent("clock",
+    Silent("pause", "", "pauses the game, as when its window is minimised",
+           [](Driver& driver, const Words&) { driver.Host().Engine().SetPaused(true); }),
+    Silent("resume", "", "ends `pause`",
+           [](Driver& driver, const Words&) { driver.Host().Engine().SetPaused(false); }),
+    Silent("clock", "SECONDS", "moves the wall clock on, as if so much time had passed outside the game",
            [](Driver& driver, const Words& words) { driver.Host().Clock().MoveWallClock(Number(words, 0)); }),
-    Silent("expect", Expect),
-    Silent("shot", [](Driver& driver, const Words& words) { driver.Shot(Rest(words)); }),
-    Silent("allow-error", [](Driver& driver, const Words& words) { driver.AllowError(Rest(words)); }),
-    Command("buttons", ListButtons),
-    Command("state", [](Driver& driver, const Words&) { return driver.State(); }),
-    Command("memory",
+    Silent("expect", "KEY VALUE", "fails unless that member of `state` is the value, or a list that holds it",
+           Expect),
+    Silent("shot", "FILE", "saves the screen as a PNG",
+           [](Driver& driver, const Words& words) { driver.Shot(Rest(words)); }),
+    Silent("allow-error", "TEXT",
+           "expects errors that contain the text from now on; at the top of a script, also while the game "
+           "starts",
+           [](Driver& driver, const Words& words) { driver.AllowError(Rest(words)); }),
+    Command("buttons", "", "prints what a tap or a drag would reach now, with its name, path and place",
+            ListButtons),
+    Command("state", "", "prints the scene, the forms, the profile and, in a level, its board",
+            [](Driver& driver, const Words&) { return driver.State(); }),
+    Command("memory", "", "prints the memory in use, in MB",
             [](Driver& driver, const Words&) {
               return Json(Json::Object{{"rss_mb", driver.Host().Device().ResidentBytes() >> 20}});
             }),
@@ -158,5 +172,20 @@ const Verb kScript("script", "FILE|-", [](Options options, const Words& words) {
   return rest.empty() ? 0 : RunInNewProcess(rest, options);
 });
 
+const Verb kHelp("help", "", [](const Options&, const Words&) {
+  std::fputs(HelpText().c_str(), stdout);
+  return 0;
+});
+
 }  // namespace
+
+std::string HelpText() {
+  const std::string usage = Verb::Usage();
+  std::string verbs;
+  for (const std::string_view line : Split(usage, '\n')) {
+    if (!line.empty()) verbs += fmt::format("    {}\n", line);
+  }
+  return verbs + "\n" + Command::Help();
+}
+
 }  // namespace drive

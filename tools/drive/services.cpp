@@ -14,11 +14,13 @@ using namespace Quillo::UI;
 using Torvik::Construct::MK_UserInfoManager;
 
 /// `reach LEVEL` moves the player on without playing.
-const Command kReach("reach", [](Driver&, const Words& words) {
-  const int level = static_cast<int>(Number(words, 0));
-  if (!MK_GameLevelManager::SetFixedCurrentLevel(level, true)) throw Failure("there is no such level");
-  return Json();
-});
+const Command kReach("reach", "LEVEL", "makes that level the next one to play, and saves it",
+                     [](Driver&, const Words& words) {
+                       const int level = static_cast<int>(Number(words, 0));
+                       if (!MK_GameLevelManager::SetFixedCurrentLevel(level, true))
+                         throw Failure("there is no such level");
+                       return Json();
+                     });
 
 const StateFields kState([](Json& state) {
   state["membership"] = Fendl::Analytics::MK_AnalyticsUtility::GetPlayerMemberNum();

@@ -49,62 +49,76 @@ void AwaitPointer(Driver& driver) {
 
 /// `follow [STEPS] [--shots FOLDER]`: that many steps, or else until no tutorial runs and the guide has gone.
 /// With a folder, each step is pictured before it is done, numbered through the whole script: "007.png".
-const Command kFollow("follow", [](Driver& driver, const Words& words) {
-  constexpr int kMostSteps = 12;
-  static int pictured = 0;
-  const auto is_over = [] { return !TutorialManager::IsTutorialRunning() && !Showing<UITutorialTipsForm>(); };
-  const bool counted = !words.empty() && std::isdigit(static_cast<unsigned char>(words[0][0]));
-  const int steps = counted ? static_cast<int>(Number(words, 0)) : kMostSteps;
-  const std::optional<std::string> shots = OptionValue(words, "--shots");
-  if (shots) std::filesystem::create_directories(*shots);
-  for (int step = 0; step < steps; ++step) {
-    AwaitPointer(driver);
-    if (shots) driver.Shot(fmt::format("{}/{:03}.png", *shots, ++pictured));
-    if (!FollowPointer(driver)) throw Failure("the guide speaks, but points at nothing");
-    driver.Wait(kGlanceSeconds);
-    if (!counted && is_over()) return Json();
-  }
-  if (!counted) throw Failure("the tutorial does not end");
-  return Json();
-});
+const Command kFollow("follow", "[STEPS] [--shots FOLDER]",
+                      "does what the tutorial points at, for so many steps or until it ends; with a folder, "
+                      "pictures each step before doing it",
+                      [](Driver& driver, const Words& words) {
+                        constexpr int kMostSteps = 12;
+                        static int pictured = 0;
+                        const auto is_over = [] {
+                          return !TutorialManager::IsTutorialRunning() && !Showing<UITutorialTipsForm>();
+                        };
+                        const bool counted =
+                            !words.empty() && std::isdigit(static_cast<unsigned char>(words[0][0]));
+                        const int steps = counted ? static_cast<int>(Number(words, 0)) : kMostSteps;
+                        const std::optional<std::string> shots = OptionValue(words, "--shots");
+                        if (shots) std::filesystem::create_directories(*shots);
+                        for (int step = 0; step < steps; ++step) {
+                          AwaitPointer(driver);
+                          if (shots) driver.Shot(fmt::format("{}/{:03}.png", *shots, ++pictured));
+                          if (!FollowPointer(driver))
+                            throw Failure("the guide speaks, but points at nothing");
+                          driver.Wait(kGlanceSeconds);
+                          if (!counted && is_over()) return Json();
+                        }
+                        if (!counted) throw Failure("the tutorial does not end");
+                        return Json();
+                      });
 
 /// `dress`: drags every piece onto the doll that is being dressed.
-const Command kDress("dress", [](Driver& driver, const Words&) {
-  constexpr int kMostPieces = 12;
-  for (int piece = 0; piece < kMostPieces && !Scene::Find("UICompleteDollForm"); ++piece) {
-    const std::vector<UIDressCell*> cells = Scene::FindComponents<UIDressCell>();
-    const auto full = std::ranges::find(cells, true, &UIDressCell::couldDrag);
-    if (full != cells.end())
-      driver.Drag(Driver::PositionOf(*(*full)->Object()), driver.PositionOf("UIDressDollForm/Glow"));
-    driver.Wait(2 * kGlanceSeconds);
-  }
-  return Json();
-});
+const Command kDress(
+    "dress", "", "drags every piece onto the doll that is being dressed", [](Driver& driver, const Words&) {
+      constexpr int kMostPieces = 12;
+      for (int piece = 0; piece < kMostPieces && !Scene::Find("UICompleteDollForm"); ++piece) {
+        const std::vector<UIDressCell*> cells = Scene::FindComponents<UIDressCell>();
+        const auto full = std::ranges::find(cells, true, &UIDressCell::couldDrag);
+        if (full != cells.end())
+          driver.Drag(Driver::PositionOf(*(*full)->Object()), driver.PositionOf("UIDressDollForm/Glow"));
+        driver.Wait(2 * kGlanceSeconds);
+      }
+      return Json();
+    });
 
 /// `dismiss`: closes whatever greets the player in the main scene, and leaves the tutorials on.
-const Command kDismiss("dismiss", [](Driver& driver, const Words&) {
-  driver.Until("MainScene");
-  for (driver.Wait(1); UIFormBase* dialog = UIManager::Instance()->CurPopForm(); driver.Wait(1))
-    dialog->Close();
-  return Json();
-});
+const Command kDismiss("dismiss", "",
+                       "closes what greets the player in the main scene, and leaves the tutorials on",
+                       [](Driver& driver, const Words&) {
+                         driver.Until("MainScene");
+                         for (driver.Wait(1); UIFormBase* dialog = UIManager::Instance()->CurPopForm();
+                              driver.Wait(1))
+                           dialog->Close();
+                         return Json();
+                       });
 
 /// `open-box`: from the main scene, buys the box on show, skips its gestures, and takes what is inside: a new
 /// doll is dressed, and every form that follows is closed, until the way to play or to the next box is open.
-const Command kOpenBox("open-box", [](Driver& driver, const Words&) {
-  constexpr int kMostForms = 8;
-  driver.Run("tap Boxes\ntap UIOpenBoxForm/Buy\ntap Opening/Skip\ntap Collect");
-  for (int form = 0; form < kMostForms; ++form) {
-    driver.Wait(4 * kGlanceSeconds);
-    if (Showing<UIDressDollForm>()) driver.Run("dress");
-    if (const auto done = driver.FindButton("Done")) {
-      driver.Tap(done->position);
-    } else if (driver.FindButton("BottomRight/Play") || driver.FindButton("UIOpenBoxForm/Buy")) {
-      return Json();
-    }
-  }
-  throw Failure("the box's forms do not end");
-});
+const Command kOpenBox(
+    "open-box", "",
+    "buys the box on show in the main scene, opens it, dresses a new doll and closes what follows",
+    [](Driver& driver, const Words&) {
+      constexpr int kMostForms = 8;
+      driver.Run("tap Boxes\ntap UIOpenBoxForm/Buy\ntap Opening/Skip\ntap Collect");
+      for (int form = 0; form < kMostForms; ++form) {
+        driver.Wait(4 * kGlanceSeconds);
+        if (Showing<UIDressDollForm>()) driver.Run("dress");
+        if (const auto done = driver.FindButton("Done")) {
+          driver.Tap(done->position);
+        } else if (driver.FindButton("BottomRight/Play") || driver.FindButton("UIOpenBoxForm/Buy")) {
+          return Json();
+        }
+      }
+      throw Failure("the box's forms do not end");
+    });
 
 // It closes at once unless it has a button to point at.
 const FormRoute kButtonHighlight("Tutorial/UITutorialHighlightInspectorButtonForm", [](Driver& driver) {

@@ -14,27 +14,41 @@ namespace {
 
 int Integer(const Words& words, size_t index) { return static_cast<int>(Number(words, index)); }
 
-const Command kLevel("level", [](Driver& driver, const Words& words) {
-  LevelPlayer(driver).Enter(Integer(words, 0), static_cast<int>(Number(words, 1, 0)));
-  return Json();
-});
+const Command kLevel(
+    "level", "N [PLAY]",
+    "starts level N from anywhere, with tutorials off; the board follows from the seed, N and PLAY",
+    [](Driver& driver, const Words& words) {
+      LevelPlayer(driver).Enter(Integer(words, 0), static_cast<int>(Number(words, 1, 0)));
+      return Json();
+    });
 
-const Command kAutoplay("autoplay", [](Driver& driver, const Words&) {
-  const LevelPlayer::Outcome outcome = LevelPlayer(driver).PlayOut();
-  if (outcome.stalled) throw Failure("stall: " + LevelPlayer::DescribeBusyCells());
-  return Json(Json::Object{{"won", outcome.won}, {"frames", outcome.frames}});
-});
+const Command kAutoplay("autoplay", "",
+                        "has the bot play the level until it is won or lost, and prints which",
+                        [](Driver& driver, const Words&) {
+                          const LevelPlayer::Outcome outcome = LevelPlayer(driver).PlayOut();
+                          if (outcome.stalled) throw Failure("stall: " + LevelPlayer::DescribeBusyCells());
+                          return Json(Json::Object{{"won", outcome.won}, {"frames", outcome.frames}});
+                        });
 
-/// "swap COLUMN ROW COLUMN ROW", counted as in the level's file. The same cell twice is a double tap.
-const Command kSwap("swap", [](Driver& driver, const Words& words) {
-  const auto cell = [&](size_t index) {
-    return LevelPlayer::DrawnCell(Integer(words, index), Integer(words, index + 1));
-  };
-  LevelPlayer(driver).Make({cell(0), cell(2)});
-  return Json();
-});
+/// "swap COLUMN ROW COLUMN ROW [refused]", counted as in the level's file. The same cell twice is a double
+/// tap; cells that are not side by side (as the glove's corners) are tapped one after the other. It fails
+/// when the game does not take the move, or with "refused" when it does.
+const Command kSwap(
+    "swap", "C R C R [refused]",
+    "swaps two cells of the level's drawing (from 1, from the top left), or double-taps one; fails "
+    "unless the game takes the move, or with `refused` if it does",
+    [](Driver& driver, const Words& words) {
+      const auto cell = [&](size_t index) {
+        return LevelPlayer::PlayedCell(Integer(words, index), Integer(words, index + 1));
+      };
+      const bool refused = words.size() > 4 && words[4] == "refused";
+      if (words.size() > (refused ? 5 : 4))
+        throw Failure("swap takes four numbers, then perhaps \"refused\"");
+      if (LevelPlayer(driver).Swap(cell(0), cell(2)) != refused) return Json();
+      throw Failure(refused ? "the game took the move" : "the game did not take the move");
+    });
 
-const Command kSettle("settle", [](Driver& driver, const Words&) {
+const Command kSettle("settle", "", "waits until the board rests", [](Driver& driver, const Words&) {
   if (!LevelPlayer(driver).Settle()) throw Failure("stall: " + LevelPlayer::DescribeBusyCells());
   return Json();
 });

@@ -7,6 +7,7 @@
 #include "puzzle/core/controller.h"
 #include "puzzle/core/level/game_level.h"
 #include "puzzle/extras/forms/item_buy_form.h"
+#include "ui/ui_manager.h"
 
 namespace drive {
 namespace {
@@ -30,6 +31,28 @@ LevelPlayer::Outcome PlayOut(Driver& driver) {
   return outcome;
 }
 
+/// Closes the dialogs that cover the main scene's Play button, such as the daily bonus, by the buttons that a
+/// player would press.
+void ClearWayToPlay(Driver& driver) {
+  constexpr int kMostDialogs = 8;
+  constexpr float kPatience = 5;
+  for (int dialogs = 0; dialogs < kMostDialogs; ++dialogs) {
+    driver.Wait(kPatience / 10);
+    Quillo::UI::UIFormBase* const dialog = Quillo::UI::UIManager::Instance()->CurPopForm();
+    if (!dialog || driver.FindButton("BottomRight/Play")) return;
+    const std::string name = dialog->Object()->Name();
+    std::optional<Driver::Tappable> button;
+    const auto found = [&] {
+      button = driver.FindButton(name + "/Close");
+      if (!button) button = driver.FindButton(name + "/Continue");
+      return button.has_value();
+    };
+    if (!driver.WaitFor(found, kPatience))
+      throw Failure(name + " covers the way to play, and has no button to close it");
+    driver.Tap(button->position);
+  }
+}
+
 /// From the main scene or the running level, to the main scene. Tutorials stay on unless it has to go home
 /// first.
 Json Win(Driver& driver, const Words&) {
@@ -37,7 +60,10 @@ Json Win(Driver& driver, const Words&) {
     if (!Scene::Find("UIStartLevelForm") && Scene::ActiveName() != "MainScene") GoHome(driver);
     driver.Host().Clock().MoveWallClock(
         Torvik::Construct::MK_UserInfoManager::Instance()->HasLife() ? 0 : kSecondsForAllLives);
-    if (!Scene::Find("UIStartLevelForm")) driver.Run("wait 0.2\ntap BottomRight/Play");
+    if (!Scene::Find("UIStartLevelForm")) {
+      ClearWayToPlay(driver);
+      driver.Tap("BottomRight/Play");
+    }
     driver.Tap("UIStartLevelForm/Play");
   }
   for (int tries = 1; tries <= kMostTries; ++tries) {
@@ -74,10 +100,11 @@ Json Lose(Driver& driver, const Words&) {
 }
 
 const Command kCommands[] = {
-    {"win", Win},
-    {"move", Move},
-    {"lose", Lose},
-    {"ready",
+    {"win", "",
+     "plays from the main scene (leaving tutorials on) or in the level until it is won, and goes home", Win},
+    {"move", "", "has the bot make one move", Move},
+    {"lose", "", "spends all the moves, up to the offer of more", Lose},
+    {"ready", "", "waits until the level is under way and its board rests",
      [](Driver& driver, const Words&) {
        AwaitPlay(driver);
        return Json();

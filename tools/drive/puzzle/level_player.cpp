@@ -76,9 +76,17 @@ bool LevelPlayer::IsInLevel() { return MK_PuzzleGameMain::IsGamePlaying() && Boa
 MK_PuzzleBoard* LevelPlayer::Board() { return MK_PuzzleGameMain::MK_PuzzleScene()->CurrentBoard(); }
 
 MK_PuzzleBlockInstance* LevelPlayer::DrawnCell(int column, int row) {
-  MK_PuzzleBlockInstance* const cell =
-      IsInLevel() ? Board()->GetBlock(column, Board()->Height - 1 - row) : nullptr;
-  if (!cell) throw drive::Failure(fmt::format("there is no cell in column {}, row {}", column, row));
+  // The ring of holes around the drawing is the loader's.
+  const bool drawn =
+      IsInLevel() && column >= 1 && column <= Board()->Width - 2 && row >= 1 && row <= Board()->Height - 2;
+  if (!drawn) throw drive::Failure(fmt::format("there is no cell in column {}, row {}", column, row));
+  return Board()->GetBlock(column, Board()->Height - 1 - row);
+}
+
+MK_PuzzleBlockInstance* LevelPlayer::PlayedCell(int column, int row) {
+  MK_PuzzleBlockInstance* const cell = DrawnCell(column, row);
+  if (!cell->IsActiveSceneBlock())
+    throw drive::Failure(fmt::format("the cell in column {}, row {} is not in play", column, row));
   return cell;
 }
 
@@ -159,9 +167,23 @@ bool LevelPlayer::Settle() {
 }
 
 void LevelPlayer::Make(Bot::Move move) {
-  if (move.from != move.to) return Drag(move.from, move.to);
+  // A drag goes along a row or a column, so a move across a corner is made by tapping both cells.
+  if (move.from != move.to && move.from->IsNeighbourBlock(move.to)) return Drag(move.from, move.to);
   Tap(move.from);
-  Tap(move.from);
+  Tap(move.to);
+}
+
+bool LevelPlayer::Swap(MK_PuzzleBlockInstance* from, MK_PuzzleBlockInstance* to) {
+  // A swap locks both cells from its first frame until its nodes have come to rest. Cells that are locked
+  // already are still moving, and take no swap.
+  const auto swapping = [&] { return from != to && from->IsLocked() && to->IsLocked(); };
+  if (swapping()) return false;
+  const int moves_left = Game()->Level->LeftStep;
+  bool taken = false;
+  watch_ = [&] { taken = taken || swapping() || (from == to && Game()->Level->LeftStep != moves_left); };
+  Make({from, to});
+  watch_ = {};
+  return taken;
 }
 
 void LevelPlayer::Tap(const MK_PuzzleBlockInstance* cell) {
@@ -209,7 +231,10 @@ std::string LevelPlayer::DescribeBusyCells() {
 }
 
 void LevelPlayer::Step(int frames) {
-  for (; frames > 0; --frames, ++frames_) step_ ? step_() : driver_.Step();
+  for (; frames > 0; --frames, ++frames_) {
+    step_ ? step_() : driver_.Step();
+    if (watch_) watch_();
+  }
 }
 
 bool LevelPlayer::StepUntil(const std::function<bool()>& done) {

@@ -31,7 +31,12 @@ class LevelPlayer {
 
   /// Until the board waits for a move or the level is decided. False when it stalls.
   bool Settle();
+  /// A drag between side neighbours, two taps across a corner (as the glove allows), or a double tap.
   void Make(Bot::Move move);
+  /// Makes the move, and tells whether the game took it: whether it started to swap exactly these two
+  /// cells (a swap that matches nothing slides back), or spent a move on the double tap. Cells that are
+  /// still moving take nothing.
+  bool Swap(MK_PuzzleBlockInstance* from, MK_PuzzleBlockInstance* to);
   void Tap(const MK_PuzzleBlockInstance* cell);
   void Drag(const MK_PuzzleBlockInstance* from, const MK_PuzzleBlockInstance* to);
 
@@ -43,8 +48,10 @@ class LevelPlayer {
 
   static bool IsInLevel();
   static MK_PuzzleBoard* Board();
-  /// As the level's file draws it: from 1, from the top left.
+  /// As the level's file draws it: from 1, from the top left. A cell outside the drawing throws.
   static MK_PuzzleBlockInstance* DrawnCell(int column, int row);
+  /// The same, for a cell that can be played now: neither a hole nor outside the region in play.
+  static MK_PuzzleBlockInstance* PlayedCell(int column, int row);
   /// The region in play, a string for each row from the top, in the marks of a level file. Any obstacle is
   /// "#".
   static std::vector<std::string> BoardRows();
@@ -60,5 +67,7 @@ class LevelPlayer {
 
   drive::Driver& driver_;
   std::function<void()> step_;
+  /// Looks at the board after each step, while it is set.
+  std::function<void()> watch_;
   int frames_ = 0;
 };
