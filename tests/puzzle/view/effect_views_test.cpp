@@ -1,5 +1,7 @@
+#include "engine/render/screen.h"
 #include "puzzle/view/blast_effect.h"
 #include "puzzle/view/effects/plane_view.h"
+#include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/layers/simple_layer_views.h"
 #include "puzzle/view/obstacles/snowman_view.h"
 #include "puzzle/view/view_support.h"
@@ -45,7 +47,10 @@ TEST_F(PieceViews, AChainWithMoreLivesThanLooksShowsItsStrongest) {
   EXPECT_EQ(tapes->AnimationName(), "idle2");
 }
 
-class PieceViewsInPlay : public PuzzleTest {};
+class PieceViewsInPlay : public PuzzleTest {
+ protected:
+  static constexpr const char* kFourRows = "targets Red 99\n  r g b y\n  b y r g\n  r g b y\n  b y r g\n";
+};
 
 TEST_F(PieceViewsInPlay, APizzaSliceSwellsThenComesBackToItsSizeOnItsWayToTheHeader) {
   PlayStill("targets SnowMan 20\nkey a: SubSnowMan\n a1 a1 - -\n a1 a1 - -\n r r g -\n b y r H\n");
@@ -68,8 +73,28 @@ TEST_F(PieceViewsInPlay, APizzaSliceSwellsThenComesBackToItsSizeOnItsWayToTheHea
   EXPECT_EQ(Left(MK_GameTargetType::SnowMan), 18);
 }
 
+TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
+  PlayStill(kFourRows);
+  const auto darkness = [] {
+    const auto picture = Screen::Capture();
+    int64_t dark = 0;
+    for (size_t i = 0; i < picture->pixels.size(); i += 4)
+      dark += 765 - picture->pixels[i] - picture->pixels[i + 1] - picture->pixels[i + 2];
+    return dark;
+  };
+  SceneObject* const piece =
+      Build(R"({"size": [150, 150], "Image": {"Solid": true}})", MK_GameMain::Instance()->ShadowLayer);
+  piece->SetPosition(PlaceOf(Cell({2, 2})));
+  MK_PuzzleShadowHelper::ResetPuzzleLayer(piece);
+  const int64_t on_board = darkness();
+  MK_PuzzleShadowHelper::SetPuzzleShadowLayer(piece);
+  const int64_t in_flight = darkness();
+  // Some thousands of pixels, each darkened by a good share.
+  EXPECT_GT(in_flight - on_board, 1000 * 50);
+}
+
 TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseThatPop) {
-  PlayStill("targets Red 99\n  r g b y\n  b y r g\n  r g b y\n  b y r g\n");
+  PlayStill(kFourRows);
   MK_BlastEffect blast;
   blast.Init("ItemArea", MK_BlastEffect::Pattern::Area, EliminateType::None);
   MK_PuzzleBlockInstance* const trigger = Cell({2, 2});
