@@ -162,7 +162,7 @@ bool MK_FxObject::CheckDestroy(bool isDebug) const {
   if (_isDestroying) {
     return _isDestroyImmediate ||
            (_destroyDownCount <= 0 &&
-            NoneLiving(ParticleSystemArray, [](const auto& system) { return system->IsPlaying(); }));
+            NoneLiving(ParticleSystemArray, [](const auto& system) { return system->IsAlive(); }));
   }
   return TrailRendererArray.empty() &&
          NoneLiving(AnimatorArray, [&](const auto& animator) { return IsRunning(*animator, isDebug); }) &&

@@ -214,21 +214,23 @@ TEST_F(ImageEffectTest, ContrastMovesOnlyWhenAskedAndSwitchesOffAtOne) {
   EXPECT_FALSE(filter->IsEnabled());
 }
 
-TEST_F(ImageEffectTest, TheShadowCameraCastsIntoItsTextureAlone) {
+TEST_F(ImageEffectTest, TheShadowCameraCastsIntoItsTextureAloneAndShowsItWhereItIsTold) {
   Stage(R"("layer": "Default")");
-  auto* shadow =
-      Build(R"({"Camera": {}, "MK_BlitToRenderTexture": {}})")->GetComponent<MK_BlitToRenderTexture>();
+  auto* shadow = Build(R"({"Camera": {"HiddenLayers": ["UI"]}, "MK_BlitToRenderTexture": {}})")
+                     ->GetComponent<MK_BlitToRenderTexture>();
   Step();
   EXPECT_EQ(Channel(0, 100, 100), 255);
-  shadow->SetEnabled(false);
 
-  const Sprite cast = Sprite::Of(shadow->myTex);
   Camera::Main()->Background = Color::White();
-  SceneObject* overlay = Build(R"({"Image": {}})");
+  SceneObject* overlay = Build(R"({"layer": "UI", "Image": {}})");
   overlay->SetSize(Camera::Main()->VisibleRect().Size());
-  overlay->GetComponent<Image>()->Picture = &cast;
+  shadow->ShowIn = overlay->GetComponent<Image>();
+  Step();
   EXPECT_EQ(Channel(1, 100, -50), 0);
   EXPECT_EQ(Channel(1, 20, -50), 255);
+  Scene::Destroy(shadow->Object());
+  Step();
+  EXPECT_EQ(Channel(1, 100, -50), 255) << "the picture went with its camera";
 }
 
 }  // namespace

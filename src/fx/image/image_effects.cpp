@@ -85,8 +85,16 @@ void MK_BlitToRenderTexture::OnStart() {
   if (auto* camera = GetComponent<Camera>()) camera->ReplacementShader = Shader::Find("Custom/ShadowOffset");
 }
 
+void MK_BlitToRenderTexture::OnDestroy() {
+  if (ShowIn && ShowIn->Picture == &shown_) ShowIn->Picture = nullptr;
+}
+
 void MK_BlitToRenderTexture::OnRenderImage(const RenderTexture& source,
                                            const RenderTexture& /*destination*/) {
   if (!myTex) myTex = MakeRenderTexture(source->width, source->height);
   Blit(source, myTex);
+  if (ShowIn && shown_.texture != myTex) {
+    shown_ = Sprite::Of(myTex);
+    ShowIn->Picture = &shown_;
+  }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/material.h"
+#include "engine/ui/image.h"
 #include "foundation/prelude.h"
 
 /// Base of the full-screen effects. One without a usable shader passes the picture on unchanged.
@@ -63,8 +64,16 @@ class MK_GaussianBlur : public MK_PostEffectsBase {
 class MK_BlitToRenderTexture : public ImageEffect {
  public:
   void OnStart() override;
+  void OnDestroy() override;
   void OnRenderImage(const RenderTexture& source, const RenderTexture& destination) override;
 
   /// Made at the size of the screen, unless one is given.
   RenderTexture myTex;
+  /// Shows `myTex` over the whole of its rectangle, if set.
+  Ref<Image> ShowIn;
+
+  REFLECT(MK_BlitToRenderTexture, (), ShowIn)
+
+ private:
+  Sprite shown_;
 };

@@ -102,6 +102,23 @@ TEST_F(BoardView, NodesThatAreSwappedWhileTheySwayEndOnTheirCells) {
   EXPECT_EQ(MovesLeft(), 19);
 }
 
+TEST_F(BoardView, TheShufflingBannerStandsOnTheBoardsMiddleLine) {
+  PlayLevel(kOneMove);
+  // Off the scene view's middle, as a board of several is.
+  SceneObject* const board_view = LevelPlayer::Board()->BoardView->Object();
+  board_view->SetLocalPosition(board_view->LocalPosition() + Vec3(100, 50, 0));
+  LevelPlayer::Board()->MakeLegalBoard();
+  std::vector<const SceneObject*> banners;
+  const std::function<void(const SceneObject*)> visit = [&](const SceneObject* object) {
+    if (object->Name().starts_with("shuffling (") && object->IsActiveInHierarchy()) banners.push_back(object);
+    for (const SceneObject* child : object->Children()) visit(child);
+  };
+  for (const SceneObject* root : Scene::Roots()) visit(root);
+  ASSERT_EQ(banners.size(), 1u);
+  EXPECT_NEAR(banners[0]->Position().x, board_view->Position().x, 0.001f);
+  EXPECT_NEAR(banners[0]->Position().y, 0, 0.001f);
+}
+
 TEST_F(BoardView, TheWindDoesNotBlowAReshuffleOffCourse) {
   PlayLevel(kOneMove);
   LevelPlayer::Board()->MakeLegalBoard();

@@ -28,7 +28,8 @@ Decoration* Decorate(const MK_PuzzleBlockInstance* block, const SceneObject* ori
 
 bool TakesPartInReshuffle(const MK_PuzzleBlockInstance* block) {
   const MK_PuzzleNodeInstance* const node = block ? block->StayingNode : nullptr;
-  return node && node->IsNormalNode() && node->CanAllPopableSwitch() && block->CanAllStatuesSwitch();
+  return node && node->IsNormalNode() && node->CanAllPopableSwitch() && block->CanAllPopableSwitch() &&
+         block->IsActiveSceneBlock();
 }
 
 /// A sway that outlasts the flight would end beside the cell, since the flight has overwritten its first
@@ -165,8 +166,8 @@ void MK_GamePuzzleBoard::SetNodeToNodeLayer(MK_GamePuzzleNode* node) {
 void MK_GamePuzzleBoard::PlayReshuffle(const BlockList& blockList, std::function<void()> finishCallback) {
   Fendl::Analytics::MK_AnalyticsUtility::LevelNoMoves();
   const MK_SwitchConfiguration& config = Switching();
-  const Vec3 middle = PlaceOf(MK_GameMain::GameScene());
-  Effects::PlayEffect("shuffling", middle, config.ReShuffleInTime + config.ReShuffleWaitTime);
+  const Vec3 board = PlaceOf(this);
+  Effects::PlayEffect("shuffling", {board.x, 0, board.z}, config.ReShuffleInTime + config.ReShuffleWaitTime);
 
   const Tween sequence = Tweens::Sequence(this).AppendInterval(config.ReShufflePanelTime);
   for (const MK_PuzzleBlockInstance* block : blockList) {

@@ -159,6 +159,8 @@ class MK_GamePuzzleEffect {
   // Flights of `host`. They add to its other moves. `onComplete` may be empty, and is called even if the host
   // has returned to its pool on the way.
   static void PlayNodeDropOutAnimation(Vec3 target, SceneObject* host, Done onComplete, float delay = 0);
+  /// Along an arc to a counter of the level header, rising off the board, at the size it has.
+  static void FlyToCounter(Vec3 target, SceneObject* host, Done onComplete);
   /// From a form to the level header. Destroys the host.
   static void PlayLevelTargetAnimation(Vec3 target, SceneObject* host, Done onComplete);
   static Path PlayWaterDropFlyAnimation(Vec3 target, SceneObject* host, Done onComplete);

@@ -30,15 +30,6 @@ void Rise(SceneObject* host, Space space, float seconds) {
   move(host, kLift, seconds).SetEase(Switching().CollectTargetZCurve);
 }
 
-void FlyToCounter(Vec3 target, SceneObject* host, Effects::Done onComplete) {
-  const FlightTuning& tuning = Switching();
-  const Vec3 start = host->Position();
-  const Vec3 swing(tuning.BezierControlDisX, (start.y > target.y ? -1 : 1) * tuning.BezierControlDisY, 0);
-  Rise(host, Space::World, tuning.CollectTargetTime);
-  FlightPath::Uniform(Arc(start, start + swing, {target.x, target.y, start.z}), tuning.CollectTargetTime)
-      .Fly(host, Space::World, std::move(onComplete));
-}
-
 void Throw(const Effects::Path& path, float seconds, SceneObject* host, Space space,
            Effects::Done onComplete) {
   Tweens::Scale(host, 1.f, seconds).SetEase(Switching().CreateWaterDropCurve);
@@ -47,6 +38,15 @@ void Throw(const Effects::Path& path, float seconds, SceneObject* host, Space sp
 }
 
 }  // namespace
+
+void MK_GamePuzzleEffect::FlyToCounter(Vec3 target, SceneObject* host, Done onComplete) {
+  const FlightTuning& tuning = Switching();
+  const Vec3 start = host->Position();
+  const Vec3 swing(tuning.BezierControlDisX, (start.y > target.y ? -1 : 1) * tuning.BezierControlDisY, 0);
+  Rise(host, Space::World, tuning.CollectTargetTime);
+  FlightPath::Uniform(Arc(start, start + swing, {target.x, target.y, start.z}), tuning.CollectTargetTime)
+      .Fly(host, Space::World, std::move(onComplete));
+}
 
 void MK_GamePuzzleEffect::PlayNodeDropOutAnimation(Vec3 target, SceneObject* host, Done onComplete, float) {
   LiftOffBoard(host);

@@ -85,5 +85,7 @@ void MK_GamePlaneTrailEffect::StartFading() {
 void MK_GamePlaneTrailEffect::OnUpdate() {
   if (!isFading) return;
   timer += Time::Delta();
-  TrailEffect->Tint.a = _defaultColor.a * (1 - InverseLerp(0, FadeDuration, timer));
+  // No fade time hides it at once.
+  const float left = FadeDuration > 0 ? 1 - Clamp01(timer / FadeDuration) : 0;
+  TrailEffect->Tint.a = _defaultColor.a * left;
 }

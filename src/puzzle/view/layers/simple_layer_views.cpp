@@ -46,7 +46,9 @@ void MK_GameStateBrick::OnDead() {
 void MK_GameStateChain::Reset(int life) {
   _hp = life;
   if (life < 1) return OnDead();
-  _skeletonAni->SetAnimation(Nearest(_idleAniName, life - 1), true);
+  // More lives than looks show the strongest look: a pooled view would otherwise keep the pose of its last
+  // chain, which may be one that has broken.
+  if (!_idleAniName.empty()) _skeletonAni->SetAnimation(Nearest(_idleAniName, life - 1), true);
 }
 
 void MK_GameStateChain::Pop(int left, Done) {

@@ -59,9 +59,18 @@ void MK_GamePuzzleHPNode::PlayHPDownEffect() const {
 }
 
 void MK_GamePuzzleNodeHPSkeletal::Reset() {
-  mLastHP = -1;
   SetRenderOrder(_skeletonAni, std::nullopt);
   MK_GamePuzzleHPNode::Reset();
+}
+
+std::optional<float> MK_GamePuzzleNodeHPSkeletal::CellDepth() const {
+  const MK_PuzzleBlockInstance* const cell = NodeInstance ? NodeInstance->StayingBlock : nullptr;
+  if (!cell) return std::nullopt;
+  return static_cast<float>(cell->ParentBoard->Width * cell->ParentBoard->Height - cell->Index);
+}
+
+void MK_GamePuzzleNodeHPSkeletal::SetPositionZ() {
+  if (const auto depth = CellDepth(); depth && ShowObj) ShowObj->SetLocalPosition({0, 0, *depth});
 }
 
 void MK_GamePuzzleNodeHPSkeletal::DoInfluenceAni(const InfluenceParam& influence) {
@@ -156,6 +165,11 @@ void MK_GamePuzzleNodeNut::OnHPDown() {
 void MK_GamePuzzleNodeLauncher::Reset() {
   SlowToSettleView::Reset();
   Listen<BoardMovingEvent>(this, [this](const auto&) { _eff.Release(); });
+}
+
+void MK_GamePuzzleNodeLauncher::SetPositionZ() {
+  if (const auto depth = CellDepth(); depth && ShowObj)
+    ShowObj->SetLocalPosition({0, ShowObj->LocalPosition().y, *depth});
 }
 
 void MK_GamePuzzleNodeLauncher::UnloadEffs() {

@@ -47,20 +47,26 @@ class MK_GamePuzzleNodeHPSkeletal : public MK_GamePuzzleHPNode {
  public:
   void Reset() override;
   void DoInfluenceAni(const InfluenceParam& influence) override;
+  /// The higher its cell's index, the nearer the rig.
+  void SetPositionZ() override;
 
+  /// What carries the rig.
+  Ref<SceneObject> ShowObj;
   Ref<Animator> _skeletonAni;
   /// By hp - 1, by hp, and by hp - 1.
   std::vector<std::string> IdleAniName;
   std::vector<std::string> PopAniName;
   std::vector<std::string> ClickAniName;
 
-  REFLECT(MK_GamePuzzleNodeHPSkeletal, (MK_GamePuzzleHPNode), _skeletonAni, IdleAniName, PopAniName,
+  REFLECT(MK_GamePuzzleNodeHPSkeletal, (MK_GamePuzzleHPNode), ShowObj, _skeletonAni, IdleAniName, PopAniName,
           ClickAniName)
 
  protected:
   void SetHPScene() override;
   void OnHPDown() override;
-  /// Whether the hit points differ from those at the last call.
+  /// Of its cell, below every cell of the board; none without a cell.
+  std::optional<float> CellDepth() const;
+  /// Whether the hit points differ from those at the last call. A view keeps them from one node to the next.
   bool HasHpChanged() { return std::exchange(mLastHP, Hp()) != Hp(); }
 
  private:
@@ -138,6 +144,8 @@ class MK_GamePuzzleNodeLauncher : public SlowToSettleView {
   static constexpr const char* POP_NAME = "FX_Bubble";
 
   void Reset() override;
+  /// Keeps the rig's height.
+  void SetPositionZ() override;
   void UnloadEffs() override;
 
   /// What it shows while it stands, by hp - 1.

@@ -25,9 +25,13 @@ void MK_FlyToTarget::PlayPizzaFlyAnimation() {
     if (slice) slice->SetActive(false);
   };
   Object()->SetParent(MK_GameMain::Instance()->ShadowLayer);
+  MK_PuzzleShadowHelper::SetPuzzleShadowLayer(Object());
   Tweens::Scale(Object(), _collectFinalScale, _scaleTime);
+  // It shrinks back to its own size on the way.
   AfterFrameTime(LevelOwner(), _scaleTime, [slice = Ref(Object()), counter, arrive] {
-    slice ? Effects::PlayNodeDropOutAnimation(counter, slice, arrive) : arrive();
+    if (!slice) return arrive();
+    Tweens::Scale(slice, 1.f, Switching().CollectTargetTime);
+    Effects::FlyToCounter(counter, slice, arrive);
   });
 }
 

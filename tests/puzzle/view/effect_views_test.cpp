@@ -1,0 +1,142 @@
+#include "engine/render/screen.h"
+#include "puzzle/view/blast_effect.h"
+#include "puzzle/view/effects/plane_view.h"
+#include "puzzle/view/effects/shadow_helper.h"
+#include "puzzle/view/layers/simple_layer_views.h"
+#include "puzzle/view/obstacles/snowman_view.h"
+#include "puzzle/view/view_support.h"
+#include "support/puzzle_test.h"
+
+using namespace puzzle_view;
+
+namespace {
+
+using PieceViews = EngineTest;
+
+TEST_F(PieceViews, APlaneTrailFadesOverItsFadeTimeAndAtOnceWithoutOne) {
+  struct Case {
+    float fadeDuration;
+    float after;
+    float alpha;
+  };
+  for (const Case& c : {Case{0.3f, 0.15f, 0.5f}, {0.3f, 0.5f, 0}, {0, 0.02f, 0}}) {
+    SCOPED_TRACE(c.fadeDuration);
+    SceneObject* const trail = Build(fmt::format(R"({{
+      "MK_GamePlaneTrailEffect": {{"TrailEffect": "Ribbon", "smoke": "Sparks", "FadeDuration": {}}},
+      "children": {{"Ribbon": {{"Image": {{}}}}, "Sparks": {{}}}}}})",
+                                                 c.fadeDuration));
+    const Image* const ribbon = trail->Find("Ribbon")->GetComponent<Image>();
+    trail->GetComponent<MK_GamePlaneTrailEffect>()->StartFading();
+    Wait(c.after);
+    EXPECT_NEAR(ribbon->Tint.a, c.alpha, 0.06f);
+    EXPECT_FALSE(trail->Find("Sparks")->IsActiveSelf());
+  }
+}
+
+TEST_F(PieceViews, AChainWithMoreLivesThanLooksShowsItsStrongest) {
+  SceneObject* const chain = Build(R"({"extends": "Puzzle/Pieces/_Chain"})");
+  auto* const view = chain->GetComponent<MK_GameStateChain>();
+  const Puppet* const tapes = chain->Find("Tapes")->GetComponent<Puppet>();
+  view->Reset(1);
+  EXPECT_EQ(tapes->AnimationName(), "idle1");
+  // Left alone, the view would go on showing one tape.
+  view->Reset(3);
+  EXPECT_EQ(tapes->AnimationName(), "idle2");
+  view->_idleAniName.clear();
+  view->Reset(2);
+  EXPECT_EQ(tapes->AnimationName(), "idle2");
+}
+
+class PieceViewsInPlay : public PuzzleTest {
+ protected:
+  static constexpr const char* kFourRows = "targets Red 99\n  r g b y\n  b y r g\n  r g b y\n  b y r g\n";
+};
+
+TEST_F(PieceViewsInPlay, APizzaSliceSwellsThenComesBackToItsSizeOnItsWayToTheHeader) {
+  PlayStill("targets SnowMan 20\nkey a: SubSnowMan\n a1 a1 - -\n a1 a1 - -\n r r g -\n b y r H\n");
+  player_.Drag(Cell({3, 4}), Cell({3, 3}));
+  const float swell = Scene::FindComponent<MK_GamePuzzleNodeSnowMan>()->collectFinalScale.x;
+  float largest = 0;
+  float last = 0;
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    Step();
+    for (const MK_FlyToTarget* slice : Scene::FindComponents<MK_FlyToTarget>()) {
+      if (slice->Object()->Parent() != MK_GameMain::Instance()->ShadowLayer) continue;
+      largest = std::max(largest, slice->Object()->LocalScale().x);
+      last = slice->Object()->LocalScale().x;
+      EXPECT_EQ(slice->Object()->Layer(), "PuzzleShadow");
+    }
+  }
+  EXPECT_GT(largest, 1.01f);
+  EXPECT_LE(largest, swell + 0.01f);
+  EXPECT_NEAR(last, 1, 0.05f);
+  EXPECT_EQ(Left(MK_GameTargetType::SnowMan), 18);
+}
+
+TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
+  PlayStill(kFourRows);
+  const auto darkness = [] {
+    const auto picture = Screen::Capture();
+    int64_t dark = 0;
+    for (size_t i = 0; i < picture->pixels.size(); i += 4)
+      dark += 765 - picture->pixels[i] - picture->pixels[i + 1] - picture->pixels[i + 2];
+    return dark;
+  };
+  SceneObject* const piece =
+      Build(R"({"size": [150, 150], "Image": {"Solid": true}})", MK_GameMain::Instance()->ShadowLayer);
+  piece->SetPosition(PlaceOf(Cell({2, 2})));
+  MK_PuzzleShadowHelper::ResetPuzzleLayer(piece);
+  const int64_t on_board = darkness();
+  MK_PuzzleShadowHelper::SetPuzzleShadowLayer(piece);
+  const int64_t in_flight = darkness();
+  // Some thousands of pixels, each darkened by a good share.
+  EXPECT_GT(in_flight - on_board, 1000 * 50);
+}
+
+TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseThatPop) {
+  PlayStill(kFourRows);
+  MK_BlastEffect blast;
+  blast.Init("ItemArea", MK_BlastEffect::Pattern::Area, EliminateType::None);
+  MK_PuzzleBlockInstance* const trigger = Cell({2, 2});
+  // A node that is only pushed still reports: a destroyed node that could not be locked in its pop is
+  // pushed, and leaves the board only through this report.
+  for (const bool pops : {false, true}) {
+    for (const BlastType type : {BlastType::None, BlastType::Slight, BlastType::Normal}) {
+      SCOPED_TRACE(testing::Message() << pops << " " << static_cast<int>(type));
+      int reports = 0;
+      MK_PuzzleBlockInstance* const cell = Cell({3, 2});
+      blast.DoBlast(cell, trigger, pops, type, [&] { ++reports; });
+      Wait(2);
+      EXPECT_EQ(reports, 1);
+      SceneObject* const node = cell->StayingNode->SceneNode->Object();
+      EXPECT_NEAR(node->LocalScale().x, pops ? 0 : 1, 0.01f);
+      node->SetLocalScale(1);
+    }
+  }
+}
+
+TEST_F(PieceViewsInPlay, RiggedObstaclesStandNearerTheHigherTheirCellAndKeepTheirClipWhenReset) {
+  PlayStill("targets Cake 20\nkey e: LockedNone 3\n e - e -\n - - - e\n r r g -\n b y r H\n");
+  const auto depth = [](FastVector2Int drawn) {
+    const auto* view = NodeAt(drawn)->SceneNode->GetComponent<MK_GamePuzzleNodeHPSkeletal>();
+    EXPECT_EQ(Vec2(view->ShowObj->LocalPosition()), Vec2(0));
+    return view->ShowObj->LocalPosition().z;
+  };
+  const MK_PuzzleBlockInstance* const top = Cell({1, 1});
+  EXPECT_EQ(depth({1, 1}),
+            static_cast<float>(top->ParentBoard->Width * top->ParentBoard->Height - top->Index));
+  EXPECT_LT(depth({1, 1}), depth({4, 2}));
+  EXPECT_LT(depth({3, 1}), depth({4, 2}));
+  EXPECT_LT(depth({3, 1}), depth({1, 1}));
+
+  // A view bound again with the same hit points leaves its clip running.
+  auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeHPSkeletal>();
+  Wait(0.5f);
+  const float into = view->_skeletonAni->NormalizedTime();
+  ASSERT_GT(into, 0);
+  view->Reset();
+  EXPECT_EQ(view->_skeletonAni->CurrentState(), "idle");
+  EXPECT_GE(view->_skeletonAni->NormalizedTime(), into);
+}
+
+}  // namespace
