@@ -1,5 +1,7 @@
 // The collection's boxes, and the weighted draws that fill them.
 
+#include <numeric>
+
 #include "collection/model/doll_date_manager.h"
 #include "collection/model/entry_lists.h"
 #include "data/numbers.h"
@@ -191,7 +193,8 @@ const Config::FreeBoxsConfigData* DollDateManager::GetFreeBoxsConfig(std::string
 
 int DollDateManager::GetSeriesTotalWeight(int seriesId) const {
   const SeriesInfo* series = GetSeriesInfo(seriesId);
-  return series ? TotalOf(GetDollWeightList(series, false)) : 0;
+  return series ? std::accumulate(series->Config->DollsWeight.begin(), series->Config->DollsWeight.end(), 0)
+                : 0;
 }
 
 int DollDateManager::GetDollWeightInSeries(int seriesId, int dollId) const {
@@ -260,8 +263,9 @@ std::vector<DollWeight> DollDateManager::GetDollWeightList(const SeriesInfo* ser
   std::vector<DollWeight> lines;
   for (size_t i = 0; i < std::min(row.DollsID.size(), row.DollsWeight.size()); ++i) {
     const DollInfo* doll = GetDollInfo(row.DollsID[i]);
+    // A doll that is not in the sheets is left out of every draw: drawn, it would open into nothing.
     if (!doll) {
-      Log::Error("[GetDollWeightList]Doll {0} noy has info!", row.DollsID[i]);
+      if (isGuaranteed) Log::Error("[GetDollWeightList]Doll {0} noy has info!", row.DollsID[i]);
     } else if (!isGuaranteed || std::ranges::any_of(doll->Config->Rarity, meets_guarantee)) {
       AddLine(lines, doll->ID, row.DollsWeight[i]);
     }

@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "collection/model/cats/user_cat_info_manager.h"
 #include "data/sheets/cat_sheets.h"
 #include "data/sheets/config_manager.h"
 #include "engine/anim/animator.h"
@@ -34,12 +33,10 @@ constexpr float kPauseAfterPan = 0.1f;
 constexpr float kCounterEffectGap = 0.5f;
 constexpr float kCounterEffectTime = 1;
 
+/// A cat not met yet has no record, and plays its first level.
 std::string CatTitle(int catIndex) {
   const auto* const cat = MK_ConfManager::Instance()->LoadNekoCatsSheet()->GetNekoCatsData(catIndex);
-  const auto& records = Torvik::Construct::MK_UserCatInfoManager::Instance()->Info.CatInfoDict;
-  const auto record = records.find(catIndex);
-  const std::string name = cat ? cat->Name : "";
-  return record == records.end() ? name : fmt::format("{} {}", name, record->second.CatLevelProgress);
+  return fmt::format("{} {}", cat ? cat->Name : "", MK_GameLevelManager::CurrentCatLevel(catIndex));
 }
 
 std::string TitleOf(const MK_GameData& data) {

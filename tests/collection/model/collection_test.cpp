@@ -101,6 +101,17 @@ TEST_F(Boxes, ABoxIsOnlyTakenWhenItGivesSomething) {
   EXPECT_EQ(Collection().GetSeriesArchiveData(4)->Count, 0);
 }
 
+// Its weight still counts in the series' total, and only a guaranteed draw reports it.
+TEST_F(Boxes, ADollMissingFromItsSheetIsNeverDrawn) {
+  UseSheet<SeriesConfigSheet>("ID,Name,Enable,Type,DollsID,DollsWeight,GuaranteedCount,GuaranteedLevel",
+                              "6,Gap,False,General,99;1,1000;1,1,3\n");
+  EXPECT_EQ(Collection().GetSeriesTotalWeight(6), 1001);
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(Collection().ExtractDoll(6, false)->ID, 1);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_EQ(Collection().ExtractDoll(6, true)->ID, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("[GetDollWeightList]Doll 99 noy has info!"));
+}
+
 TEST_F(Boxes, ADollWithoutSkinsIsNeverDrawn) {
   UseSheet<DollsSkinConfigSheet>("ID,Level0", "1,body_a\n");
   for (const SeriesOpenResult& prize : Collection().ExtractDolls(1, 20)) EXPECT_EQ(prize.Doll->ID, 1);

@@ -14,18 +14,26 @@ using Tov::Box::OperateManager;
 class BoxOpening : public GameTest {
  protected:
   BoxOpening() { Play("home\ntap Boxes\ntap ItemsTab"); }
+  ~BoxOpening() override {
+    if (series_) series_->Config = original_;
+  }
 
   static OpenBoxView& View() { return *MainView::Instance()->OpenBox; }
   static OperateManager& Manager() { return *View().OperateManager; }
 
   void UseSteps(std::vector<int> steps, std::vector<std::string> params) {
-    auto* series = DollDateManager::Instance()->GetItemSeriesInfo(View().CurBoxId);
-    row_ = *series->Config;
+    if (!series_) {
+      series_ = DollDateManager::Instance()->GetItemSeriesInfo(View().CurBoxId);
+      original_ = series_->Config;
+    }
+    row_ = *original_;
     row_.Steps = std::move(steps);
     row_.StepsParam = std::move(params);
-    series->Config = &row_;
+    series_->Config = &row_;
   }
 
+  Torvik::Construct::ItemSeriesInfo* series_ = nullptr;
+  const ::Config::ItemSeriesConfigData* original_ = nullptr;
   ::Config::ItemSeriesConfigData row_;
 };
 

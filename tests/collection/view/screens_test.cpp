@@ -11,6 +11,7 @@
 #include "collection/view/dolls/complete_doll_form.h"
 #include "collection/view/dolls/dress_doll_form.h"
 #include "collection/view/dolls/skeletal_utility.h"
+#include "collection/view/events.h"
 #include "collection/view/house/house_view.h"
 #include "collection/view/house/take_picture_form.h"
 #include "collection/view/main_view.h"
@@ -110,6 +111,8 @@ TEST_F(CollectionScreens, ADressingWithoutSkipOffersItsPiecesToTheFinger) {
     const std::optional<Tappable> cell = next_piece();
     if (!cell) break;
     Drag(cell->position, doll);
+    // Putting a piece on is cheered by the effect and the sound alone.
+    EXPECT_NE(Scene::FindComponent<UIDressDollForm>()->doll->UIDoll->Skeleton->AnimationName(), "happy");
     Play("wait 0.5");
   }
   EXPECT_GT(worn, 0);
@@ -141,9 +144,15 @@ TEST_F(CollectionScreens, ADuplicateIsPaidOnTheSecondPressOnly) {
   const int before = MK_UserInfoManager::Instance()->Coin();
   Play("tap Done\nwait 1");
   EXPECT_EQ(MK_UserInfoManager::Instance()->Coin(), before);
+  std::vector<std::string> events;
+  Listen<UpdateCoinEvent>(Owner::Application(), [&](const UpdateCoinEvent& event) {
+    if (event.Count < 0) events.push_back("coins read");
+  });
+  Listen<ChangeHouseEvent>(Owner::Application(), [&] { events.push_back("house"); });
   Play("tap Done\nwait 2");
   EXPECT_EQ(MK_UserInfoManager::Instance()->Coin(), before + collection_.GetExchangeCoin(1, 1));
   EXPECT_FALSE(form->IsActiveAndEnabled());
+  EXPECT_THAT(events, testing::ElementsAre("coins read", "house"));
 }
 
 TEST_F(CollectionScreens, AStepWithoutATimeDoesNotStrandThePlayer) {

@@ -1,5 +1,10 @@
 #include <random>
 
+#include "collection/model/cats/user_cat_info_manager.h"
+#include "puzzle/core/level/level_manager.h"
+#include "puzzle/core/scene/scene_model.h"
+#include "puzzle/view/scene_view.h"
+
 #include "puzzle/match/poppable_list.h"
 #include "puzzle/view/board/block_outline.h"
 #include "puzzle/view/tiles/tile_views.h"
@@ -56,6 +61,15 @@ class BoardView : public PuzzleTest {
     }
   }
 };
+
+TEST_F(BoardView, ACatLevelHeadsItsTitleWithTheCatsLevelThoughTheCatIsNew) {
+  PlayLevel(kOneMove);
+  Torvik::Construct::MK_UserCatInfoManager::Instance()->Info.CatInfoDict.erase(1);
+  MK_GameLevelManager::CatIndex = 1;
+  SceneModel()->InitLevelInspector();
+  MK_GameLevelManager::CatIndex = -1;
+  EXPECT_EQ(SceneModel()->SceneView->Level, "Mittens 1");
+}
 
 TEST_F(BoardView, EveryPairOfItemsLeavesATidyBoard) {
   const std::string row = "  . . . . . .\n";

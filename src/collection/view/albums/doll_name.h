@@ -23,9 +23,13 @@ class UIDollName : public Component {
  public:
   void ShowName(Rarity rarity, const std::string& nameString);
 
+  void OnStart() override { Rect = Object(); }
+
   std::vector<DollNameSetting> DollNameSettings;
   Ref<Image> IconImage;
   Ref<Text> NameText;
+  /// Its own rectangle, laid out again a moment after a rarity is shown.
+  Ref<SceneObject> Rect;
 
   REFLECT(UIDollName, (), DollNameSettings, IconImage, NameText)
 };
@@ -54,6 +58,7 @@ class UIDollNameMaterial : public Component {
   std::vector<DollNameMaterialSetting> DollNameSettings;
   Ref<Image> IconImage;
   Ref<Text> NameText;
+  Ref<SceneObject> Rect;
 
   REFLECT(UIDollNameMaterial, (), DollNameSettings, IconImage, NameText)
 };

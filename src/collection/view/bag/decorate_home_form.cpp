@@ -39,8 +39,12 @@ REGISTER_COMPONENT(UIDecorateTypeBtnCell);
 REGISTER_COMPONENT(UIDecorateHomeForm);
 
 void UIDecorateHomeForm::Refresh() {
-  CurTag.reset();
-  _DecorateType == DecorateType::Like ? DecorateSearchPart->Hide() : DecorateSearchPart->Init(CurTag);
+  if (_DecorateType == DecorateType::Like) {
+    DecorateSearchPart->Hide();
+  } else {
+    CurTag.reset();
+    DecorateSearchPart->Init(CurTag);
+  }
   RebuildCells();
   PetTip->SetActive(_DecorateType == DecorateType::Pet && CellCount == 0);
 }

@@ -14,10 +14,9 @@ REGISTER_COMPONENT(UIGetItemForm);
 
 void UIGetItemForm::InitItem(int itemId) {
   constexpr float kLargestSide = 500;
-  const auto* item = Torvik::Construct::DollDateManager::Instance()->GetItemInfo(itemId);
-  if (!item) return Log::Error("Item Info not exist! {0}", itemId);
+  if (!Torvik::Construct::DollDateManager::Instance()->GetItemInfo(itemId))
+    return Log::Error("Item Info not exist! {0}", itemId);
   ShowWithin(*ItemImage, DollsHouseUtil::LoadIcons(IconType::Items, itemId), kLargestSide);
-  ItemName->Value = item->Config->Desc;
 }
 
 void UIGetItemForm::PreInAnim() { MK_AudioManager::PostEvent(FWEvent::UI_CollectItem_Play); }

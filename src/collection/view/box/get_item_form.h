@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "ui/form.h"
 
 namespace Quillo::UI {
@@ -21,9 +20,8 @@ class UIGetItemForm : public UIFormBase {
 
   Ref<SceneObject> ItemRoot;
   Ref<Image> ItemImage;
-  Ref<Text> ItemName;
 
-  REFLECT(UIGetItemForm, (UIFormBase), ItemRoot, ItemImage, ItemName)
+  REFLECT(UIGetItemForm, (UIFormBase), ItemRoot, ItemImage)
 
  private:
   std::function<void()> CloseCallback;

@@ -157,7 +157,10 @@ void OperateManager::Arm(const OperateStepBase& step) {
   if (step.Type == DoubleFingerMove) armed = all.Pinch;
   // A count that did not parse asks for a single tap.
   all.Tap->RequiredTaps = step.Type == FreeMultiTap ? std::max(1, step.MultiTapCount) : 1;
-  armed->MessageTarget = step.Type == ModelSingleTap || step.Type == ModelLongPress ? nullptr : all.Object();
+  // Swipes and pinches report where the scene says.
+  if (armed == all.Tap || armed == all.LongPress)
+    armed->MessageTarget =
+        step.Type == ModelSingleTap || step.Type == ModelLongPress ? nullptr : all.Object();
   armed->Object()->SetActive(true);
 }
 

@@ -70,7 +70,6 @@ void UICompleteDollForm::PreInAnim() {
   MK_AudioManager::PostEvent(FWEvent::UI_CollectDoll_Play);
   // The animator starts from the doll again when the form comes back from under another.
   ShowDollPart();
-  if (_doll) _doll->Rejoice();
 }
 
 void UICompleteDollForm::Close() {
@@ -125,10 +124,7 @@ void UICompleteDollForm::FlyCoins() {
     const int shown = before + GoldCount * (coin + 1) / GoldEffectCount;
     flight.InsertCallback(kCoinInterval * coin, [this, shown] { FlyCoin(shown); });
   }
-  flight.InsertCallback(kCoinInterval * GoldEffectCount + kCoinFlightTime, [this] {
-    Leave("coinout");
-    Raise(UpdateCoinEvent());
-  });
+  flight.InsertCallback(kCoinInterval * GoldEffectCount + kCoinFlightTime, [this] { Leave("coinout"); });
 }
 
 void UICompleteDollForm::FlyCoin(int shown_on_arrival) {
@@ -149,6 +145,8 @@ void UICompleteDollForm::Leave(std::string outAnim) {
   Out_Anim = std::move(outAnim);
   UIFormBase::Close();
   ReturnToHouse();
+  // After the coins, the counter reads the balance they came to.
+  if (Out_Anim == "coinout") Raise(UpdateCoinEvent());
   Raise(ChangeHouseEvent());
 }
 

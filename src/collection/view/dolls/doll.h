@@ -78,8 +78,6 @@ class DollBase : public MovableDecoration {
   /// Everything that it wears in its present skin.
   std::vector<std::string> FullLook() const;
   void DressItemDragEnd() { UIDoll->DressItemDragEnd(); }
-  /// A jump for joy, on the interface.
-  void Rejoice() { UIDoll->Skeleton->Perform("happy"); }
 
   void SwitchToUI() override;
   void SwitchToSprite() override;

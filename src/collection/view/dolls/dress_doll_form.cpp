@@ -82,7 +82,6 @@ void UIDressDollForm::OnDressUp() {
   Fx->SetActive(false);
   Fx->SetActive(true);
   MK_AudioManager::PostEvent(FWEvent::UI_WearDoll_Play);
-  if (doll) doll->Rejoice();
 }
 
 void UIDressDollForm::OnDressFinish() {

@@ -169,13 +169,15 @@ void UIChooseHouseForm::MoveInto(UIHouse& house) {
   MK_AnalyticsUtility::BuyScene(house.HouseId);
   collection->ChangeHouse(house.HouseId);
   Raise(UpdateCoinEvent());
-  MK_AudioManager::PostEvent(FWEvent::UI_SceneBoxOpen_Play);
 
   const std::vector<int>& gift = house.Info->Config->SpecialDoll;
-  if (gift.size() < 2 || !collection->GetDollInfo(gift[0]))
-    return house.PlayOpenAnim([] { Raise(ChangeHouseEvent()); });
-  collection->AddDoll(gift[0]);
-  collection->CollectDollSkin(gift[0], gift[1]);
+  const bool has_gift = gift.size() >= 2 && collection->GetDollInfo(gift[0]);
+  if (has_gift) {
+    collection->AddDoll(gift[0]);
+    collection->CollectDollSkin(gift[0], gift[1]);
+  }
+  MK_AudioManager::PostEvent(FWEvent::UI_SceneBoxOpen_Play);
+  if (!has_gift) return house.PlayOpenAnim([] { Raise(ChangeHouseEvent()); });
   house.PlayOpenAnim([doll = gift[0], skin = gift[1]] { PresentDoll(doll, skin); });
 }
 
