@@ -232,6 +232,21 @@ TEST_F(TutorialTest, EachKindOfFormComesAndGoes) {
   }
 }
 
+TEST_F(TutorialTest, ATouchShowsTheSwapAgainFromItsStart) {
+  Play("level 1");
+  Perform({"ShowSwapHintAction(30, 31, 2, 0.3)"});
+  const auto* hint = Scene::FindComponent<UITutorialSwapHintForm>();
+  ASSERT_TRUE(hint);
+  const Vec3 start = *TutorialAction::GetBlockPosition(30);
+  const auto distance = [&] { return glm::length(Vec2(hint->Finger->Position() - start)); };
+  Wait(0.8f);
+  EXPECT_GT(distance(), 0.3f);
+  // A touch on a cell that the lesson does not allow.
+  Play("tap 100 100");
+  EXPECT_LT(distance(), 0.01f);
+  EXPECT_TRUE(hint->Finger->IsActiveSelf());
+}
+
 TEST_F(TutorialTest, AnUpdateGoesToTheDialogEvenOnceItHasClosed) {
   Play("home");
   // With no dialog yet, an update opens one.

@@ -149,6 +149,10 @@ bool FollowPointer(Driver& driver) {
   } else if (const auto* click = Showing<UITutorialClickHintForm>()) {
     const Vec2 position = Driver::PositionOf(*click->Anchor);
     for (int taps = click->ClickTimes; taps > 0; --taps) driver.Tap(position);
+  } else if (tips && !tips->TransBlockMask->IsActiveSelf()) {
+    // Words that leave the screen free, such as "swipe", go by themselves.
+    constexpr float kMostReadingSeconds = 8;
+    return driver.WaitFor([] { return !Showing<UITutorialTipsForm>(); }, kMostReadingSeconds);
   } else {
     return false;
   }

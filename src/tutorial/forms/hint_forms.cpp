@@ -1,5 +1,6 @@
 #include "tutorial/forms/hint_forms.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "foundation/time/timers.h"
 #include "tutorial/script.h"
@@ -16,22 +17,33 @@ using OrvaneFramework::StageTimer;
 
 void UITutorialSwapHintForm::Init(const SwapHint& hint) {
   StopCycle();
+  swap_.reset();
   Finger->SetActive(false);
   std::optional<Vec3> from = TutorialAction::GetBlockPosition(hint.startIndex);
   std::optional<Vec3> to = TutorialAction::GetBlockPosition(hint.toIndex);
   if (!from || !to) return;
   from->z = to->z = Finger->Position().z;
+  swap_.emplace(*from, *to);
+  interval_ = hint.intervalTime;
   MoveAnimation(*from, *to, hint.intervalTime);
+}
+
+void UITutorialSwapHintForm::OnUpdate() {
+  if (!swap_ || !engine::Input::Current().pressed) return;
+  StopCycle();
+  MoveAnimation(swap_->first, swap_->second, interval_);
 }
 
 void UITutorialSwapHintForm::PreOutAnim() {
   UIFormBase::PreOutAnim();
   StopCycle();
+  swap_.reset();
 }
 
 void UITutorialSwapHintForm::Close() {
   UIFormBase::Close();
   StopCycle();
+  swap_.reset();
 }
 
 void UITutorialSwapHintForm::MoveAnimation(Vec3 from, Vec3 to, float interval) {

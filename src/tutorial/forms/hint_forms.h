@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/puppet.h"
@@ -25,6 +27,8 @@ class UITutorialSwapHintForm : public UIFormBase {
 
   void PreOutAnim() override;
   void Close() override;
+  /// A touch anywhere shows the swap again from its start, so that a refused one never goes unanswered.
+  void OnUpdate() override;
 
   Ref<SceneObject> Finger;
   Ref<Puppet> FingerAnim;
@@ -37,6 +41,9 @@ class UITutorialSwapHintForm : public UIFormBase {
 
   std::vector<int> timer;
   Tween slide_;
+  /// The swap being shown, while it is.
+  std::optional<std::pair<Vec3, Vec3>> swap_;
+  float interval_ = 0;
 };
 
 /// The times are unused: the finger's clip loops.

@@ -169,6 +169,11 @@ TEST_F(CollectionScreens, ThePlayTipsForgetAnEarlierShortfall) {
   };
   Play("tap Boxes\ntap Buy\nuntil UIPlayTipsForm");
   EXPECT_THAT(tip(), testing::HasSubstr("199"));
+  // Its one way out starts a level, and nothing looks like a way to stay.
+  const auto buttons = Scene::Find("UIPlayTipsForm")->GetComponentsInChildren<Button>();
+  EXPECT_EQ(std::ranges::count_if(
+                buttons, [](const Button* button) { return button->Object()->Name() != "Backdrop"; }),
+            1);
   Play(
       "tap UIPlayTipsForm/Play\ntap UIStartLevelForm/Close\ntap Boxes\ntap ItemsTab\ntap Buy\nuntil "
       "UIPlayTipsForm");
