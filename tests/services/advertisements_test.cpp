@@ -1,6 +1,7 @@
 #include "services/ads/consent.h"
 #include "services/ads/monetization.h"
 #include "services/services_fixture.h"
+#include "ui/ui_events.h"
 
 namespace {
 
@@ -111,6 +112,21 @@ TEST_F(AdvertisementsTest, AMembersDailyBonusDoublesWithoutAVideo) {
   Profile().PurchaseSeniorMember();
   Play("form UIDailyBonusForm\ntap UIDailyBonusForm/Continue\nwait 3\nexpect coins 700");
   EXPECT_EQ(Gateway::GetADCount(DailyBonus), 0);
+}
+
+TEST_F(AdvertisementsTest, TheDailyBonusHoldsTheScreenWhileItPays) {
+  Play("form UIDailyBonusForm");
+  const int day = Profile().DailyBonusDay();
+  std::vector<std::string> seen;
+  Listen<Quillo::UI::FullScreenLockEvent>(this, [&](const auto& event) {
+    seen.push_back(fmt::format("{} coins {} day {} reported {}", event.IsLock ? "lock" : "unlock",
+                               Profile().Coin(), Profile().DailyBonusDay(), Events("RewardGet").size()));
+  });
+  Play("tap UIDailyBonusForm/Continue");
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0], fmt::format("lock coins 500 day {} reported 0", day));
+  EXPECT_GT(Profile().Coin(), 500);
+  EXPECT_EQ(seen[1], fmt::format("unlock coins {} day {} reported 1", Profile().Coin(), day + 1));
 }
 
 TEST_F(AdvertisementsTest, EuropeIsTheUnionsCountriesOrItsCurrency) {
