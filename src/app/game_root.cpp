@@ -4,19 +4,34 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "ui/time_configuration.h"
+#include "ui/ui_manager.h"
 
 REGISTER_COMPONENT(GameRoot);
 REGISTER_COMPONENT(BackBehaviour);
 
 void GameRoot::OnCreate() {
-  if (first_) return Scene::Destroy(Object());
+  if (first_) return;
   first_ = this;
   MK_TimeConfiguration::TimeConfigurationInit();
 }
 
 void GameRoot::OnStart() {
-  if (first_ != this) return;
+  if (first_ != this) {
+    // The first scene was loaded again. Its managers are the first root's, which outlived the old scene, and
+    // so did the forms of the last run: they go, so that the entrance opens its own.
+    using Quillo::UI::UIGroupType;
+    for (const UIGroupType group :
+         {UIGroupType::Bottom, UIGroupType::Middle, UIGroupType::Top, UIGroupType::Mask}) {
+      Quillo::UI::UIManager::Instance()->CloseGroupForms(group);
+    }
+    first_->InitManagers();
+    return Scene::Destroy(Object());
+  }
   Scene::KeepAcrossScenes(Object());
+  InitManagers();
+}
+
+void GameRoot::InitManagers() {
   for (ManagerBase* manager : Managers) {
     if (manager) manager->Init();
   }
@@ -31,7 +46,7 @@ void BackBehaviour::OnStart() {
 }
 
 void BackBehaviour::OnUpdate() {
-  if (!response || !Input::WasKeyPressed(Key::Escape)) return;
+  if (!response || !Input::WasKeyReleased(Key::Escape)) return;
   response = false;
   Scene::Load(0);
 }

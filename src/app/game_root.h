@@ -7,7 +7,8 @@
 /// Starts the game: it stays for the whole run, and sets up its managers in order.
 class GameRoot : public Component {
  public:
-  /// A second root, made when the first scene is loaded again, destroys itself.
+  /// A second root, made when the first scene is loaded again, has the first one set its managers up anew, so
+  /// that the game starts over from the entrance; then it destroys itself.
   void OnCreate() override;
   void OnStart() override;
 
@@ -16,6 +17,8 @@ class GameRoot : public Component {
   REFLECT(GameRoot, (), Managers)
 
  private:
+  void InitManagers();
+
   static inline Ref<GameRoot> first_;
 };
 

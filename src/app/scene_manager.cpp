@@ -31,6 +31,8 @@ DollsSceneManager* DollsSceneManager::Instance() {
 }
 
 void DollsSceneManager::Init() {
+  // Set up again when the first scene is loaded again, it first leaves the scene that the player was in.
+  ExitCurScene();
   EnterScene(StartScene);
   instance_ = this;
   MainStatusBarForm = UI::ShowForm<UI::UIMainStatusBarForm>("UIMainStatusBarForm", UI::UIGroupType::Bottom);

@@ -32,7 +32,7 @@ class DollsSceneManager : public ManagerBase {
   /// Before any `Init`, a bare manager that is in no scene.
   static DollsSceneManager* Instance();
   static bool HasInstance() { return instance_; }
-  /// Enters the start scene, and opens the status bar out of view.
+  /// Leaves the current scene, if any, enters the start scene, and opens the status bar out of view.
   void Init() override;
 
   /// The one way to change scene. Input is locked until it is done, and another request meanwhile is refused.

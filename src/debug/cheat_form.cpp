@@ -53,10 +53,13 @@ void UICheatForm::OnHideButton() {
   Content->SetActive(false);
 }
 
+// Also while the button is folded away. It stays whole on the screen, so that no drag can lose it.
 void UICheatForm::OnDrag(const PointerEvent& event) {
-  if (!CheatBtn->IsActiveSelf()) return;
-  CheatBtn->SetAnchoredPosition(CheatBtn->AnchoredPosition() +
-                                event.delta / Object()->GetComponentInParent<Canvas>()->ScaleFactor());
+  const Vec2 moved =
+      CheatBtn->AnchoredPosition() + event.delta / Object()->GetComponentInParent<Canvas>()->ScaleFactor();
+  const Vec2 room = (Object()->Size() - CheatBtn->Size()) / 2.f;
+  const Vec2 anchor = (CheatBtn->AnchorMin() - Vec2(0.5f)) * Object()->Size();
+  CheatBtn->SetAnchoredPosition(glm::clamp(moved, -room - anchor, room - anchor));
 }
 
 void UICheatForm::OnUpdate() {
@@ -122,7 +125,7 @@ void UICheatDollControll::OnAddItemButton() {
 void UICheatDollControll::OnChangeCheatBoxButton() {
   const auto doll = NumberIn(ChangeCheatBoxDollIDInput);
   const auto skin = NumberIn(ChangeCheatBoxDollSkinInput);
-  if (doll && skin && Collection()->GetDollInfo(*doll)) Collection()->ChangeCheatDoll(*doll, *skin);
+  if (doll && skin) Collection()->ChangeCheatDoll(*doll, *skin);
 }
 
 void UICheatPuzzleGame::OnChangeLevel() {

@@ -86,6 +86,11 @@ class Loop {
           if (event.key.keysym.sym == code && (!event.key.repeat || key == Key::Backspace))
             Input::QueueKey(key);
         }
+        return;
+      case SDL_KEYUP:
+        for (const auto& [code, key] : kKeys) {
+          if (event.key.keysym.sym == code) Input::QueueKeyRelease(key);
+        }
     }
   }
 

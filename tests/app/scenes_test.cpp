@@ -5,12 +5,14 @@
 #include "app/scene_manager.h"
 #include "app/scene_switch_anim.h"
 #include "data/profile/user_info_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/input/input.h"
 #include "foundation/events.h"
 #include "puzzle/core/level/level_manager.h"
 #include "support/engine_test.h"
 #include "ui/dialogs/screen_lock_form.h"
 #include "ui/status_bar/corner_bars.h"
+#include "ui/status_bar/status_bar_form.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -82,14 +84,29 @@ TEST_F(ScenesTest, CurtainsClosedJustAfterOpeningStayClosed) {
   EXPECT_FALSE(curtains->Mask->IsActiveSelf());
 }
 
-TEST_F(ScenesTest, TheBackKeyDoesNotStartTheManagersTwice) {
+TEST_F(ScenesTest, TheBackKeyActsOnReleaseAndStartsOverAtAWorkingEntrance) {
+  using Quillo::UI::UIMainStatusBarForm;
   Play("home");
   const Ref manager = Quillo::UI::UIManager::Instance();
   BackBehaviour::response = true;
-  Play("key Escape\nwait 1");
+  engine::Input::QueueKey(engine::Key::Escape);
+  Wait(0.5f);
+  EXPECT_EQ(Scene::ActiveName(), "MainScene") << "a key that is still down does nothing";
+  engine::Input::QueueKeyRelease(engine::Key::Escape);
+  Wait(1);
+  EXPECT_FALSE(BackBehaviour::response);
   EXPECT_EQ(Scene::ActiveName(), "EntranceScene");
   EXPECT_EQ(Scene::FindComponents<GameRoot>().size(), 1u);
   EXPECT_EQ(Scene::FindComponents<Quillo::UI::UIManager>(), std::vector{manager.Get()});
+  EXPECT_EQ(Scene::FindComponents<UIMainStatusBarForm>(true).size(), 1u);
+  EXPECT_EQ(Scene::FindComponents<Quillo::UI::UIFullScreenLockForm>(true).size(), 1u);
+  EXPECT_FALSE(
+      DollsSceneManager::Instance()->MainStatusBarForm->Object()->GetComponent<engine::Animator>()->GetBool(
+          "IsIn"));
+  Play("until Login\ntap Login\nuntil MainScene\nwait 1");
+  EXPECT_TRUE(
+      DollsSceneManager::Instance()->MainStatusBarForm->Object()->GetComponent<engine::Animator>()->GetBool(
+          "IsIn"));
 }
 
 TEST_F(ScenesTest, OnlyALaterDayResetsTheDailyCounters) {

@@ -60,7 +60,8 @@ TEST_F(Cheats, ButtonsChangeTheCollection) {
   Enter("SkinInput", "2");
   Enter("DollInput", "5");
   Play("tap OnChangeCheatBoxButton\ntap DollInput\ntype 9999\ntap OnChangeCheatBoxButton");
-  EXPECT_EQ(collection->CheatDollId, 5) << "there is no doll 59999";
+  EXPECT_EQ(collection->CheatDollId, 59999)
+      << "a doll that does not exist is taken, and the box gives nothing";
   EXPECT_EQ(collection->CheatDollSkin, 2);
 
   MK_UserCatInfoManager::Instance()->Info.PlaceLevelDict[2] = {};
@@ -83,6 +84,21 @@ TEST_F(Cheats, AskingTheAgeAgainDoesNotLeadToTheTitle) {
   Play("home\ntap Cheat\ntap Age\ntap Hide\nwait 1\ndrag Wheel Less\ntap Continue\nwait 2");
   EXPECT_FALSE(Scene::Find("UIAgeLimitedForm"));
   EXPECT_FALSE(Scene::Find("UILoginForm"));
+}
+
+TEST_F(Cheats, TheButtonIsDraggedAlsoWhileFoldedAwayAndNeverOffTheScreen) {
+  Play("home");
+  const SceneObject* button = Scene::Find("UICheatForm/Cheat");
+  const Vec2 start = button->AnchoredPosition();
+  Play("tap Cheat\ndrag 300 300 400 250\ntap Hide");
+  EXPECT_GT(button->AnchoredPosition().x, start.x);
+  EXPECT_GT(button->AnchoredPosition().y, start.y);
+  Play("drag Cheat 1279 0\ndrag Cheat 1279 0");
+  const Rect shown = button->WorldRect();
+  const Rect screen = Scene::Find("UICheatForm")->WorldRect();
+  EXPECT_LE(shown.max.x, screen.max.x + 0.5f);
+  EXPECT_GE(shown.min.y, screen.min.y - 0.5f);
+  EXPECT_GT(shown.max.x, screen.max.x - 1) << "it went as far as it could";
 }
 
 TEST_F(Cheats, LoseEndsTheLevel) {

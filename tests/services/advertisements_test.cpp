@@ -125,6 +125,21 @@ TEST_F(AdvertisementsTest, AMembersFreeCoinsButtonOpensOnTheMembersVideo) {
   EXPECT_FALSE(Scene::Find("UIWarningForm"));
 }
 
+TEST_F(AdvertisementsTest, TheDailyBonusHoldsTheScreenWhileItPays) {
+  Play("form UIDailyBonusForm");
+  const int day = Profile().DailyBonusDay();
+  std::vector<std::string> seen;
+  Listen<Quillo::UI::FullScreenLockEvent>(this, [&](const auto& event) {
+    seen.push_back(fmt::format("{} coins {} day {} reported {}", event.IsLock ? "lock" : "unlock",
+                               Profile().Coin(), Profile().DailyBonusDay(), Events("RewardGet").size()));
+  });
+  Play("tap UIDailyBonusForm/Continue");
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0], fmt::format("lock coins 500 day {} reported 0", day));
+  EXPECT_GT(Profile().Coin(), 500);
+  EXPECT_EQ(seen[1], fmt::format("unlock coins {} day {} reported 1", Profile().Coin(), day + 1));
+}
+
 TEST_F(AdvertisementsTest, EuropeIsTheUnionsCountriesOrItsCurrency) {
   using Policy = MonetizationPolicyControl;
   struct Case {

@@ -118,6 +118,7 @@ class Monkey {
   void GoBack() {
     Tell("Escape");
     Input::QueueKey(Key::Escape);
+    Input::QueueKeyRelease(Key::Escape);
   }
 
   /// Puts the game away for anything from a second to a few days.

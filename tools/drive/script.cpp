@@ -53,6 +53,7 @@ void PressKey(Driver& driver, const Words& words) {
   const auto key = EnumFromName<Key>(Rest(words));
   if (!key) throw Failure("unknown key " + Rest(words));
   Input::QueueKey(*key);
+  Input::QueueKeyRelease(*key);
   driver.Step();
 }
 

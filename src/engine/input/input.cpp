@@ -28,6 +28,8 @@ const InputFrame& Input::Current() { return State().current; }
 
 bool Input::WasKeyPressed(Key key) { return std::ranges::count(Current().keys, key) > 0; }
 
+bool Input::WasKeyReleased(Key key) { return std::ranges::count(Current().released_keys, key) > 0; }
+
 void Input::QueueMove(Vec2 position) { State().touches.push_back({Touch::Kind::Move, position}); }
 
 void Input::QueuePress(Vec2 position) { State().touches.push_back({Touch::Kind::Press, position}); }
@@ -37,6 +39,8 @@ void Input::QueueRelease(Vec2 position) { State().touches.push_back({Touch::Kind
 void Input::QueueWheel(float notches) { State().coming.wheel += notches; }
 
 void Input::QueueKey(Key key) { State().coming.keys.push_back(key); }
+
+void Input::QueueKeyRelease(Key key) { State().coming.released_keys.push_back(key); }
 
 void Input::QueueText(std::string text) { State().coming.typed += text; }
 

@@ -21,7 +21,9 @@ struct InputFrame {
   bool released = false;
   /// Wheel notches, or a pinch of like effect. Positive spreads.
   float wheel = 0;
+  /// Keys that went down, and keys that came up, in this step.
   std::vector<Key> keys;
+  std::vector<Key> released_keys;
   std::string typed;
 };
 
@@ -31,12 +33,14 @@ class Input {
  public:
   static const InputFrame& Current();
   static bool WasKeyPressed(Key key);
+  static bool WasKeyReleased(Key key);
 
   static void QueueMove(Vec2 position);
   static void QueuePress(Vec2 position);
   static void QueueRelease(Vec2 position);
   static void QueueWheel(float notches);
   static void QueueKey(Key key);
+  static void QueueKeyRelease(Key key);
   static void QueueText(std::string text);
 
  private:

@@ -105,26 +105,26 @@ void UIDailyBonusForm::Close() {
 }
 
 void UIDailyBonusForm::Collect() {
+  Raise(UIManager::LockEvent);
   CurReward = GetRewardByDay(Profile().DailyBonusDay());
   Grant([this] {
     Profile().CollectDailyBonus();
+    MK_AnalyticsUtility::RewardGet(Fendl::Analytics::RewardSource::res_dailybonus, "", CurReward);
     InitItem(CurReward, false);
     const int next_day = Profile().DailyBonusDay();
     Anim->Play(fmt::format("select{}", next_day == 1 ? kLastDay : next_day - 1));
+    Raise(UpdateCoinEvent());
+    Raise(UIManager::UnlockEvent);
   });
 }
 
+// A refused grant also lets go of the screen, which nothing else would free.
 void UIDailyBonusForm::Grant(const std::function<void()>& then) {
-  const auto on_added = [&] {
-    MK_AnalyticsUtility::RewardGet(Fendl::Analytics::RewardSource::res_dailybonus, "", CurReward);
-    then();
-    Raise(UpdateCoinEvent());
-  };
-  Profile().AddItems(CurReward, on_added, [this] {
+  Profile().AddItems(CurReward, then, [this] {
     TapCount = 0;
     ShowMask(true);
+    Raise(UIManager::UnlockEvent);
   });
-  Raise(UIManager::UnlockEvent);
 }
 
 void UIDailyBonusForm::InitItem(const ItemGroups& items, bool grow) {
@@ -168,7 +168,12 @@ void UIDailyBonusForm::PlayDoubling() {
 }
 
 void UIDailyBonusForm::RefreshDoubleCoinNum() {
-  Grant([this] { InitItem(CurReward, true); });
+  Grant([this] {
+    MK_AnalyticsUtility::RewardGet(Fendl::Analytics::RewardSource::res_dailybonus, "", CurReward);
+    InitItem(CurReward, true);
+    Raise(UIManager::UnlockEvent);
+    Raise(UpdateCoinEvent());
+  });
   ShowMask(true);
 }
 

@@ -104,9 +104,8 @@ void UIStatusBarTopRight::OnTakePictureButton() {
   Tweens::Delay(this, kBarsGoneAfter, [this] { StartRoutine(ScreenCaptureAndSave()); });
 }
 
-void UIStatusBarTopRight::OnStart() {
-  // The settings form has switches of its own.
-  Listen<CloseUIFormCompleteEvent>(this, [this] { ShowVolume(); });
+void UIStatusBarTopRight::OnUpdate() {
+  if (IsAnyVolumeOn() != IsVoluemOn) ShowVolume();
 }
 
 void UIStatusBarTopRight::ShowVolume() {

@@ -58,7 +58,8 @@ class UIStatusBarTopRight : public UICornerBar {
   void OnItemCollectButton();
   void OnTakePictureButton();
 
-  void OnStart() override;
+  /// Follows switches made elsewhere, such as in the settings form, at once.
+  void OnUpdate() override;
 
   Ref<Animator> SettingBarAnim;
   Ref<UICircleButton> SettingButton;

@@ -6,6 +6,7 @@
 #include "puzzle/extras/forms/target_cells.h"
 #include "puzzle/extras/hud/level_hud.h"
 #include "support/engine_test.h"
+#include "ui/dialogs/warning_form.h"
 #include "ui/ui_manager.h"
 
 namespace Quillo::UI {
@@ -31,6 +32,31 @@ TEST_F(LevelScreensTest, TheLivesScreenLeadsOnOnlyWhenItIsClosedByPlay) {
   ShowForm("UISettingForm");
   Play("tap UISettingForm/Close\nwait 1");
   EXPECT_EQ(UIManager::Instance()->CurPopForm()->Object()->Name(), "UILifeForm");
+}
+
+TEST_F(LevelScreensTest, WithLivesToSpareAndAVideoReadyTheLivesScreenStillOffersPlay) {
+  Play("home");
+  Profile()->CostLife(2);
+  Play("tap Heart\nwait 1\nexpect lives 3");
+  EXPECT_TRUE(engine::Scene::Find("UILifeForm/Panel/Buttons/Multi/Offer/Ad")) << "the video is on offer";
+  Play("tap UILifeForm/Play\nuntil UIStartLevelForm");
+}
+
+TEST_F(LevelScreensTest, ABuyWithTooFewCoinsSaysWhereEachButtonLeads) {
+  Play("home");
+  Profile()->SetCoin(0);
+  UIItemBuyForm::Offer("Boost1", {});
+  Play("tap UIItemBuyForm/Buy\nwait 0.5");
+  auto* warning = engine::Scene::FindComponent<UIWarningForm>();
+  ASSERT_TRUE(warning);
+  EXPECT_TRUE(warning->SingleButtonGroup->IsActiveSelf());
+  EXPECT_EQ(warning->Content->Value.find('?'), std::string::npos) << "one button cannot answer a question";
+  Play("tap UIWarningForm/Single/OK\ntap UIItemBuyForm/Close\nwait 0.5");
+  UIItemBuyForm::Offer("Hammers", {});
+  Play("tap UIItemBuyForm/Buy\nwait 0.5");
+  EXPECT_TRUE(warning->MultiButtonGroup->IsActiveSelf());
+  EXPECT_EQ(warning->MultiOKButtonText->Value, "To the shop");
+  Play("tap UIWarningForm/Multi/OK\nuntil UIStoreForm");
 }
 
 TEST_F(LevelScreensTest, AfterTheLastLevelEveryPlayButtonSaysSo) {

@@ -304,4 +304,35 @@ TEST_F(BoardView, AnEffectThatNoPoolHasStillCallsBack) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(BoardView, OnlyCellsOutsideTheRegionInPlayAreShaded) {
+  const auto shades = [](const MK_PuzzleBlockInstance* block) {
+    std::vector<float> alphas;
+    for (const SceneObject* shade :
+         block->ParentBoard->BoardView->GetGridLayer(MK_GamePuzzleBoard::NODE_UPPER_LAYER)->Children()) {
+      if (shade->Name() == "RegionShade") alphas.push_back(shade->GetComponent<Image>()->Tint.a);
+    }
+    return alphas;
+  };
+  PlayLevel("targets Red 99\n  r r g b y\n  y g r p b\n");
+  EXPECT_THAT(shades(Cell({1, 1})), IsEmpty()) << "a board of one region has no shades";
+  PlayLevel(R"(region rows 1 to 2
+targets Red 30
+region rows 3 to 4
+targets Blue 30
+  r g b y p
+  y b r p g
+  g r p b y
+  b p y g r
+)");
+  Wait(1);
+  std::vector<float> alphas = shades(Cell({1, 1}));
+  ASSERT_EQ(alphas.size(), 20u);
+  EXPECT_EQ(std::ranges::count(alphas, 0.f), 10);
+  EXPECT_EQ(std::ranges::count_if(alphas, [](float alpha) { return alpha > 0.5f; }), 10);
+  for (int x = 1; x <= 5; ++x) {
+    EXPECT_TRUE(Cell({x, 1})->IsCurrentBlock());
+    EXPECT_FALSE(Cell({x, 3})->IsCurrentBlock());
+  }
+}
+
 }  // namespace

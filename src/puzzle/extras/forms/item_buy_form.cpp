@@ -107,8 +107,9 @@ void UIItemBuyForm::WarnOfTooFewCoins() const {
   constexpr std::string_view kContent = "ITEM_BUY_NOT_ENOUGH_COIN_CONTENT";
   constexpr std::string_view kTitle = "ITEM_BUY_NOT_ENOUGH_COIN_TITLE";
   auto* warning = OpenForm<UIWarningForm>("UIWarningForm");
+  // The one text serves both forms, so the way to the shop is the button's to say.
   if (PowerSoldAs(PurchaseId)) {
-    warning->MultiButtonWarning(kContent, kTitle, {},
+    warning->MultiButtonWarning(kContent, kTitle, "ITEM_BUY_NOT_ENOUGH_COIN_SHOP",
                                 [] { LevelFlow::OpenStore(PayOrigin::buy_item, false); });
   } else {
     warning->SingleButtonWarning(kContent, kTitle);

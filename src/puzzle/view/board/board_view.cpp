@@ -103,6 +103,27 @@ void MK_GamePuzzleBoard::InitPans(const BlockList& blocks, int width, int height
       pan->Setup(block);
     }
   }
+  if (blocks.empty() || blocks.front()->ParentBoard->GetSubRegionCount() < 2) return;
+  const SceneObject* const original = Assets::LoadTemplate(REGION_SHADE_PATH);
+  for (const MK_PuzzleBlockInstance* block : blocks) {
+    if (!block->IsSceneBlock()) continue;
+    SceneObject* const shade = Instantiate(original, nullptr);
+    PlaceOnCell(shade, block, NODE_UPPER_LAYER);
+    // Under the effects and generator boxes that share the layer.
+    shade->SetAsFirstSibling();
+    _regionShades.push_back({block, shade->GetComponent<Image>()});
+  }
+}
+
+void MK_GamePuzzleBoard::OnUpdate() {
+  constexpr float kShadeAlpha = 0.6f;
+  constexpr float kFadePerStep = 0.05f;
+  for (const auto& [block, shade] : _regionShades) {
+    if (!shade) continue;
+    const float target = block->IsCurrentBlock() ? 0 : kShadeAlpha;
+    float& alpha = shade->Tint.a;
+    alpha = alpha < target ? std::min(alpha + kFadePerStep, target) : std::max(alpha - kFadePerStep, target);
+  }
 }
 
 void MK_GamePuzzleBoard::InitDropCollect(const BlockList& blocks) {

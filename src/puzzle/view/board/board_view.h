@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
+#include "engine/ui/image.h"
 #include "puzzle/core/types.h"
 
 struct MK_GameLevelData;
@@ -34,6 +36,7 @@ class MK_GamePuzzleBoard : public Component {
   static constexpr const char* DROPOUT_PATH = "Puzzle/Fendl_DropCollectOut";
   static constexpr const char* TELEPORT_PATH = "Puzzle/Fendl_PuzzleTelepotBlock";
   static constexpr const char* GENERATOR_PATH = "Puzzle/Generator";
+  static constexpr const char* REGION_SHADE_PATH = "Puzzle/RegionShade";
   /// Canvas units.
   static inline const Vec2 BLOCK_SIZE{112, 112};
 
@@ -58,6 +61,7 @@ class MK_GamePuzzleBoard : public Component {
   void InitDropCollect(const BlockList& blocks);
   void InitTeleport(const BlockList& blocks);
   void InitGenerator(const BlockList& blocks);
+  /// With the cell backgrounds, on a board played in regions, the shades that dim every cell out of play.
   void InitPans(const BlockList& blocks, int width, int height);
   /// Destroys the view at once.
   void Reset();
@@ -77,6 +81,9 @@ class MK_GamePuzzleBoard : public Component {
   /// Flies the nodes to the cells that the model has given them.
   void PlayReshuffle(const BlockList& blockList, std::function<void()> finishCallback);
 
+  /// Fades the shades in and out as cells leave and join the region in play.
+  void OnUpdate() override;
+
   Ref<SceneObject> GridRoot;
 
   REFLECT(MK_GamePuzzleBoard, (), GridRoot)
@@ -90,6 +97,12 @@ class MK_GamePuzzleBoard : public Component {
                                       Vec3 start, Vec3 end, const MK_SwitchConfiguration& config);
   static void ResetNodeLayer(const BlockList& blocks);
 
+  struct RegionShade {
+    const MK_PuzzleBlockInstance* block;
+    Ref<Image> shade;
+  };
+
   BlockGrid _blockGrids;
+  std::vector<RegionShade> _regionShades;
   std::map<std::string_view, Ref<SceneObject>> _gridRootDic;
 };
