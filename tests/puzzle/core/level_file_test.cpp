@@ -98,15 +98,14 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"key z: Nutt\n  .", "found \"Nutt\""},
       {"", "no grid"},
       {"region rows 1 to 5\ntargets Red 1\n  .", "not inside the grid"},
-      {"region\n  .", "a region has no targets"},
-      {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "more than 3 kinds"},
+      {"region\n  .", "a region has no targets, so the level would end before a move"},
       {"targets Egg 1\n  .", "nothing counts for the target Egg"},
       {"level-targets ClearGrass 1\n  .", "grass counts only for a region"},
-      {"colours Red\n  .", "fewer than two colours"},
+      {"colours Red\n  .", "fewer than two colours, matches would never end"},
       {"  . .\n  . c", "row 2, column 2: Cyan is not among"},
       {"key z: HV1\n  z", "no node of the kind HV1"},
       {"key z: empty, FoodBag\n  z", "FoodBag needs a node"},
-      {"key z: SubPCornBox\n  z1 z1 z1", "four cells"},
+      {"key z: SubPCornBox\n  z1 z1 z1", "needs four cells, or it never stops popping"},
       {"key z: out 1\n  z", "teleport 1 needs one way in"},
       {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
       {"  < >", "in a ring"},
@@ -121,6 +120,9 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
     };
     EXPECT_THAT(load, testing::ThrowsMessage<LevelError>(HasSubstr(fault))) << text;
   }
+  // The header shows three kinds; a fourth still counts.
+  EXPECT_NO_THROW(
+      CheckLevel(ParseLevel("moves 5\ncolours Red Blue\ntargets Red 1, Blue 1, Nut 1, Foam 1\n  .")));
 }
 
 }  // namespace

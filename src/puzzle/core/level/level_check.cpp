@@ -11,9 +11,6 @@ using Target = MK_GameTargetType;
 
 namespace {
 
-/// As many as the level header has counters.
-constexpr int kMaxShownTargets = 3;
-
 template <class T>
 bool IsOneOf(T value, std::initializer_list<T> values) {
   return std::ranges::find(values, value) != values.end();
@@ -63,7 +60,8 @@ class BoardCheck {
       const Rect grid{Vec2(0), Vec2(board_.Width, board_.Height)};
       if (rect.Width() < 1 || rect.Height() < 1 || rect.Intersection(grid) != rect)
         throw LevelError("a region is not inside the grid");
-      if (targets.empty() && !has_level_targets) throw LevelError("a region has no targets");
+      if (targets.empty() && !has_level_targets)
+        throw LevelError("a region has no targets, so the level would end before a move");
       CheckTargets(targets);
     }
   }
@@ -78,7 +76,7 @@ class BoardCheck {
         throw LevelError("easing could bring in a colour without weight");
     }
     if (std::ranges::count_if(colours, [](const DropProp& colour) { return colour.ForceWeight > 0; }) < 2) {
-      throw LevelError("with fewer than two colours, matches never end");
+      throw LevelError("with fewer than two colours, matches would never end and the board never rest");
     }
   }
 
@@ -93,7 +91,10 @@ class BoardCheck {
   }
 
   void CheckCell(const BlockData& cell) const {
-    if (cell.DropSetId != -1) SetNamed(cell.DropSetId);
+    if (cell.DropSetId != -1 && !board_.DropSet.Find(cell.DropSetId)) {
+      throw LevelError("there is no set {}: a generator there would drop nothing, and a box would crash",
+                       cell.DropSetId);
+    }
     if (cell.Generating && cell.DropSetId != -1) CheckFeed(SetNamed(cell.DropSetId));
     CheckTeleport(cell);
     if (!cell.IsInField()) return;
@@ -113,7 +114,7 @@ class BoardCheck {
       throw LevelError("a {} needs a group", EnumName(node.Type));
     }
     if (node.Type == SubPCornBox && CountInGroup(SubPCornBox, cell.PreSetGroupID) != 4)
-      throw LevelError("a popcorn box has four cells");
+      throw LevelError("a popcorn box needs four cells, or it never stops popping");
     if (IsOneOf(node.Type, {Cherry, EmptyCherry}) && !cell.HasLayer(Layer::Jelly))
       throw LevelError("a cherry lies under jelly");
     const auto has_colour = [&](const DropProp& colour) { return colour.Prop.Value == node.Value; };
@@ -242,10 +243,4 @@ void CheckLevel(const MK_GameData& level) {
   CheckTargets(level.Targets);
   if (std::ranges::count(level.Targets, Target::ClearGrass, &LevelTarget::Type) > 0)
     throw LevelError("grass counts only for a region");
-  std::set<Target> shown;
-  for (const TargetList& targets : {level.Targets, level.GetTargets()}) {
-    for (const LevelTarget& target : targets) shown.insert(target.Type);
-  }
-  shown.erase(Target::DropOut);
-  if (shown.size() > kMaxShownTargets) throw LevelError("more than {} kinds of target", kMaxShownTargets);
 }
