@@ -102,7 +102,6 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"targets Egg 1\n  .", "nothing counts for the target Egg"},
       {"level-targets ClearGrass 1\n  .", "grass counts only for a region"},
       {"colours Red\n  .", "fewer than two colours, matches would never end"},
-      {"  . .\n  . c", "row 2, column 2: Cyan is not among"},
       {"key z: HV1\n  z", "no node of the kind HV1"},
       {"key z: empty, FoodBag\n  z", "FoodBag needs a node"},
       {"key z: SubPCornBox\n  z1 z1 z1", "needs four cells, or it never stops popping"},
@@ -120,9 +119,13 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
     };
     EXPECT_THAT(load, testing::ThrowsMessage<LevelError>(HasSubstr(fault))) << text;
   }
-  // The header shows three kinds; a fourth still counts.
-  EXPECT_NO_THROW(
-      CheckLevel(ParseLevel("moves 5\ncolours Red Blue\ntargets Red 1, Blue 1, Nut 1, Foam 1\n  .")));
+  // A fourth kind of target counts unseen; a node of another colour and a second set of a number are left
+  // alone.
+  for (const char* playable : {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "targets Red 1\n  . c",
+                               "targets Red 1\nset 1: Red\nset 1: Blue\n  ."}) {
+    EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
+        << playable;
+  }
 }
 
 }  // namespace

@@ -41,6 +41,24 @@ TEST_F(Levels, AFirstRegionWithoutTargetsLosesTheLevelBeforeAMove) {
   EXPECT_EQ(MovesLeft(), 20);
 }
 
+TEST_F(Levels, ATargetListedTwiceIsNeverMet) {
+  PlayRefused(
+      "colours Red Blue Green Yellow\ntargets Red 3, Red 2\n r g b y\n g b y r\n b y r g\n y r g b\n");
+  ASSERT_TRUE(player_.Settle());
+  const auto is_red = [](const MK_PuzzleBlockInstance* cell) {
+    return cell->IsActiveSceneBlock() && cell->StayingNode && cell->StayingNode->Value == NodeValue::Red;
+  };
+  for (int hit = 0; hit < 12 && Game()->State() == GameState::Running; ++hit) {
+    const BlockList cells = SceneModel()->CurrentBoard()->Blocks();
+    const auto red = std::ranges::find_if(cells, is_red);
+    if (red == cells.end()) break;
+    MK_PuzzlePopGroupPower::CreateNormalHammer(*red)->Pop();
+    Settle();
+  }
+  EXPECT_EQ(Left(MK_GameTargetType::Red), 0);
+  EXPECT_EQ(Game()->State(), GameState::Running);
+}
+
 TEST_F(Levels, OneColourNeverLetsTheBoardRest) {
   PlayRefused("colours Red\ntargets Red 3\n . . .\n . . .\n");
   EXPECT_FALSE(player_.Settle());

@@ -22,9 +22,10 @@ void CheckTargets(const TargetList& targets) {
     if (IsOneOf(type, {None, Score, Egg, EggHouse, MagicBall, LockedPig, CatCherry, Count})) {
       throw LevelError("nothing counts for the target {}", EnumName(type));
     }
-    if (count < 1) throw LevelError("the target {} asks for nothing", EnumName(type));
+    if (count < 1)
+      throw LevelError("the target {} asks for nothing, so it could end play before a move", EnumName(type));
     if (std::ranges::count(targets, type, &LevelTarget::Type) > 1)
-      throw LevelError("the target {} is listed twice", EnumName(type));
+      throw LevelError("the target {} is listed twice, and the second is never met", EnumName(type));
   }
 }
 
@@ -81,7 +82,6 @@ class BoardCheck {
   }
 
   void CheckDropSet(const DropSetConfig& set, std::set<int> enclosing) const {
-    if (&SetNamed(set.Id) != &set) throw LevelError("there are two sets {}", set.Id);
     if (!enclosing.insert(set.Id).second) throw LevelError("set {} contains itself", set.Id);
     for (const DropSetTypeData& entry : set.DropList) {
       if (entry.Type == DropSetSubType::Group) CheckDropSet(SetNamed(entry.GroupID), enclosing);
@@ -117,11 +117,6 @@ class BoardCheck {
       throw LevelError("a popcorn box needs four cells, or it never stops popping");
     if (IsOneOf(node.Type, {Cherry, EmptyCherry}) && !cell.HasLayer(Layer::Jelly))
       throw LevelError("a cherry lies under jelly");
-    const auto has_colour = [&](const DropProp& colour) { return colour.Prop.Value == node.Value; };
-    if (node.Type == Normal && node.Value != NodeValue::None &&
-        std::ranges::none_of(board_.InitSet.List, has_colour)) {
-      throw LevelError("{} is not among the board's colours", EnumName(node.Value));
-    }
   }
 
   static void CheckLayer(const BlockData& cell, const MK_PopableElementConfig& layer) {
@@ -242,5 +237,5 @@ void CheckLevel(const MK_GameData& level) {
 
   CheckTargets(level.Targets);
   if (std::ranges::count(level.Targets, Target::ClearGrass, &LevelTarget::Type) > 0)
-    throw LevelError("grass counts only for a region");
+    throw LevelError("grass counts only for a region, so the level could not be won");
 }
