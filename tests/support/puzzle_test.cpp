@@ -18,14 +18,20 @@ void PuzzleTest::PlayStill(std::string_view text, int seed) {
   Start(std::move(level), seed);
 }
 
+void PuzzleTest::PlayRefused(std::string_view text) { Enter(LevelFrom(text), 1); }
+
 void PuzzleTest::Start(MK_GameData level, int seed) {
   if (check_levels_) CheckLevel(level);
+  Enter(std::move(level), seed);
+  Settle();
+}
+
+void PuzzleTest::Enter(MK_GameData level, int seed) {
   // The level before may still be on the screen, and its views read its data as they go.
   auto& item = MK_LevelArrangeData::Load()->Datas.front();
   const auto before = std::exchange(item.LevelAsset, std::make_shared<MK_GameData>(std::move(level)));
   item.Seed = seed;
   player_.Enter(1);
-  Settle();
 }
 
 void PuzzleTest::Swap(FastVector2Int from, FastVector2Int to) {

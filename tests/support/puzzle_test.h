@@ -19,6 +19,8 @@ class PuzzleTest : public GameTest {
   void PlayLevel(std::string_view text, int seed = 1);
   /// The same, but nothing falls, so that the board shows exactly what a move has done.
   void PlayStill(std::string_view text, int seed = 1);
+  /// A level that the game would refuse to load: it is not checked, and nothing waits for it to rest.
+  void PlayRefused(std::string_view text);
 
   // Each makes its move and lets it play out. A stall, or a move that the game does not take, fails the test.
   void Swap(FastVector2Int from, FastVector2Int to);
@@ -44,4 +46,5 @@ class PuzzleTest : public GameTest {
 
  private:
   void Start(MK_GameData level, int seed);
+  void Enter(MK_GameData level, int seed);
 };

@@ -49,11 +49,12 @@ targets Red 10
 TEST(LevelFile, ReadsDropSets) {
   const auto board = ParseLevel(
                          "colours Red Blue 40\nset 3 sequence: colours, Nut 2 first 3 shown, "
-                         "Red with FoodBag 2 weight 5, set 1, collectable 2\n  .\n")
+                         "Red with FoodBag 2 weight 5, set 1, collectable 2, collectable 3 Nut 2 min 4 shown"
+                         "\n  .\n")
                          .Boards.at(0);
   const DropSetConfig& set = *board.DropSet.Find(3);
   EXPECT_EQ(set.DropType, DropSetBaseType::Sequence);
-  ASSERT_EQ(set.DropList.size(), 6u);
+  ASSERT_EQ(set.DropList.size(), 7u);
   EXPECT_EQ(set.DropList[1].ProbilityData.ForceWeight, 40);
   const DropProp& nut = set.DropList[2].ProbilityData;
   EXPECT_EQ(nut.Prop, MK_NodeInitProp(NodeType::Nut, NodeValue::None, 2));
@@ -61,7 +62,32 @@ TEST(LevelFile, ReadsDropSets) {
   EXPECT_TRUE(nut.ShouldHighlight);
   EXPECT_EQ(set.DropList[3].ProbilityData.ExtraConfigs.at(0).ToString(), "FoodBag_2");
   EXPECT_EQ(set.DropList[4].GroupID, 1);
-  EXPECT_EQ(set.DropList[5].DropCollectConfig.ID, 2);
+  const DropCollectProp& plain = set.DropList[5].DropCollectConfig;
+  EXPECT_EQ(std::tie(plain.ID, plain.Prop, plain.MinCount, plain.ShouldHighlight),
+            std::tuple(2, MK_NodeInitProp(NodeType::DropCollect, NodeValue::None), 0, false));
+  const DropCollectProp& shown = set.DropList[6].DropCollectConfig;
+  EXPECT_EQ(std::tie(shown.ID, shown.Prop, shown.MinCount, shown.ShouldHighlight),
+            std::tuple(3, MK_NodeInitProp(NodeType::Nut, NodeValue::None, 2), 4, true));
+}
+
+TEST(LevelFile, ReadsWaysInTeleportsAndPlacesOfBoards) {
+  const MK_GameData level = ParseLevel(
+      "key a: pull Up offset 0 0.5 UpLeft Low\nkey t: teleport In 2\nkey o: teleport Out 2\n  a t o\n"
+      "board\noffset 18 -1\n  .\n");
+  MK_GameLevelData first = level.Boards.at(0);
+  EXPECT_EQ(first.Offset, Vec2(0)) << "the record's own default";
+  EXPECT_EQ(level.Boards.at(1).Offset, Vec2(18, -1));
+
+  const auto& ways = first.GetBlock(1, 1)->dropPrioritys;
+  ASSERT_EQ(ways.size(), 2u);
+  EXPECT_EQ(std::tie(ways[0]._dir, ways[0]._priority), std::tuple(PuzzleDir::Up, DropPriorityType::High));
+  EXPECT_EQ(ways[0]._overrideOffset, Vec2(0, 0.5f));
+  EXPECT_EQ(std::tie(ways[1]._dir, ways[1]._priority), std::tuple(PuzzleDir::UpLeft, DropPriorityType::Low));
+  EXPECT_EQ(ways[1]._overrideOffset, Vec2(0));
+
+  const BlockData& in = *first.GetBlock(2, 1);
+  EXPECT_EQ(std::tie(in.TeleType, in.TeleGroup), std::tuple(TeleportType::In, 2));
+  EXPECT_EQ(std::pair(in.EntranceId(), first.GetBlock(3, 1)->ExitId()), std::pair(2, 2));
 }
 
 TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
@@ -72,15 +98,13 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"key z: Nutt\n  .", "found \"Nutt\""},
       {"", "no grid"},
       {"region rows 1 to 5\ntargets Red 1\n  .", "not inside the grid"},
-      {"region\n  .", "a region has no targets"},
-      {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "more than 3 kinds"},
+      {"region\n  .", "a region has no targets, so the level would end before a move"},
       {"targets Egg 1\n  .", "nothing counts for the target Egg"},
       {"level-targets ClearGrass 1\n  .", "grass counts only for a region"},
-      {"colours Red\n  .", "fewer than two colours"},
-      {"  . .\n  . c", "row 2, column 2: Cyan is not among"},
+      {"colours Red\n  .", "fewer than two colours, matches would never end"},
       {"key z: HV1\n  z", "no node of the kind HV1"},
       {"key z: empty, FoodBag\n  z", "FoodBag needs a node"},
-      {"key z: SubPCornBox\n  z1 z1 z1", "four cells"},
+      {"key z: SubPCornBox\n  z1 z1 z1", "needs four cells, or it never stops popping"},
       {"key z: out 1\n  z", "teleport 1 needs one way in"},
       {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
       {"  < >", "in a ring"},
@@ -94,6 +118,13 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\ntargets Red 1\n") + text));
     };
     EXPECT_THAT(load, testing::ThrowsMessage<LevelError>(HasSubstr(fault))) << text;
+  }
+  // A fourth kind of target counts unseen; a node of another colour and a second set of a number are left
+  // alone.
+  for (const char* playable : {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "targets Red 1\n  . c",
+                               "targets Red 1\nset 1: Red\nset 1: Blue\n  ."}) {
+    EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
+        << playable;
   }
 }
 

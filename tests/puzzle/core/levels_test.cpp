@@ -2,6 +2,7 @@
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/core/nodes/basic_prop.h"
 #include "puzzle/core/nodes/node_factory.h"
+#include "puzzle/match/groups/power_groups.h"
 #include "support/puzzle_test.h"
 
 namespace {
@@ -28,6 +29,52 @@ TEST_F(Levels, ABrokenLevelIsRefusedByNameAndTheGameGoesHome) {
   EXPECT_THROW(player_.Enter(2), drive::Failure);
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("level-02 is refused: line 3")));
   EXPECT_EQ(Scene::ActiveName(), "MainScene");
+}
+
+// What the check refuses, played anyway.
+TEST_F(Levels, AFirstRegionWithoutTargetsLosesTheLevelBeforeAMove) {
+  PlayRefused(
+      "colours Red Blue Green Yellow\nregion rows 1 to 2\nregion rows 3 to 4\ntargets Red 3\n"
+      " r g b y\n g b y r\n b y r g\n y r g b\n");
+  Wait(3);
+  EXPECT_EQ(Game()->State(), GameState::GameOver);
+  EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(Levels, ATargetListedTwiceIsNeverMet) {
+  PlayRefused(
+      "colours Red Blue Green Yellow\ntargets Red 3, Red 2\n r g b y\n g b y r\n b y r g\n y r g b\n");
+  ASSERT_TRUE(player_.Settle());
+  const auto is_red = [](const MK_PuzzleBlockInstance* cell) {
+    return cell->IsActiveSceneBlock() && cell->StayingNode && cell->StayingNode->Value == NodeValue::Red;
+  };
+  for (int hit = 0; hit < 12 && Game()->State() == GameState::Running; ++hit) {
+    const BlockList cells = SceneModel()->CurrentBoard()->Blocks();
+    const auto red = std::ranges::find_if(cells, is_red);
+    if (red == cells.end()) break;
+    MK_PuzzlePopGroupPower::CreateNormalHammer(*red)->Pop();
+    Settle();
+  }
+  EXPECT_EQ(Left(MK_GameTargetType::Red), 0);
+  EXPECT_EQ(Game()->State(), GameState::Running);
+}
+
+TEST_F(Levels, OneColourNeverLetsTheBoardRest) {
+  PlayRefused("colours Red\ntargets Red 3\n . . .\n . . .\n");
+  EXPECT_FALSE(player_.Settle());
+}
+
+TEST_F(Levels, APopcornBoxOfThreeCellsNeverStopsPopping) {
+  AllowError("range");
+  PlayRefused(
+      "colours Red Blue Green Yellow\ntargets PopCorn 3\nkey a: SubPCornBox\n"
+      " a1 a1 b y\n a1 b y r\n b y r g\n y r g b\n");
+  ASSERT_TRUE(player_.Settle());
+  for (int hit = 0; hit < 4; ++hit) {
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 1}))->Pop();
+    Wait(3);
+  }
+  EXPECT_FALSE(player_.Settle());
 }
 
 /// The levels in slices, so that they can be played side by side.

@@ -112,7 +112,7 @@ TEST_F(Turn, TwoQuickSwapsOnTheLastMoveLoseWithNoMovesLeft) {
 TEST_F(Turn, PlayMovesOnThroughRegionsAndBoardsAndStopsAtTheLast) {
   PlayStill(TwoMoves("level-targets Blue 50\nboard\nregion rows 1 to 2\ntargets Red 3\nregion rows 3 to "
                      "4\ntargets Green 3") +
-            TwoMoves("board\ntargets Red 3"));
+            TwoMoves("board\noffset 18 0\ntargets Red 3"));
   SwapRefused({3, 3}, {3, 4});
   EXPECT_EQ(MovesLeft(), 20) << "the lower region is not in play yet";
   Swap({3, 2}, {3, 1});

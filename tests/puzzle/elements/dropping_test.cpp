@@ -76,6 +76,15 @@ TEST_F(DroppingTest, AGeneratorAtItsLimitRestsAndThenDropsAgain) {
   EXPECT_EQ(Drawn(), (Sketch{"_-H", ".--"}));
 }
 
+TEST_F(DroppingTest, AGeneratorWhoseSetIsMissingDropsNothing) {
+  check_levels_ = false;
+  AllowError("drop set 9");
+  PlayColumns("feed 9", " r - Hs\n y - -\n");
+  EXPECT_EQ(Draws(2), "--");
+  Smash({1, 2});
+  EXPECT_EQ(Drawn(), (Sketch{"_-H", "r--"}));
+}
+
 TEST_F(DroppingTest, ACycleEndsAtItsFirstSpentEntry) {
   PlayColumns("set 1: Red first 2, Blue first 3, Green\nfeed 1", " H\n");
   EXPECT_EQ(Draws(7), "RBRBGGG");

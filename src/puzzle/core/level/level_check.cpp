@@ -11,9 +11,6 @@ using Target = MK_GameTargetType;
 
 namespace {
 
-/// As many as the level header has counters.
-constexpr int kMaxShownTargets = 3;
-
 template <class T>
 bool IsOneOf(T value, std::initializer_list<T> values) {
   return std::ranges::find(values, value) != values.end();
@@ -25,9 +22,10 @@ void CheckTargets(const TargetList& targets) {
     if (IsOneOf(type, {None, Score, Egg, EggHouse, MagicBall, LockedPig, CatCherry, Count})) {
       throw LevelError("nothing counts for the target {}", EnumName(type));
     }
-    if (count < 1) throw LevelError("the target {} asks for nothing", EnumName(type));
+    if (count < 1)
+      throw LevelError("the target {} asks for nothing, so it could end play before a move", EnumName(type));
     if (std::ranges::count(targets, type, &LevelTarget::Type) > 1)
-      throw LevelError("the target {} is listed twice", EnumName(type));
+      throw LevelError("the target {} is listed twice, and the second is never met", EnumName(type));
   }
 }
 
@@ -63,7 +61,8 @@ class BoardCheck {
       const Rect grid{Vec2(0), Vec2(board_.Width, board_.Height)};
       if (rect.Width() < 1 || rect.Height() < 1 || rect.Intersection(grid) != rect)
         throw LevelError("a region is not inside the grid");
-      if (targets.empty() && !has_level_targets) throw LevelError("a region has no targets");
+      if (targets.empty() && !has_level_targets)
+        throw LevelError("a region has no targets, so the level would end before a move");
       CheckTargets(targets);
     }
   }
@@ -78,12 +77,11 @@ class BoardCheck {
         throw LevelError("easing could bring in a colour without weight");
     }
     if (std::ranges::count_if(colours, [](const DropProp& colour) { return colour.ForceWeight > 0; }) < 2) {
-      throw LevelError("with fewer than two colours, matches never end");
+      throw LevelError("with fewer than two colours, matches would never end and the board never rest");
     }
   }
 
   void CheckDropSet(const DropSetConfig& set, std::set<int> enclosing) const {
-    if (&SetNamed(set.Id) != &set) throw LevelError("there are two sets {}", set.Id);
     if (!enclosing.insert(set.Id).second) throw LevelError("set {} contains itself", set.Id);
     for (const DropSetTypeData& entry : set.DropList) {
       if (entry.Type == DropSetSubType::Group) CheckDropSet(SetNamed(entry.GroupID), enclosing);
@@ -93,7 +91,10 @@ class BoardCheck {
   }
 
   void CheckCell(const BlockData& cell) const {
-    if (cell.DropSetId != -1) SetNamed(cell.DropSetId);
+    if (cell.DropSetId != -1 && !board_.DropSet.Find(cell.DropSetId)) {
+      throw LevelError("there is no set {}: a generator there would drop nothing, and a box would crash",
+                       cell.DropSetId);
+    }
     if (cell.Generating && cell.DropSetId != -1) CheckFeed(SetNamed(cell.DropSetId));
     CheckTeleport(cell);
     if (!cell.IsInField()) return;
@@ -113,14 +114,9 @@ class BoardCheck {
       throw LevelError("a {} needs a group", EnumName(node.Type));
     }
     if (node.Type == SubPCornBox && CountInGroup(SubPCornBox, cell.PreSetGroupID) != 4)
-      throw LevelError("a popcorn box has four cells");
+      throw LevelError("a popcorn box needs four cells, or it never stops popping");
     if (IsOneOf(node.Type, {Cherry, EmptyCherry}) && !cell.HasLayer(Layer::Jelly))
       throw LevelError("a cherry lies under jelly");
-    const auto has_colour = [&](const DropProp& colour) { return colour.Prop.Value == node.Value; };
-    if (node.Type == Normal && node.Value != NodeValue::None &&
-        std::ranges::none_of(board_.InitSet.List, has_colour)) {
-      throw LevelError("{} is not among the board's colours", EnumName(node.Value));
-    }
   }
 
   static void CheckLayer(const BlockData& cell, const MK_PopableElementConfig& layer) {
@@ -241,11 +237,5 @@ void CheckLevel(const MK_GameData& level) {
 
   CheckTargets(level.Targets);
   if (std::ranges::count(level.Targets, Target::ClearGrass, &LevelTarget::Type) > 0)
-    throw LevelError("grass counts only for a region");
-  std::set<Target> shown;
-  for (const TargetList& targets : {level.Targets, level.GetTargets()}) {
-    for (const LevelTarget& target : targets) shown.insert(target.Type);
-  }
-  shown.erase(Target::DropOut);
-  if (shown.size() > kMaxShownTargets) throw LevelError("more than {} kinds of target", kMaxShownTargets);
+    throw LevelError("grass counts only for a region, so the level could not be won");
 }

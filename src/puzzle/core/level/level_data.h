@@ -22,6 +22,7 @@ struct LevelTarget {
 };
 
 enum class TeleportType { In, Out, None };
+REFLECT_ENUM(TeleportType, In, Out, None)
 enum class WindState { Start, Obstruct, End };
 REFLECT_ENUM(WindState, Start, Obstruct, End)
 

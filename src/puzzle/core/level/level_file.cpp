@@ -9,9 +9,6 @@ using namespace MK_LevelData;
 
 namespace {
 
-/// In cells, from one board to the next, unless the file places them.
-constexpr float kBoardSpacing = 18;
-
 TargetList ReadTargets(LevelWords& words) {
   TargetList targets;
   words.List([&] {
@@ -58,10 +55,7 @@ DropProp ReadDrop(LevelWords& words) {
 /// One board, as its lines come. The file draws only the field; a ring of holes is put around it.
 class BoardReader {
  public:
-  explicit BoardReader(int index) {
-    board_.SubLevelDatas.clear();
-    board_.Offset.x = kBoardSpacing * static_cast<float>(index);
-  }
+  BoardReader() { board_.SubLevelDatas.clear(); }
 
   void ReadLine(LevelWords& words) {
     using Read = void (BoardReader::*)(LevelWords&);
@@ -152,8 +146,11 @@ class BoardReader {
       entry.GroupID = words.Integer();
     } else if (words.Take("collectable")) {
       entry.Type = DropSetSubType::DropCollect;
-      entry.DropCollectConfig.ID = words.TakeInteger().value_or(1);
-      entry.DropCollectConfig.ShouldHighlight = words.Take("shown");
+      DropCollectProp& piece = entry.DropCollectConfig;
+      piece.ID = words.TakeInteger().value_or(1);
+      if (const auto node = words.TakeNode()) piece.Prop = *node;
+      if (words.Take("min")) piece.MinCount = words.Integer();
+      piece.ShouldHighlight = words.Take("shown");
     } else {
       entry.ProbilityData = ReadDrop(words);
     }
@@ -264,7 +261,7 @@ class LevelReader {
   }
 
  private:
-  BoardReader& Board() { return boards_.empty() ? boards_.emplace_back(0) : boards_.back(); }
+  BoardReader& Board() { return boards_.empty() ? boards_.emplace_back() : boards_.back(); }
 
   void ReadKey(LevelWords& words, std::string_view line) {
     const std::string_view mark = words.Word();
@@ -275,7 +272,7 @@ class LevelReader {
 
   bool ReadLevelLine(LevelWords& words) {
     if (words.Take("board")) {
-      boards_.emplace_back(static_cast<int>(boards_.size()));
+      boards_.emplace_back();
     } else if (words.Take("moves")) {
       level_.MoveStep = words.Integer();
     } else if (words.Take("level-targets")) {

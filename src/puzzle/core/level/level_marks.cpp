@@ -26,12 +26,19 @@ void ReadFlow(LevelWords& words, BlockData& cell) {
                         {GetNextDirClockWise(from), DropPriorityType::Low}};
 }
 
+/// "Up High offset 0 0.5": a direction, its priority if not High, and where a node coming that way starts.
 void ReadPulls(LevelWords& words, BlockData& cell) {
   cell.dropPrioritys.clear();
   while (const auto dir = words.TakeName<PuzzleDir>()) {
-    cell.dropPrioritys.emplace_back(*dir,
-                                    words.TakeName<DropPriorityType>().value_or(DropPriorityType::High));
+    MK_DroppingPriority& way = cell.dropPrioritys.emplace_back(
+        *dir, words.TakeName<DropPriorityType>().value_or(DropPriorityType::High));
+    if (words.Take("offset")) way._overrideOffset = Vec2{words.Number(), words.Number()};
   }
+}
+
+void ReadTeleport(LevelWords& words, BlockData& cell) {
+  cell.TeleType = words.Name<MK_LevelData::TeleportType>("In or Out");
+  cell.TeleGroup = words.Integer();
 }
 
 void ReadWind(LevelWords& words, BlockData& cell) {
@@ -72,6 +79,7 @@ constexpr std::pair<std::string_view, void (*)(LevelWords&, BlockData&)> kTraits
     {"out", ReadId<&BlockData::TeleportOutGroup>},
     {"flow", ReadFlow},
     {"pull", ReadPulls},
+    {"teleport", ReadTeleport},
     {"wind", ReadWind},
 };
 

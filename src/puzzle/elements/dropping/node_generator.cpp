@@ -23,8 +23,11 @@ void MK_PuzzleBlockNodeGenerator::Init(MK_PuzzleBlockInstance* block, const MK_L
   drop_sets_ = dropSet;
   _defaultDropConfig = initSet;
   _InitProp = data.InitProp;
+  // A cell whose set is missing drops nothing.
+  _dropSetID = data.DropSetId;
+  _dropConfig = nullptr;
+  generator = nullptr;
   ResetDropSetId(data.DropSetId);
-  if (!generator) ResetDropSetId(GeneratorCreater::kDefaultSetId);
 }
 
 void MK_PuzzleBlockNodeGenerator::ResetDropSetId(int id) {
@@ -42,7 +45,7 @@ void MK_PuzzleBlockNodeGenerator::ResetInitProp(NodeType type, NodeValue value, 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateNodeKey(const Props& notAcceptable) {
   if (_dropSetID == GeneratorCreater::kDefaultSetId || IsLastBonus())
     return GenerateDefaultNodeKey(notAcceptable, nullptr);
-  return generator->GenerateNodeKey();
+  return generator ? generator->GenerateNodeKey() : nullptr;
 }
 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateDefaultNodeKey(const Props& notAcceptable,
@@ -67,7 +70,7 @@ MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateStartUpNodeKey(const Props& not
 }
 
 MK_PuzzleBlockNodeGenerator::Props MK_PuzzleBlockNodeGenerator::GetHighlightTypes() const {
-  return generator->GetHighlightTypes();
+  return generator ? generator->GetHighlightTypes() : Props{};
 }
 
 void MK_PuzzleBlockNodeGenerator::PushPendingNode(MK_PuzzleNodeInstance* node) {

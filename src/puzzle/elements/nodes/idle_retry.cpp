@@ -8,16 +8,6 @@
 #include "puzzle/core/scene/statistics.h"
 #include "puzzle/match/groups/small_groups.h"
 
-namespace {
-
-bool IsInPlay(const MK_PuzzleNodeInstance* node) {
-  return MK_PuzzleGameMain::IsGamePlaying() && node->SceneNode && node->StayingBlock &&
-         node->StayingBlock->IsCurrentBlock() &&
-         node->ParentBoard == MK_PuzzleGameMain::MK_PuzzleScene()->CurrentBoard();
-}
-
-}  // namespace
-
 void IdleRetry::StartWaitingCoroutine(MK_PuzzleNodeInstance* node) {
   StopWaitingCoroutine();
   _waitingCoroutine = MK_GameMain::Instance()->StartRoutine(crWaitForAllIdle(node));
@@ -35,15 +25,17 @@ bool IdleRetry::IsRetry(const MK_PuzzlePoppingMethod* method, const MK_PuzzleNod
 }
 
 Routine IdleRetry::crWaitForAllIdle(MK_PuzzleNodeInstance* node) {
+  // The node and this wait live as long as their level, which may end before the board is idle.
   const Owner level = LevelOwner();
   while (true) {
     co_await EndOfFrame();
-    if (!level.IsAlive() || !IsInPlay(node)) co_return;
-    if (MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle && node->CanPop(EliminateType::SelfPop) &&
-        HasRoom())
+    if (!level.IsAlive()) co_return;
+    // It may have left its cell while it waited.
+    if (MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle &&
+        (!node->StayingBlock || (node->CanPop(EliminateType::SelfPop) && HasRoom())))
       break;
     co_await NextFrame();
   }
   _waitingCoroutine.reset();
-  MK_PuzzlePopGroupSelf::CreateAndPop(node, false, nullptr, 0);
+  if (node->StayingBlock) MK_PuzzlePopGroupSelf::CreateAndPop(node, false, nullptr, 0);
 }

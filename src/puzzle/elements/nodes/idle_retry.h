@@ -10,7 +10,8 @@ class MK_PuzzlePoppingMethod;
 /// settled.
 class IdleRetry {
  public:
-  /// Replaces a wait that is under way. The wait ends by itself when the node leaves play.
+  /// Replaces a wait that is under way. The wait ends once the board is idle and either the node has room
+  /// for its hit or it has left its cell, which needs no hit.
   void StartWaitingCoroutine(MK_PuzzleNodeInstance* node);
   /// Whether there was a wait to stop.
   bool StopWaitingCoroutine();

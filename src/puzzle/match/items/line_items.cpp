@@ -73,7 +73,7 @@ void MK_PuzzleItemNodeMergedLineArea::GenerateDirPopGroup(Line pattern) {
   const Lanes& lanes = PatternDictionary(pattern);
   for (int i = 0; i < std::ssize(lanes); ++i) {
     auto* group = MK_PuzzlePopGroup::Create<MK_PuzzlePopGroupLine>(
-        "ItemLineArea", PopBlock(), pattern, lanes[i].offset, Tables::RangeUnimitedLine1);
+        "ItemLineArea", startPopBlock, pattern, lanes[i].offset, Tables::RangeUnimitedLine1);
     group->StrangeSpawnPoint = true;
     if (groupID < 0) groupID = group->ID();
     group->SetID(groupID);

@@ -34,7 +34,9 @@ class MK_PuzzleItemNodeMergedLineArea : public MK_PuzzleItemNodeInstance {
   };
   using Lanes = std::array<Lane, 3>;
 
-  using MK_PuzzleItemNodeInstance::MK_PuzzleItemNodeInstance;
+  MK_PuzzleItemNodeMergedLineArea(MK_PuzzlePatternGroup::Pattern pattern, MK_NodeKey* key,
+                                  const MK_ItemKey& itemKey, MK_PuzzleBlockInstance* block)
+      : MK_PuzzleItemNodeInstance(pattern, key, itemKey, block), startPopBlock(block) {}
 
   /// The lanes of a line pattern, the middle one first.
   static const Lanes& PatternDictionary(MK_PuzzlePatternGroup::Pattern pattern);
@@ -49,4 +51,6 @@ class MK_PuzzleItemNodeMergedLineArea : public MK_PuzzleItemNodeInstance {
 
   /// Shared by all twelve lines; negative until the first has one.
   int groupID = std::numeric_limits<int>::min();
+  /// Where it was made. All its lines start here.
+  MK_PuzzleBlockInstance* const startPopBlock;
 };
