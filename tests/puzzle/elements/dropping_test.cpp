@@ -20,9 +20,11 @@ class DroppingTest : public SketchTest {
 
   /// The next things that the generator over the first column would drop, by their first letters.
   std::string Draws(int count) {
+    // It stands in the ring of holes over the drawing, which `Cell` does not reach.
+    MK_PuzzleBlockInstance* const generator = Board()->GetBlock(1, Board()->Height - 1);
     std::string drawn;
     for (int i = 0; i < count; ++i) {
-      const MK_NodeKey* key = Cell({1, 0})->NodeGenerator->GenerateNodeKey({});
+      const MK_NodeKey* key = generator->NodeGenerator->GenerateNodeKey({});
       drawn += key ? EnumName(key->Prop.Value).front() : '-';
     }
     return drawn;
