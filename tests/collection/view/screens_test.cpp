@@ -12,12 +12,14 @@
 #include "collection/view/dolls/dress_doll_form.h"
 #include "collection/view/dolls/skeletal_utility.h"
 #include "collection/view/events.h"
+#include "collection/view/house/furniture_hint.h"
 #include "collection/view/house/house_view.h"
 #include "collection/view/house/take_picture_form.h"
 #include "collection/view/main_view.h"
 #include "collection/view/view_helpers.h"
 #include "data/profile/user_info_manager.h"
 #include "engine/ports/ports.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 #include "tutorial/blackboard.h"
 #include "ui/ui_manager.h"
@@ -89,6 +91,29 @@ TEST_F(CollectionScreens, AFullHouseRefusesOneMoreButLetsThingsMove) {
 }
 
 // The first box's lesson hides the skip: the pieces, which answer only a drag, are then all there is to do.
+TEST_F(CollectionScreens, TheFurnitureFingerPointsOnlyInViewAndStaysOutOfPhotos) {
+  const auto* hint = engine::Scene::FindComponent<FurnitureBoxClickHint>();
+  const engine::Camera* camera = MainView::Instance()->MainViewCamera->Camera;
+  int showings = 0;
+  bool was_shown = false;
+  for (int step = 0; step < 60 * 60; ++step) {
+    Step();
+    const bool shown = hint->Anchor->IsActiveSelf();
+    if (shown && !was_shown) {
+      ++showings;
+      const Vec3 place = hint->Anchor->Position();
+      EXPECT_TRUE(camera->VisibleRect().Contains(Vec2(place.x + 1.5f, place.y + 2))) << place.x;
+    }
+    was_shown = shown;
+  }
+  EXPECT_GE(showings, 6);
+  while (!hint->Anchor->IsActiveSelf()) Step();
+  Play("tap Photo\nuntil UITakePictureForm");
+  EXPECT_FALSE(hint->Anchor->IsActiveSelf());
+  Wait(10);
+  EXPECT_FALSE(hint->Anchor->IsActiveSelf()) << "none comes while the photo is up";
+}
+
 TEST_F(CollectionScreens, ADressingWithoutSkipOffersItsPiecesToTheFinger) {
   TutorialBlackBoard::SetFlag("DISABLE_DRESS_DOLL_SKIP");
   PresentDoll(1, 1);

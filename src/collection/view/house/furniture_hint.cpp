@@ -4,7 +4,9 @@
 #include "collection/view/house/house_view.h"
 #include "collection/view/main_view.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
+#include "ui/ui_events.h"
 
 REGISTER_COMPONENT(FurnitureBoxClickHint);
 
@@ -16,6 +18,15 @@ std::vector<Vec3> PackedPlaces() {
     if (piece->IsPacked()) places.push_back(piece->BoxImage->Position());
   }
   return places;
+}
+
+/// The whole finger can be seen there: it stands above and to the right of the point.
+bool IsInView(Vec3 place) {
+  constexpr float kLeft = 0.5f, kRight = 1.5f, kBelow = 0.5f, kAbove = 2;
+  const engine::Camera* camera = MainView::Instance()->MainViewCamera->Camera;
+  const Rect view = camera->VisibleRect();
+  return place.x >= view.min.x + kLeft && place.x <= view.max.x - kRight && place.y >= view.min.y + kBelow &&
+         place.y <= view.max.y - kAbove;
 }
 
 }  // namespace
@@ -35,15 +46,20 @@ void FurnitureBoxClickHint::Hide() {
   StartCount();
 }
 
+// No finger while the bars are away for a full screen or a photo.
 void FurnitureBoxClickHint::StartCheckCondition() {
   StopAllRoutines();
-  HasPackageFurniture() ? Show(GetRadomPackageFurniture()) : StartCount();
+  HasPackageFurniture() && !bars_out_ ? Show(GetRadomPackageFurniture()) : StartCount();
 }
 
 bool FurnitureBoxClickHint::HasPackageFurniture() { return !PackedPlaces().empty(); }
 
+// Any packed box, but one in view when there is one: a finger off the screen invites nobody.
 Vec3 FurnitureBoxClickHint::GetRadomPackageFurniture() {
-  const std::vector<Vec3> places = PackedPlaces();
+  std::vector<Vec3> places = PackedPlaces();
+  std::vector<Vec3> in_view;
+  std::ranges::copy_if(places, std::back_inserter(in_view), IsInView);
+  if (!in_view.empty()) places = std::move(in_view);
   if (!places.empty()) return places[Random::Fresh().Range(0, static_cast<int>(places.size()))];
   Log::Error("[UIFurnitureBoxClickHintForm] don't has package Furniture");
   return {};
@@ -54,6 +70,11 @@ void FurnitureBoxClickHint::OnEnable() {
   Listen<HideFurnitureBoxClickHintEvent>(this, [this] {
     HideFinger();
     StopAllRoutines();
+  });
+  bars_out_ = false;
+  Listen<Quillo::UI::ChangeStatusBarEvent>(this, [this](const auto& event) {
+    bars_out_ = event.State == Quillo::UI::StatusBarState::Out;
+    if (bars_out_) HideFinger();
   });
   StartCount();
 }

@@ -29,4 +29,6 @@ class FurnitureBoxClickHint : public Component {
  private:
   void StartCount();
   Routine CountFinish();
+
+  bool bars_out_ = false;
 };

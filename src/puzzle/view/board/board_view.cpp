@@ -116,7 +116,7 @@ void MK_GamePuzzleBoard::InitPans(const BlockList& blocks, int width, int height
 }
 
 void MK_GamePuzzleBoard::OnUpdate() {
-  constexpr float kShadeAlpha = 0.6f;
+  constexpr float kShadeAlpha = 0.7f;
   constexpr float kFadePerStep = 0.05f;
   for (const auto& [block, shade] : _regionShades) {
     if (!shade) continue;
