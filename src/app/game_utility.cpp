@@ -4,6 +4,7 @@
 
 #include "foundation/time/timers.h"
 #include "foundation/utility/system_utility.h"
+#include "foundation/utility/unicode.h"
 #include "puzzle/core/arena.h"
 #include "puzzle/core/level_root.h"
 
@@ -35,18 +36,23 @@ std::string GameUtility::TransformToShorterForm(int number) {
 }
 
 std::string GameUtility::ShortenPriceString(std::string_view origin) {
-  std::string price(origin);
-  for (char& c : price) {
-    if (c >= 'a' && c <= 'z') c += 'A' - 'a';
-  }
+  const std::string price = ToUpperText(origin);
   const auto amount = std::ranges::find_if(price, [](char c) { return c < 'A' || c > 'Z'; });
   return amount == price.end() ? price : std::string(amount, price.end());
 }
 
 int GameUtility::SwitchDiamondIdToInt(std::string id) {
   const std::string prefix = StoreListing::Load().DiamondProductPrefix;
-  while (!prefix.empty() && id.find(prefix) != std::string::npos) id.erase(id.find(prefix), prefix.size());
+  // One pass: what the removals join up stays.
+  for (size_t at = prefix.empty() ? id.npos : id.find(prefix); at != id.npos; at = id.find(prefix, at))
+    id.erase(at, prefix.size());
+  // A decimal integer, with blanks around it and a sign allowed.
+  std::string_view rest = id;
+  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
+  if (rest.starts_with('+') && rest.size() > 1 && rest[1] != '-') rest.remove_prefix(1);
   int number = 0;
-  const char* const end = id.data() + id.size();
-  return std::from_chars(id.data(), end, number).ptr == end ? number : 0;
+  const char* const end = rest.data() + rest.size();
+  return !rest.empty() && std::from_chars(rest.data(), end, number).ptr == end ? number : 0;
 }

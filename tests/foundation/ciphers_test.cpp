@@ -65,6 +65,33 @@ TEST(Md5, MatchesTheSuiteOfRfc1321) {
   EXPECT_EQ(ToHex(reused.Hash()), cases[1].second);
 }
 
+TEST(Md5, TakesItsInputInPartsAndRefusesARangeByTheArgumentsName) {
+  const std::string text(1000, 'q');
+  MD5 digest = MD5::Create();
+  std::array<uint8_t, 3> copied{};
+  EXPECT_EQ(digest.TransformBlock(AsBytes(text), 0, 3, copied, 0), 3);
+  EXPECT_EQ(AsText(copied), "qqq");
+  for (int at = 3; at < 990; at += 61) digest.TransformBlock(AsBytes(text), at, std::min(61, 990 - at));
+  EXPECT_EQ(AsText(digest.TransformFinalBlock(AsBytes(text), 990, 10)), std::string(10, 'q'));
+  EXPECT_EQ(ToHex(digest.Hash()), MD5::GetMd5String(text));
+
+  const auto refusal = [&](auto call) {
+    try {
+      call();
+    } catch (const std::invalid_argument& error) {
+      return std::string(error.what());
+    }
+    return std::string("nothing");
+  };
+  EXPECT_EQ(refusal([&] { digest.TransformBlock(AsBytes("ab"), 3, 0); }), "inputOffset");
+  EXPECT_EQ(refusal([&] { digest.TransformBlock(AsBytes("ab"), 1, 2); }), "inputCount");
+  EXPECT_EQ(refusal([&] { digest.TransformBlock(AsBytes("ab"), 0, 2, copied, 2); }), "inputCount");
+  EXPECT_EQ(refusal([&] { digest.TransformBlock(AsBytes("ab"), 0, 2, copied, 4); }), "outputOffset");
+  EXPECT_EQ(refusal([&] { digest.ComputeHash(AsBytes("ab"), -1, 1); }), "inputOffset");
+  EXPECT_EQ(refusal([] { MD5::Create("SHA1"); }), "hashName");
+  EXPECT_EQ(ToHex(digest.Hash()), MD5::GetMd5String(text)) << "a refused part changes nothing";
+}
+
 TEST(Unicode, EachBrokenSequenceIsOneReplacementCharacter) {
   EXPECT_EQ(ToUtf16("\xF1\x80\x80\xE1\x80\xC2"
                     "b\x80\xED\xA0"),

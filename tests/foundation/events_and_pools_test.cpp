@@ -130,4 +130,13 @@ TEST_F(FoundationTest, APatchReplacesAnAssetUnlessItsBundleIsBroken) {
   EXPECT_EQ(assets.LoadAsset<std::string>("Game\\Resources/Test/B.txt"), "shipped");
 }
 
+TEST_F(FoundationTest, AMissingPackAssetIsAnErrorNamingItsTypeOnlyWhenAskedForByType) {
+  using Quillo::Assets::ResourcesAsset;
+  EXPECT_EQ(ResourcesAsset::Load("Prefab/UI/Nowhere"), nullptr);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(ResourcesAsset::Load<Sprite>("Atlas/Nowhere"), nullptr);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                testing::HasSubstr("[ResourcesAsset] Load<Sprite> is null : Atlas/Nowhere")));
+}
+
 }  // namespace

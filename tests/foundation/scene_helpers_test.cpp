@@ -29,9 +29,9 @@ TEST_F(SceneHelpers, APathOfNamesAndIndexesLeadsToAChildOrNowhere) {
   SceneObject* root = Scene::Create("Root");
   Scene::Create("First", root);
   SceneObject* icon = Scene::Create("Icon", Scene::Create("Last", root));
-  for (const char* path : {"[-1].Icon", "[1].[0]", "Last/Icon"})
+  for (const char* path : {"[-1].Icon", "[1].[0]", "Last/Icon", "Item[1].Icon", "Last[-1].Any[0]"})
     EXPECT_EQ(TransformUtility::FindInHierachy(root, path), icon) << path;
-  for (const char* path : {"[2].Icon", "[-3]", "[x]", "[]", "[99999999999]", "Missing.Icon"})
+  for (const char* path : {"[2].Icon", "[-3]", "[x]", "[]", "[99999999999]", "Missing.Icon", "Icon[x]"})
     EXPECT_EQ(TransformUtility::FindInHierachy(root, path), nullptr) << path;
 }
 

@@ -57,6 +57,11 @@ TEST(StateMachine, AnUnmappedTransitionNeverReachesAStateWithTheReservedId) {
   EXPECT_THAT(errors,
               testing::ElementsAre(testing::HasSubstr(
                   "FSM ERROR: State 1 does not have a target state  for transition FSMTransition 5")));
+
+  // The reserved id is an error, but the state that wrongly bears it still goes.
+  machine.DeleteState(0);
+  EXPECT_EQ(machine.FindState(0), nullptr);
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("FSM ERROR: NullStateID is not allowed")));
 }
 
 TEST(StateMachine, TheInvalidStateTakesNoTransitionAndSaysNothing) {

@@ -5,6 +5,8 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "foundation/prelude.h"
 #include "foundation/storage/file_utility.h"
@@ -66,16 +68,41 @@ class Packer {
   std::list<std::string> contents_;
 };
 
-std::string ReadEntry(zip_t* archive, zip_int64_t index) {
+using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+Archive OpenArchive(std::span<const char> data) {
+  zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, nullptr);
+  Archive archive(zip_open_from_source(source, ZIP_RDONLY, nullptr), &zip_discard);
+  if (!archive) {
+    zip_source_free(source);
+    throw std::runtime_error("The archive is corrupt");
+  }
+  return archive;
+}
+
+/// Hands the entry's bytes to `take`, a chunk at a time.
+void ReadEntry(zip_t* archive, zip_int64_t index, const std::function<void(std::string_view)>& take) {
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0),
                                                                &zip_fclose);
-  std::string bytes;
   char chunk[kChunk];
   for (zip_int64_t count; (count = file ? zip_fread(file.get(), chunk, kChunk) : -1) != 0;
-       bytes.append(chunk, count)) {
+       take(std::string_view(chunk, count))) {
     if (count < 0) throw std::runtime_error("The archive has a corrupt entry");
   }
+}
+
+std::string ReadEntry(zip_t* archive, zip_int64_t index) {
+  std::string bytes;
+  ReadEntry(archive, index, [&](std::string_view chunk) { bytes.append(chunk); });
   return bytes;
+}
+
+/// Writes the entry as it is read, so that a damaged entry leaves those before it in place.
+void UnpackEntry(zip_t* archive, zip_int64_t index, const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  ReadEntry(archive, index, [&](std::string_view chunk) { out.write(chunk.data(), std::ssize(chunk)); });
+  if (!out.flush()) throw std::runtime_error("Cannot write " + file.string());
 }
 
 /// Runs a started stream over all of `input`, and ends it.
@@ -114,13 +141,7 @@ void WriteWholeFile(const fs::path& file, std::string_view bytes) {
 }
 
 std::vector<MK_ZipHelper::Entry> MK_ZipHelper::ReadEntries(std::span<const char> data) {
-  zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, nullptr);
-  const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open_from_source(source, ZIP_RDONLY, nullptr),
-                                                         &zip_discard);
-  if (!archive) {
-    zip_source_free(source);
-    throw std::runtime_error("The archive is corrupt");
-  }
+  const Archive archive = OpenArchive(data);
   std::vector<Entry> entries;
   for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
     const char* name = zip_get_name(archive.get(), index, 0);
@@ -131,14 +152,23 @@ std::vector<MK_ZipHelper::Entry> MK_ZipHelper::ReadEntries(std::span<const char>
 
 void MK_ZipHelper::UnZip(std::span<const char> data, const Path& ZipedFolder) {
   fs::create_directories(ZipedFolder);
-  for (const Entry& entry : ReadEntries(data)) {
-    const std::optional<Path> path = PathInside(ZipedFolder, entry.name);
+  const Archive archive = OpenArchive(data);
+  for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+    const char* found = zip_get_name(archive.get(), index, 0);
+    const std::string name = found ? found : "";
+    if (name.empty()) continue;
+    const std::optional<Path> path = PathInside(ZipedFolder, name);
     if (!path) {
-      Log::Error("The archive's entry {} would leave its folder", entry.name);
-    } else if (path->has_filename()) {
-      WriteWholeFile(*path, entry.bytes);
-    } else {
+      Log::Error("The archive's entry {} would leave its folder", name);
+    } else if (name.ends_with('/') || name.ends_with('\\')) {
       fs::create_directories(*path);
+    } else {
+      try {
+        UnpackEntry(archive.get(), index, *path);
+      } catch (const std::exception& error) {
+        Log::Error("Unpacking stops at the archive's entry {}: {}", name, error.what());
+        throw;
+      }
     }
   }
 }
@@ -168,7 +198,17 @@ bool MK_ZipHelper::ZipFile(const Path& FileToZip, const Path& ZipedFile, int lev
 
 void MK_ZipHelper::ZipFiles(const Path& destFile, const std::vector<Path>& srcFiles) {
   Packer packer(destFile, Z_BEST_COMPRESSION);
+  std::map<Path, Path> packed;
   for (const Path& file : srcFiles) {
+    if (!fs::is_regular_file(file))
+      throw fs::filesystem_error("Cannot find a file to pack", file,
+                                 std::make_error_code(std::errc::no_such_file_or_directory));
+    // Unpacked, the later one would take the place of the earlier.
+    if (const auto [earlier, added] = packed.emplace(file.filename(), file); !added) {
+      Log::Error("{} and {} would have the same name in {}", earlier->second.string(), file.string(),
+                 destFile.string());
+      throw std::runtime_error("Two files to pack have the name " + file.filename().string());
+    }
     if (!packer.AddFile(file, file.filename())) throw std::runtime_error("Cannot pack " + file.string());
   }
   if (!packer.Close()) throw std::runtime_error("Cannot write " + destFile.string());
@@ -181,7 +221,15 @@ std::string ZipUtil::GZipCompress(std::string_view bytes) {
 }
 
 std::string ZipUtil::GZipDecompress(std::string_view bytes) {
-  z_stream stream{};
-  inflateInit2(&stream, kGzipWindow);
-  return Pump(stream, bytes, &inflate, Z_NO_FLUSH, &inflateEnd);
+  // A stream is one member or several, one after the other.
+  std::string output;
+  do {
+    z_stream stream{};
+    inflateInit2(&stream, kGzipWindow);
+    output += Pump(stream, bytes, &inflate, Z_NO_FLUSH, &inflateEnd);
+    bytes.remove_prefix(bytes.size() - stream.avail_in);
+  } while (bytes.starts_with("\x1f\x8b"));
+  if (!bytes.empty())
+    Log::Warning("The gzip stream ends in {} bytes that are not gzip, and are left", bytes.size());
+  return output;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <array>
 #include <iosfwd>
+#include <memory>
 
 #include "foundation/crypto/bytes.h"
+
+struct evp_md_ctx_st;
 
 /// The message digest of RFC 1321. It tells a damaged download; it does not stop a forged one.
 /// A range outside its buffer throws `std::invalid_argument`, with the argument's name.
@@ -14,6 +16,8 @@ class MD5 {
   static constexpr int OutputBlockSize = 1;
   static constexpr bool CanReuseTransform = true;
   static constexpr bool CanTransformMultipleBlocks = true;
+
+  MD5();
 
   static MD5 Create(std::string_view hashName = "MD5");
   /// In lower-case hex.
@@ -34,22 +38,20 @@ class MD5 {
   Bytes Hash() const;
 
   /// Drops a digest that is in progress.
-  void Initialize() { running_ = {}; }
-  void Clear() { *this = {}; }
+  void Initialize();
+  /// Forgets the last digest too.
+  void Clear() { *this = MD5(); }
   void Dispose() { Clear(); }
 
  private:
-  struct Running {
-    std::array<uint32_t, 4> state{0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476};
-    std::array<uint8_t, 64> buffer{};
-    uint64_t length = 0;
-    bool begun = false;
+  struct Release {
+    void operator()(evp_md_ctx_st* context) const;
   };
 
   void HashCore(ByteView input);
   Bytes HashFinal();
-  void MixBlock();
 
-  Running running_;
+  std::unique_ptr<evp_md_ctx_st, Release> context_;
+  bool begun_ = false;
   Bytes HashValue;
 };

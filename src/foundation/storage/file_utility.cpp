@@ -61,13 +61,22 @@ void TextureUtility::SaveTexture(const std::string& path, const Texture& tex) {
 }
 
 std::shared_ptr<Texture> TextureUtility::LoadTexture(const std::string& path) {
+  constexpr int kFirstSize = 32;
   constexpr size_t kWidthAt = 16;
   constexpr size_t kHeightAt = 20;
-  const std::string png = FileHelper::ReadFromStreamingAsset(path).value_or("");
-  if (!png.starts_with("\x89PNG") || png.size() <= kHeightAt) return nullptr;
+  const std::optional<std::string> png = FileHelper::ReadFromStreamingAsset(path);
+  if (!png) return nullptr;
   auto texture = std::make_shared<Texture>();
+  texture->width = texture->height = kFirstSize;
+  // A file that holds no whole PNG header leaves the texture as it was made, blank.
+  const bool whole_header =
+      png->starts_with("\x89PNG\r\n\x1a\n") && png->size() >= kHeightAt + 4 && png->substr(12, 4) == "IHDR";
+  if (!whole_header || BigEndianAt(*png, kWidthAt) <= 0 || BigEndianAt(*png, kHeightAt) <= 0) {
+    texture->pixels.assign(size_t{kFirstSize} * kFirstSize * 4, 0);
+    return texture;
+  }
   texture->file = path;
-  texture->width = BigEndianAt(png, kWidthAt);
-  texture->height = BigEndianAt(png, kHeightAt);
+  texture->width = BigEndianAt(*png, kWidthAt);
+  texture->height = BigEndianAt(*png, kHeightAt);
   return texture;
 }

@@ -25,6 +25,6 @@ struct FileHelper {
 /// PNG files.
 struct TextureUtility {
   static void SaveTexture(const std::string& path, const Texture& tex);
-  /// Null when the file is missing or is no PNG.
+  /// Null when the file is missing; blank and 32 x 32 when it holds no whole PNG header.
   static std::shared_ptr<Texture> LoadTexture(const std::string& path);
 };

@@ -80,3 +80,9 @@ std::optional<std::string> GameAssetManager::MountPatch(const std::string& key) 
   if (!engine::Assets::Exists(path)) engine::Assets::MountText(path, *bytes);
   return path;
 }
+
+std::string Quillo::Assets::ShortTypeName(const std::type_info& type) {
+  std::string name = TypeName(type);
+  const size_t last = name.rfind("::", name.find('<'));
+  return last == name.npos ? name : name.substr(last + 2);
+}

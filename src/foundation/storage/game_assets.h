@@ -149,6 +149,9 @@ class GameAssetManager : public OrvaneFramework::Singleton<GameAssetManager> {
 
 namespace Quillo::Assets {
 
+/// The class's name without its namespaces: "Sprite" for `engine::Sprite`.
+std::string ShortTypeName(const std::type_info& type);
+
 /// Says where a pack of assets lies.
 class IAssetLoader {
  public:
@@ -170,16 +173,17 @@ class DeviceAssetLoader : public IAssetLoader {
   }
 };
 
-/// The assets of the resource pack. A missing one is an error in the log.
+/// The assets of the resource pack. A missing one asked for by its type is an error in the log.
 class ResourcesAsset {
  public:
-  template <class T = SceneObject>
+  template <class T>
   static auto Load(const std::string& path) {
     auto asset = loader->Load<T>(path);
-    if (!asset)
-      Log::Error("[ResourcesAsset] Load<{}> is null : {}", OrvaneFramework::FullNameOf(typeid(T)), path);
+    if (!asset) Log::Error("[ResourcesAsset] Load<{}> is null : {}", ShortTypeName(typeid(T)), path);
     return asset;
   }
+  /// A template; a missing one is null, and says nothing.
+  static auto Load(const std::string& path) { return loader->Load<SceneObject>(path); }
 
   static inline const IAssetLoader* loader = &Immortal<DeviceAssetLoader>();
 };

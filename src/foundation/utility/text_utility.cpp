@@ -18,13 +18,21 @@ std::string_view TakeCharacter(std::string_view& text) {
   return character;
 }
 
+/// Whole characters only: a stray byte of a broken one is no space.
+bool IsSpace(std::string_view character) {
+  for (std::string_view spaces = kSpaces; !spaces.empty();) {
+    if (TakeCharacter(spaces) == character) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string StringUtility::RemoveWhitespaces(std::string_view str) {
   std::string kept;
   while (!str.empty()) {
     const std::string_view character = TakeCharacter(str);
-    if (kSpaces.find(character) == std::string_view::npos) kept += character;
+    if (!IsSpace(character)) kept += character;
   }
   return kept;
 }

@@ -8,11 +8,14 @@
 namespace TransformUtility {
 namespace {
 
+/// A part that holds a bracketed number, as "[2]" or "Item[2]", is the child at that index.
 SceneObject* FindChild(SceneObject* parent, std::string_view part) {
-  if (!part.starts_with('[') || !part.ends_with(']')) return parent->Find(part);
-  const char* const last = &part.back();
+  const size_t open = part.find('[');
+  const size_t close = open == part.npos ? part.npos : part.find(']', open);
+  if (close == part.npos) return parent->Find(part);
+  const char* const last = part.data() + close;
   int index = 0;
-  const auto [end, error] = std::from_chars(part.data() + 1, last, index);
+  const auto [end, error] = std::from_chars(part.data() + open + 1, last, index);
   if (error != std::errc() || end != last) return nullptr;
   return parent->Child(index < 0 ? index + parent->ChildCount() : index);
 }

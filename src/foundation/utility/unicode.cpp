@@ -1,5 +1,9 @@
 #include "foundation/utility/unicode.h"
 
+#include <locale.h>
+#include <clocale>
+#include <cwctype>
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -65,4 +69,18 @@ std::string ToUtf8(std::u16string_view utf16) {
     AppendCodePoint(text, point);
   }
   return text;
+}
+
+std::string ToUpperText(std::string_view utf8) {
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  std::u16string text = ToUtf16(utf8);
+  for (char16_t& unit : text) {
+    const bool surrogate = unit >= 0xd800 && unit < 0xe000;
+    const wint_t upper = surrogate           ? unit
+                         : locale != nullptr ? towupper_l(unit, locale)
+                         : unit < 0x80       ? towupper(unit)
+                                             : unit;
+    if (upper < 0xd800 || (upper >= 0xe000 && upper <= 0xffff)) unit = static_cast<char16_t>(upper);
+  }
+  return ToUtf8(text);
 }

@@ -1,0 +1,113 @@
+// Archives as a content update may meet them: odd entries, damage part way, and streams run together.
+
+#include "app/update/archives.h"
+
+#include <zip.h>
+
+#include "engine/base/log.h"
+#include "foundation/storage/file_utility.h"
+#include "platform/headless_host.h"
+#include "support/engine_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// An archive with these entries, stored as they are so that a test can find their bytes. A name that ends in
+/// "/" is a folder.
+std::string ArchiveOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+  const platform::TemporaryFolder scratch;
+  const std::string file = scratch.Path() + "/made.zip";
+  zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  for (const auto& [name, bytes] : entries) {
+    if (name.ends_with('/')) {
+      zip_dir_add(archive, name.c_str(), 0);
+      continue;
+    }
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    zip_set_file_compression(archive, zip_file_add(archive, name.c_str(), source, 0), ZIP_CM_STORE, 0);
+  }
+  EXPECT_EQ(zip_close(archive), 0);
+  return FileHelper::ReadFromStreamingAsset(file).value();
+}
+
+class Archives : public EngineTest {
+ protected:
+  Archives()
+      : hook_(engine::Log::AddHook([this](engine::LogLevel level, std::string_view line) {
+          if (level == engine::LogLevel::Warning) warnings_.emplace_back(line);
+        })) {}
+  ~Archives() override { engine::Log::RemoveHook(hook_); }
+
+  std::string Unpacked(const std::string& name) {
+    return FileHelper::ReadFromStreamingAsset(folder_ / name).value_or("missing");
+  }
+
+  const platform::TemporaryFolder scratch_;
+  const fs::path folder_ = fs::path(scratch_.Path()) / "out";
+  std::vector<std::string> warnings_;
+
+ private:
+  int hook_;
+};
+
+TEST_F(Archives, AFolderEntryOfItsOwnFolderIsMadeAndTheEntriesAfterItAreUnpacked) {
+  MK_ZipHelper::UnZip(std::span<const char>(ArchiveOf({{"a/", ""},
+                                                       {"a/b.txt", "bee"},
+                                                       {"./", ""},
+                                                       {"../evil.txt", "evil"},
+                                                       {"c\\d.txt", "dee"},
+                                                       {"e/f/", ""},
+                                                       {"g.txt", "gee"}})),
+                      folder_);
+  EXPECT_EQ(Unpacked("a/b.txt"), "bee");
+  EXPECT_EQ(Unpacked("c/d.txt"), "dee");
+  EXPECT_TRUE(fs::is_directory(folder_ / "e/f"));
+  EXPECT_EQ(Unpacked("g.txt"), "gee");
+  EXPECT_FALSE(fs::exists(folder_.parent_path() / "evil.txt"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../evil.txt would leave its folder")));
+}
+
+TEST_F(Archives, ADamagedEntryStopsTheUnpackingWithWhatCameBeforeItWritten) {
+  std::string archive = ArchiveOf({{"first.txt", "one"}, {"second.txt", "damaged here"}, {"third.txt", "3"}});
+  archive[archive.find("damaged here")] ^= 1;
+  EXPECT_THROW(MK_ZipHelper::UnZip(std::span<const char>(archive), folder_), std::runtime_error);
+  EXPECT_EQ(Unpacked("first.txt"), "one");
+  EXPECT_EQ(Unpacked("third.txt"), "missing");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unpacking stops at the archive's entry second.txt")));
+}
+
+TEST_F(Archives, AGzipStreamIsEveryMemberInTurnAndWhatFollowsThemIsNamed) {
+  const std::string two = ZipUtil::GZipCompress("ab") + ZipUtil::GZipCompress("cd");
+  EXPECT_EQ(ZipUtil::GZipDecompress(two), "abcd");
+  EXPECT_THAT(warnings_, testing::IsEmpty());
+
+  EXPECT_EQ(ZipUtil::GZipDecompress(two + "garbage"), "abcd");
+  EXPECT_THAT(warnings_, ElementsAre(HasSubstr("ends in 7 bytes that are not gzip")));
+
+  const std::string broken_second = two + ZipUtil::GZipCompress("ef").substr(0, 12);
+  EXPECT_THROW(ZipUtil::GZipDecompress(broken_second), std::runtime_error);
+}
+
+TEST_F(Archives, AListOfFilesRefusesTwoOfOneNameAndNamesAMissingOne) {
+  for (const char* file : {"x/same.txt", "y/same.txt", "other.txt"})
+    WriteWholeFile(fs::path(scratch_.Path()) / file, file);
+  const fs::path root = scratch_.Path();
+  EXPECT_THROW(MK_ZipHelper::ZipFiles(root / "list.zip", {root / "x/same.txt", root / "y/same.txt"}),
+               std::runtime_error);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("x/same.txt and " + (root / "y/same.txt").string())));
+
+  try {
+    MK_ZipHelper::ZipFiles(root / "list.zip", {root / "other.txt", root / "gone.txt"});
+    ADD_FAILURE() << "a missing file was packed";
+  } catch (const fs::filesystem_error& error) {
+    EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(error.path1(), root / "gone.txt");
+  }
+  MK_ZipHelper::UnZip(root / "list.zip", folder_);
+  EXPECT_EQ(Unpacked("other.txt"), "other.txt") << "what came before the missing file is packed";
+}
+
+}  // namespace
