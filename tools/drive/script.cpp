@@ -1,5 +1,6 @@
 // The `script` verb, and the commands that know nothing of the game.
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -74,21 +75,24 @@ void Note(Driver& driver, const Words& words) {
 }
 
 /// "+N" or "-N": so much more or less than when it was noted.
-void ExpectChange(Driver& driver, const std::string& key, const std::string& change) {
+void ExpectChange(Driver& driver, const std::string& key, double change, const std::string& as_written) {
   const Json notes = Notes(driver);
   const Json* noted = notes.Find(key);
   if (!noted) throw Failure(key + " was not noted");
-  const double wanted = noted->AsDouble() + Number({change.substr(change[0] == '+')}, 0);
+  const double wanted = noted->AsDouble() + change;
   const Json found = driver.State().Get(key);
   if (!found.IsNumber() || found.AsDouble() != wanted)
-    throw Failure(fmt::format("{} is {}, not {} {}", key, found.Dump(), noted->Dump(), change));
+    throw Failure(fmt::format("{} is {}, not {} {}", key, found.Dump(), noted->Dump(), as_written));
 }
 
 /// A list passes when it is the value, or holds it.
 void Expect(Driver& driver, const Words& words) {
   const std::string wanted = Rest(words, 1);
-  if (words.size() == 2 && (wanted[0] == '+' || wanted[0] == '-') && wanted.size() > 1)
-    return ExpectChange(driver, words[0], wanted);
+  double amount = 0;
+  const char* const end = wanted.data() + wanted.size();
+  const bool is_change = words.size() == 2 && (wanted[0] == '+' || wanted[0] == '-') &&
+                         std::from_chars(wanted.data() + 1, end, amount).ptr == end;
+  if (is_change) return ExpectChange(driver, words[0], wanted[0] == '-' ? -amount : amount, wanted);
   const Json state = driver.State();
   const Json& found = state.Get(words[0]);
   const auto matches = [&](const Json& value) { return value == Json(wanted) || value.Dump() == wanted; };
