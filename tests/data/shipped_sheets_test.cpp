@@ -3,6 +3,8 @@
 #include <boost/mp11/algorithm.hpp>
 #include <set>
 
+#include "collection/view/collection_assets.h"
+#include "collection/view/dolls/doll.h"
 #include "data/key_value_manager.h"
 #include "data/profile_fixture.h"
 #include "data/sheet_accessors.h"
@@ -86,6 +88,12 @@ TEST_F(ShippedSheets, EveryDollCanBeDrawnAndDressed) {
     EXPECT_THAT(row.SkinWeight, testing::AllOf(SizeIs(row.Rarity.size()), Each(Gt(0))));
     EXPECT_THAT(row.Value, SizeIs(row.Rarity.size()));
     EXPECT_FALSE(Collection().GetSeriesInfoListByDollId(doll->ID).empty());
+    // Its one-line template, ResourcePack/Prefab/Dolls/<Name>.json, is what the houses and the album build.
+    const SceneObject* doll_template = DollsUtil::LoadDoll(doll->Name);
+    const auto* figure = doll_template ? doll_template->GetComponent<Tov::Doll::DollBase>() : nullptr;
+    ASSERT_TRUE(figure) << "no template for " << doll->Name;
+    EXPECT_EQ(figure->ID, doll->ID);
+    EXPECT_EQ(figure->Name, doll->Name);
     for (int level = 1; level <= std::ssize(row.Rarity); ++level) {
       // The guarantee counts levels but filters by rarity, so the two have to agree.
       EXPECT_EQ(row.Rarity[level - 1], level);

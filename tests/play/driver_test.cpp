@@ -61,8 +61,8 @@ TEST_F(SwapCommand, FailsWhenTheGameDoesNotTakeTheMove) {
     const char* script;
     const char* error;
   } cases[] = {
-      {"swap 0 1 1 1", "no cell in column 0, row 1"},
-      {"swap 4 3 4 4", "no cell in column 4, row 4"},
+      {"swap 0 1 1 1", "column 0, row 1 is not in play"},
+      {"swap 4 3 4 5", "no cell in column 4, row 5"},
       {"swap 4 1 4 2", "column 4, row 2 is not in play"},
       {"swap 1 1 2 2", "did not take"},
       {"swap 1 1 3 1", "did not take"},

@@ -41,6 +41,28 @@ const Command kGrant(
       return Json();
     });
 
+/// From now on, in this process, every doll box holds that doll in that look, whatever the draw would have
+/// given: the weights of the other dolls and looks are put to nought. A guaranteed box keeps its floor.
+const Command kBoxesHold("boxes-hold", "DOLL LOOK",
+                         "makes every doll box from now on (until a `restart`) hold that doll in that look",
+                         [](Driver&, const Words& words) {
+                           auto* collection = DollDateManager::Instance();
+                           const DollInfo* doll = collection->GetDollInfoByName(words.at(0));
+                           if (!doll) throw Failure("there is no doll " + words[0]);
+                           const int look = static_cast<int>(Number(words, 1));
+                           auto& looks = const_cast<Config::DollsConfigData&>(*doll->Config);
+                           if (look < 1 || look > std::ssize(looks.SkinWeight))
+                             throw Failure(fmt::format("{} has no look {}", doll->Name, look));
+                           for (int i = 0; i < std::ssize(looks.SkinWeight); ++i)
+                             looks.SkinWeight[i] = i + 1 == look ? 1 : 0;
+                           for (const SeriesInfo* series : collection->GetSeriesInfoList()) {
+                             auto& row = const_cast<Config::SeriesConfigData&>(*series->Config);
+                             for (size_t i = 0; i < std::min(row.DollsID.size(), row.DollsWeight.size()); ++i)
+                               row.DollsWeight[i] = row.DollsID[i] == doll->ID ? 1 : 0;
+                           }
+                           return Json();
+                         });
+
 /// "placed" names what stands in the shown house, with each doll's skin level: "Poppy:1", "DaisyPot".
 const StateFields kState([](Json& state) {
   const MainView* view = MainView::Instance();

@@ -1,5 +1,6 @@
 // The `script` verb, and the commands that know nothing of the game.
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -57,9 +58,42 @@ void PressKey(Driver& driver, const Words& words) {
   driver.Step();
 }
 
+/// What `note` has kept, in the data folder, so that it outlasts a `restart`.
+std::string NotesFile(Driver& driver) { return driver.Host().Folder() + "/drive-notes.json"; }
+
+Json Notes(Driver& driver) {
+  std::ifstream file(NotesFile(driver));
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  return text.empty() ? Json(Json::Object{}) : Json::Parse(text);
+}
+
+void Note(Driver& driver, const Words& words) {
+  const Json found = driver.State().Get(words.at(0));
+  if (!found.IsNumber()) throw Failure(fmt::format("{} is {}, not a number", words[0], found.Dump()));
+  Json notes = Notes(driver);
+  notes[words[0]] = found;
+  std::ofstream(NotesFile(driver)) << notes.Dump();
+}
+
+/// "+N" or "-N": so much more or less than when it was noted.
+void ExpectChange(Driver& driver, const std::string& key, double change, const std::string& as_written) {
+  const Json notes = Notes(driver);
+  const Json* noted = notes.Find(key);
+  if (!noted) throw Failure(key + " was not noted");
+  const double wanted = noted->AsDouble() + change;
+  const Json found = driver.State().Get(key);
+  if (!found.IsNumber() || found.AsDouble() != wanted)
+    throw Failure(fmt::format("{} is {}, not {} {}", key, found.Dump(), noted->Dump(), as_written));
+}
+
 /// A list passes when it is the value, or holds it.
 void Expect(Driver& driver, const Words& words) {
   const std::string wanted = Rest(words, 1);
+  double amount = 0;
+  const char* const end = wanted.data() + wanted.size();
+  const bool is_change = words.size() == 2 && (wanted[0] == '+' || wanted[0] == '-') &&
+                         std::from_chars(wanted.data() + 1, end, amount).ptr == end;
+  if (is_change) return ExpectChange(driver, words[0], wanted[0] == '-' ? -amount : amount, wanted);
   const Json state = driver.State();
   const Json& found = state.Get(words[0]);
   const auto matches = [&](const Json& value) { return value == Json(wanted) || value.Dump() == wanted; };
@@ -115,8 +149,12 @@ const Command kCommands[] = {
            [](Driver& driver, const Words&) { driver.Host().Engine().SetPaused(false); }),
     Silent("clock", "SECONDS", "moves the wall clock on, as if so much time had passed outside the game",
            [](Driver& driver, const Words& words) { driver.Host().Clock().MoveWallClock(Number(words, 0)); }),
-    Silent("expect", "KEY VALUE", "fails unless that member of `state` is the value, or a list that holds it",
+    Silent("expect", "KEY VALUE",
+           "fails unless that member of `state` is the value, or a list that holds it; a value of `+N` or "
+           "`-N` is "
+           "so much more or less than at its `note`",
            Expect),
+    Silent("note", "KEY", "keeps that number of `state` for `expect KEY +N`, also through a `restart`", Note),
     Silent("shot", "FILE", "saves the screen as a PNG",
            [](Driver& driver, const Words& words) { driver.Shot(Rest(words)); }),
     Silent("allow-error", "TEXT",

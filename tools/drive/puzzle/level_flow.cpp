@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/level/game_level.h"
+#include "puzzle/core/level/level_manager.h"
 #include "puzzle/extras/forms/item_buy_form.h"
 #include "ui/ui_manager.h"
 
@@ -54,8 +55,13 @@ void ClearWayToPlay(Driver& driver) {
 }
 
 /// From the main scene or the running level, to the main scene. Tutorials stay on unless it has to go home
-/// first.
-Json Win(Driver& driver, const Words&) {
+/// first. With "--all", level after level until every one is won.
+Json Win(Driver& driver, const Words& words) {
+  if (std::ranges::count(words, "--all") > 0) {
+    int wins = 0;
+    for (; MK_GameLevelManager::CurrentLevel() <= MK_GameLevelManager::LevelCount(); ++wins) Win(driver, {});
+    return Json::Object{{"wins", wins}};
+  }
   if (!LevelPlayer::IsInLevel()) {
     if (!Scene::Find("UIStartLevelForm") && Scene::ActiveName() != "MainScene") GoHome(driver);
     driver.Host().Clock().MoveWallClock(

@@ -76,11 +76,10 @@ bool LevelPlayer::IsInLevel() { return MK_PuzzleGameMain::IsGamePlaying() && Boa
 MK_PuzzleBoard* LevelPlayer::Board() { return MK_PuzzleGameMain::MK_PuzzleScene()->CurrentBoard(); }
 
 MK_PuzzleBlockInstance* LevelPlayer::DrawnCell(int column, int row) {
-  // The ring of holes around the drawing is the loader's.
-  const bool drawn =
-      IsInLevel() && column >= 1 && column <= Board()->Width - 2 && row >= 1 && row <= Board()->Height - 2;
-  if (!drawn) throw drive::Failure(fmt::format("there is no cell in column {}, row {}", column, row));
-  return Board()->GetBlock(column, Board()->Height - 1 - row);
+  MK_PuzzleBlockInstance* const cell =
+      IsInLevel() ? Board()->GetBlock(column, Board()->Height - 1 - row) : nullptr;
+  if (!cell) throw drive::Failure(fmt::format("there is no cell in column {}, row {}", column, row));
+  return cell;
 }
 
 MK_PuzzleBlockInstance* LevelPlayer::PlayedCell(int column, int row) {

@@ -48,7 +48,8 @@ class LevelPlayer {
 
   static bool IsInLevel();
   static MK_PuzzleBoard* Board();
-  /// As the level's file draws it: from 1, from the top left. A cell outside the drawing throws.
+  /// As the level's file draws it: from 1, from the top left. Row and column 0 are the ring of holes that the
+  /// loader puts around the drawing, where the generators stand.
   static MK_PuzzleBlockInstance* DrawnCell(int column, int row);
   /// The same, for a cell that can be played now: neither a hole nor outside the region in play.
   static MK_PuzzleBlockInstance* PlayedCell(int column, int row);
