@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/render/material.h"
 
 namespace platform {
@@ -71,14 +72,8 @@ void SendPixels(int width, int height, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void SendFile(const std::string& file) {
-  Surface picture(IMG_Load(file.c_str()));
-  if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
-    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!picture) return engine::Log::Error("Cannot read {}: {}", file, SDL_GetError());
-  SendPixels(picture->w, picture->h, picture->pixels);
-}
+/// At most this many files are read ahead of their draw at once, and wait for their frame.
+constexpr size_t kReadingAtOnce = 2;
 
 /// Hands a rectangle to `glViewport` or `glScissor`.
 void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
@@ -93,6 +88,15 @@ void Clear(engine::Color color) {
 }
 
 }  // namespace
+
+GlRenderer::Picture GlRenderer::Read(const std::string& file) {
+  Surface surface(IMG_Load(file.c_str()));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return {.error = fmt::format("Cannot read {}: {}", file, SDL_GetError())};
+  return {.surface = std::move(surface)};
+}
 
 GlRenderer::GlRenderer(GlWindow& window, Vec2 screen_size) : screen_size_(screen_size), window_(&window) {
   Start();
@@ -138,8 +142,50 @@ GLuint GlRenderer::Bind(const Texture& texture) {
   for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
   texture.file.empty() ? SendPixels(texture.width, texture.height, texture.pixels.data())
-                       : SendFile(texture.file);
+                       : SendFileOf(texture);
   return upload->name;
+}
+
+void GlRenderer::SendFileOf(const Texture& texture) {
+  std::erase_if(wanted_, [&](const auto& it) { return it == &texture; });
+  const auto reading =
+      std::ranges::find_if(reading_, [&](const Reading& it) { return it.source == &texture; });
+  Picture picture = reading == reading_.end() ? Read(texture.file) : reading->picture.get();
+  if (reading != reading_.end()) reading_.erase(reading);
+  if (!picture.surface) return engine::Log::Error("{}", picture.error);
+  SendPixels(picture.surface->w, picture.surface->h, picture.surface->pixels);
+}
+
+void GlRenderer::Prepare(const Texture& texture) {
+  if (IsKnown(texture)) return;
+  wanted_.emplace_back(&texture);
+}
+
+bool GlRenderer::IsKnown(const Texture& texture) const {
+  const auto is_it = [&](const auto& it) { return it.source == &texture; };
+  return texture.file.empty() || std::ranges::any_of(uploads_, is_it) || std::ranges::any_of(reading_, is_it);
+}
+
+void GlRenderer::StartReading(const Texture& texture) {
+  if (IsKnown(texture)) return;
+  std::erase_if(wanted_, [&](const auto& it) { return it == &texture; });
+  reading_.push_back({&texture, std::async(std::launch::async, &GlRenderer::Read, texture.file)});
+}
+
+void GlRenderer::ReadAhead() {
+  if (std::exchange(read_ahead_frame_, engine::Time::Frame()) == engine::Time::Frame()) return;
+  std::erase_if(wanted_, [](const auto& texture) { return !texture; });
+  std::erase_if(reading_, [](const Reading& reading) { return !reading.source; });
+  const auto read = std::ranges::find_if(reading_, [](const Reading& reading) {
+    return reading.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  // Binding sends what has been read.
+  if (read != reading_.end()) Bind(*read->source);
+  while (reading_.size() < kReadingAtOnce && !wanted_.empty()) {
+    const engine::Ref<const Texture> next = wanted_.front();
+    wanted_.pop_front();
+    StartReading(*next);
+  }
 }
 
 void GlRenderer::DropDeadTextures() {
@@ -196,6 +242,8 @@ void GlRenderer::Draw(const DrawList& list) {
   Start();
   const DriverCall call;
   DropDeadTextures();
+  // A list that brings several new pictures has them read side by side.
+  for (const DrawList::Batch& batch : list.batches) StartReading(*batch.texture);
   const Rect viewport = BeginTarget(list);
   UseProgram(list);
   glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
@@ -211,6 +259,7 @@ void GlRenderer::Draw(const DrawList& list) {
                    reinterpret_cast<void*>(batch.first_index * sizeof(uint32_t)));
   }
   draw_calls_ = static_cast<int>(list.batches.size());
+  ReadAhead();
 }
 
 void GlRenderer::Finish() {

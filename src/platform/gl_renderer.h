@@ -1,11 +1,15 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "engine/ports/renderer.h"
 #include "platform/gl_window.h"
+
+struct SDL_Surface;
 
 namespace platform {
 
@@ -19,9 +23,13 @@ class GlRenderer : public engine::Renderer {
   float PixelScale() const override;
   void Draw(const engine::DrawList& list) override;
   bool Supports(const engine::Shader& shader) override;
+  /// Reads its file on another thread, and sends it to GL in a frame of its own; one in each frame.
+  void Prepare(const engine::Texture& texture) override;
   std::shared_ptr<engine::Texture> ReadPixels() override;
   std::string EncodePng(const engine::Texture& texture) override;
 
+  /// Starts GL, if it has not: a window's renderer starts with the window, one off screen when first used.
+  void Start();
   /// Waits until the picture is really there.
   void Finish();
   int LastDrawCalls() const { return draw_calls_; }
@@ -32,10 +40,27 @@ class GlRenderer : public engine::Renderer {
     unsigned name = 0;
     int revision = -1;
   };
+  /// A file's picture as GL takes it, or why there is none.
+  struct Picture {
+    std::shared_ptr<SDL_Surface> surface;
+    std::string error;
+  };
+  struct Reading {
+    engine::Ref<const engine::Texture> source;
+    std::future<Picture> picture;
+  };
 
-  void Start();
   /// Gives its name in GL.
   unsigned Bind(const engine::Texture& texture);
+  /// Touches neither GL nor the engine, so it may run on any thread.
+  static Picture Read(const std::string& file);
+  /// Sends the picture of a texture that has a file.
+  void SendFileOf(const engine::Texture& texture);
+  /// It has no file, or it has been sent or is being read.
+  bool IsKnown(const engine::Texture& texture) const;
+  void StartReading(const engine::Texture& texture);
+  /// Once a frame, after its first list: sends one picture that has been read, and starts reading the next.
+  void ReadAhead();
   /// 0 when it does not compile.
   unsigned ProgramOf(const engine::Shader& shader, int pass);
   void UseProgram(const engine::DrawList& list);
@@ -50,6 +75,10 @@ class GlRenderer : public engine::Renderer {
   unsigned framebuffer_ = 0;
   std::map<std::pair<const engine::Shader*, int>, unsigned> passes_;
   std::vector<Upload> uploads_;
+  /// Waiting to be read, in the order asked; then being read, or read and waiting for its frame.
+  std::deque<engine::Ref<const engine::Texture>> wanted_;
+  std::deque<Reading> reading_;
+  int64_t read_ahead_frame_ = -1;
   int draw_calls_ = 0;
 };
 

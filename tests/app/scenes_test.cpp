@@ -7,6 +7,8 @@
 #include "data/profile/user_info_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/renderer.h"
 #include "foundation/events.h"
 #include "puzzle/core/level/level_manager.h"
 #include "support/engine_test.h"
@@ -24,6 +26,37 @@ using Torvik::Construct::MK_UserInfoManager;
 class ScenesTest : public GameTest {
  protected:
   static bool IsLocked() { return Scene::FindComponent<Quillo::UI::UIFullScreenLockForm>()->IsLocked(); }
+};
+
+/// Keeps the files of the textures that the game asks to have read ahead, while the real renderer draws.
+class ReadAheadLog : public Renderer {
+ public:
+  ReadAheadLog() : real_(*Ports::renderer) { Ports::renderer = this; }
+  ~ReadAheadLog() override { Ports::renderer = &real_; }
+
+  float PixelScale() const override { return real_.PixelScale(); }
+  void Draw(const DrawList& list) override { real_.Draw(list); }
+  bool Supports(const Shader& shader) override { return real_.Supports(shader); }
+  void Prepare(const Texture& texture) override {
+    files.push_back(texture.file);
+    real_.Prepare(texture);
+  }
+  std::shared_ptr<Texture> ReadPixels() override { return real_.ReadPixels(); }
+  std::string EncodePng(const Texture& texture) override { return real_.EncodePng(texture); }
+
+  /// Those of the sprites of an atlas folder that were not asked for.
+  std::vector<std::string> Missing(std::string_view folder) const {
+    std::vector<std::string> missing;
+    for (const Sprite* sprite : Assets::LoadAtlas(folder)) {
+      if (!std::ranges::count(files, sprite->texture->file)) missing.push_back(sprite->texture->file);
+    }
+    return missing;
+  }
+
+  std::vector<std::string> files;
+
+ private:
+  Renderer& real_;
 };
 
 TEST_F(ScenesTest, TheWheelWrapsAndItsAgeIsStoredBeforeLoadingBegins) {
@@ -55,6 +88,18 @@ TEST_F(ScenesTest, AButtonSinksWhilePressedAndComesBackWhenLetGo) {
   Wait(0.1f);
   EXPECT_FLOAT_EQ(button->LocalScale().x, rest);
   EXPECT_TRUE(Scene::Find("UIAgeLimitedForm"));
+}
+
+// So that the login form, the house and a level, each shown for the first time, need read no picture.
+TEST_F(ScenesTest, EachScreenHasTheNextOnesPicturesReadAhead) {
+  const ReadAheadLog log;
+  Play("wait 0.1");
+  EXPECT_THAT(log.Missing("Atlas/Dolls"), testing::IsEmpty());
+  EXPECT_THAT(log.Missing("Atlas/Houses/BobbinCottage"), testing::IsEmpty());
+  EXPECT_THAT(log.Missing("Puzzle"), testing::Not(testing::IsEmpty()));
+  Play("home\nwait 0.1");
+  for (const char* folder : {"Puzzle", "Curtain", "Backgrounds"})
+    EXPECT_THAT(log.Missing(folder), testing::IsEmpty()) << folder;
 }
 
 TEST_F(ScenesTest, ARefusedSwitchLeavesInputFree) {

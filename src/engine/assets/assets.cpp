@@ -8,6 +8,8 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -198,6 +200,17 @@ std::vector<const Sprite*> Assets::LoadAtlas(std::string_view folder) {
     if (key.starts_with(prefix) && key.find('/', prefix.size()) == key.npos) found.push_back(&sprite);
   }
   return found;
+}
+
+void Assets::PreparePictures(std::string_view folder) {
+  if (!Ports::renderer) return;
+  std::vector<const Texture*> asked;
+  for (const Sprite* sprite : LoadAtlas(folder)) {
+    const Texture* texture = sprite->texture.get();
+    if (std::ranges::count(asked, texture)) continue;
+    asked.push_back(texture);
+    Ports::renderer->Prepare(*texture);
+  }
 }
 
 }  // namespace engine

@@ -53,6 +53,8 @@ class Renderer {
   virtual float PixelScale() const = 0;
   virtual void Draw(const DrawList& list) = 0;
   virtual bool Supports(const Shader& /*shader*/) { return false; }
+  /// A texture read from a file that is about to be drawn: it may be read ahead, a little each frame.
+  virtual void Prepare(const Texture& /*texture*/) {}
   /// What was last drawn.
   virtual std::shared_ptr<Texture> ReadPixels() = 0;
   /// The bytes of a PNG file, for a texture in memory.

@@ -143,8 +143,11 @@ class FrameWatch {
 
   /// In milliseconds, to a tenth.
   double LongestFrameOf(std::string_view script) {
+    return LongestFrameOf([&] { driver_.Run(script); });
+  }
+  double LongestFrameOf(const std::function<void()>& play) {
     longest_ = 0;
-    driver_.Run(script);
+    play();
     return std::round(longest_ * 10) / 10;
   }
 
@@ -155,7 +158,8 @@ class FrameWatch {
 
 // Each kind of scene switch, three times over, through the real buttons (into a level, the same level
 // again, and back to the house); the first time loads what the
-// scene needs. Each is timed until the new scene has faded in and settled.
+// scene needs. Each is timed until the new scene has faded in and settled. The game's first picture,
+// which no switch comes before, is timed on its own.
 const Verb kSwitches("switches", "", [](const Options& options, const Words&) {
   constexpr int kRounds = 3;
   constexpr std::string_view kToPuzzle =
@@ -164,9 +168,13 @@ const Verb kSwitches("switches", "", [](const Options& options, const Words&) {
   constexpr std::string_view kToMain =
       "tap Right/Menu/Options\ntap Right/Menu/Tray/Quit\nuntil MainScene\nwait 3";
   Driver driver(options);
+  // As a window's renderer does before the first frame.
+  driver.Host().Renderer().Start();
   FrameWatch watch(driver);
+  const double first_frame_ms = watch.LongestFrameOf([&] { driver.Step(); });
   const double first_scene_ms = watch.LongestFrameOf("tap Continue\nuntil Login");
-  Json::Object result{{"first_scene_ms", first_scene_ms},
+  Json::Object result{{"first_frame_ms", first_frame_ms},
+                      {"first_scene_ms", first_scene_ms},
                       {"entrance_to_main_ms", watch.LongestFrameOf("home\nwait 2")}};
   Json::Array to_puzzle, again, to_main;
   for (int round = 0; round < kRounds; ++round) {

@@ -1,0 +1,94 @@
+#include <fstream>
+#include <thread>
+
+#include "engine/ports/ports.h"
+#include "engine/render/screen.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using engine::DrawList;
+using engine::Texture;
+
+class GlRendererTest : public EngineTest {
+ protected:
+  /// A file texture of two pixels side by side: red, then blue.
+  std::shared_ptr<Texture> RedThenBlue(const std::string& name) {
+    Texture picture;
+    picture.width = 2;
+    picture.height = 1;
+    picture.pixels = {255, 0, 0, 255, 0, 0, 255, 255};
+    auto texture = std::make_shared<Texture>();
+    texture->width = 2;
+    texture->height = 1;
+    texture->file = Host().Folder() + "/" + name + ".png";
+    std::ofstream(texture->file, std::ios::binary) << Host().Renderer().EncodePng(picture);
+    return texture;
+  }
+
+  /// Each of the textures over its own band of the screen, from the left.
+  static void Draw(const std::vector<const Texture*>& textures) {
+    DrawList list;
+    list.screen_size = Screen::Size();
+    const float band = list.screen_size.x / static_cast<float>(std::max<size_t>(textures.size(), 1));
+    for (size_t i = 0; i < textures.size(); ++i) {
+      const auto first = static_cast<uint32_t>(list.vertices.size());
+      for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        list.vertices.push_back(
+            {(Vec2(static_cast<float>(i), 0) + corner) * Vec2(band, list.screen_size.y), corner, ~0u});
+      }
+      for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
+      list.batches.push_back(
+          {textures[i], {Vec2(0), list.screen_size}, true, 6 * static_cast<uint32_t>(i), 6});
+    }
+    Ports::renderer->Draw(list);
+  }
+
+  /// Frames go by, drawn, with time for what is read ahead to be read.
+  void Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      Step();
+      Draw({});
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  /// The colour at a share of the screen's width, half way up.
+  static std::vector<uint8_t> ColourAt(const Texture& screen, float share) {
+    const auto x = static_cast<size_t>(share * static_cast<float>(screen.width));
+    const size_t at = 4 * (static_cast<size_t>(screen.height / 2) * screen.width + x);
+    return {screen.pixels.begin() + at, screen.pixels.begin() + at + 3};
+  }
+};
+
+TEST_F(GlRendererTest, APictureReadAheadIsDrawnAsOneReadWhenDrawn) {
+  const auto ahead = RedThenBlue("ahead");
+  const auto late = RedThenBlue("late");
+  Ports::renderer->Prepare(*ahead);
+  Ports::renderer->Prepare(*ahead);
+  Frames(10);
+  Draw({ahead.get(), late.get()});
+  const auto screen = Ports::renderer->ReadPixels();
+  using testing::ElementsAre;
+  EXPECT_THAT(ColourAt(*screen, 0.05f), ElementsAre(255, 0, 0));
+  EXPECT_THAT(ColourAt(*screen, 0.45f), ElementsAre(0, 0, 255));
+  EXPECT_THAT(ColourAt(*screen, 0.55f), ElementsAre(255, 0, 0));
+  EXPECT_THAT(ColourAt(*screen, 0.95f), ElementsAre(0, 0, 255));
+}
+
+TEST_F(GlRendererTest, AReadAheadThatFailsOrOutlivesItsTextureLeavesTheRestDrawn) {
+  auto gone = RedThenBlue("gone");
+  auto broken = std::make_shared<Texture>();
+  broken->width = broken->height = 1;
+  broken->file = Host().Folder() + "/broken.png";
+  std::ofstream(broken->file) << "not a picture";
+  const auto kept = RedThenBlue("kept");
+  for (const auto& texture : {gone, broken, kept}) Ports::renderer->Prepare(*texture);
+  gone.reset();
+  Frames(10);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read " + broken->file)));
+  Draw({broken.get(), kept.get()});
+  EXPECT_THAT(ColourAt(*Ports::renderer->ReadPixels(), 0.95f), testing::ElementsAre(0, 0, 255));
+}
+
+}  // namespace
