@@ -115,7 +115,8 @@ TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseTh
   }
 }
 
-TEST_F(PieceViewsInPlay, RiggedObstaclesStandNearerTheHigherTheirCellAndKeepTheirClipWhenReset) {
+TEST_F(PieceViewsInPlay,
+       RiggedObstaclesStandNearerTheHigherTheirCellAboveTheirNeighboursAndKeepTheirClipWhenReset) {
   PlayStill("targets Cake 20\nkey e: LockedNone 3\n e - e -\n - - - e\n r r g -\n b y r H\n");
   const auto depth = [](FastVector2Int drawn) {
     const auto* view = NodeAt(drawn)->SceneNode->GetComponent<MK_GamePuzzleNodeHPSkeletal>();
@@ -131,6 +132,8 @@ TEST_F(PieceViewsInPlay, RiggedObstaclesStandNearerTheHigherTheirCellAndKeepThei
 
   // A view bound again with the same hit points leaves its clip running.
   auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeHPSkeletal>();
+  for (const Drawable* part : view->_skeletonAni->Object()->GetComponentsInChildren<Drawable>(true))
+    EXPECT_EQ(part->SortingOrder, MK_GamePuzzleNodeCake::_defaultSorting) << "above the nodes beside it";
   Wait(0.5f);
   const float into = view->_skeletonAni->NormalizedTime();
   ASSERT_GT(into, 0);

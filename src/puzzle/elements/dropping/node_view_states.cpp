@@ -40,7 +40,8 @@ float FallDistance(float speed, float seconds) {
   return speed * seconds + gain * gaining * gaining / 2;
 }
 
-/// A node that slides diagonally leans into the slide.
+/// A node that slides diagonally leans into the slide. It turns about its middle: shifting the picture's
+/// pivot to its foot for the turn would leave the picture off its cell once it has landed.
 void Tilt(const MK_GamePuzzleNode* node, Vec3 step) {
   const float slide = std::min(std::abs(step.x), std::abs(step.y));
   if (slide == 0 || node->IsSkeletalNode || !node->PresentationObj()) return;

@@ -88,6 +88,11 @@ void MK_GamePuzzleNodeHPSkeletal::OnHPDown() {
   PlayClip(_skeletonAni, NameAt(PopAniName, Hp()));
 }
 
+void MK_GamePuzzleNodeCake::Reset() {
+  MK_GamePuzzleNodeHPSkeletal::Reset();
+  SetRenderOrder(_skeletonAni, _defaultSorting);
+}
+
 void MK_GamePuzzleNodeCake::DoPop(MK_PuzzlePoppingMethod* method, Done finishCallBack) {
   SetRenderOrder(_skeletonAni, TopLayerOrder());
   MK_GamePuzzleNodeHPSkeletal::DoPop(method, std::move(finishCallBack));
@@ -114,6 +119,11 @@ void MK_GamePuzzleNodeCookie::OnHPDown() {
   PostSound(FWEvent::CookieBreak_Play);
 }
 
+void MK_GamePuzzleNodeDogRock::Reset() {
+  MK_GamePuzzleNodeHPSkeletal::Reset();
+  SetRenderOrder(_skeletonAni, _defaultSorting);
+}
+
 void MK_GamePuzzleNodeDogRock::DoPop(MK_PuzzlePoppingMethod*, Done finishCallBack) {
   PlayClip(_skeletonAni, "idle4");
   PlayHPDownEffect();
@@ -133,6 +143,8 @@ void SlowToSettleView::Reset() {
   _pauseIdle = false;
   MK_GamePuzzleNodeHPSkeletal::Reset();
   PlayIdle();
+  constexpr int kNodeOrder = 1;
+  SetRenderOrder(_skeletonAni, kNodeOrder);
 }
 
 void SlowToSettleView::DoPop(MK_PuzzlePoppingMethod* method, Done finishCallBack) {
@@ -191,7 +203,7 @@ void MK_GamePuzzleNodeLauncher::OnSettled() {
 
 void MK_GamePuzzleNodeMusicBox::Reset() {
   MK_GamePuzzleHPNode::Reset();
-  SetRenderOrder(Anim, std::nullopt);
+  SetRenderOrder(Anim, _defaultSorting);
 }
 
 void MK_GamePuzzleNodeMusicBox::DoHurt(MK_PuzzlePoppingMethod* method) {
@@ -202,8 +214,7 @@ void MK_GamePuzzleNodeMusicBox::DoHurt(MK_PuzzlePoppingMethod* method) {
 }
 
 void MK_GamePuzzleNodeMusicBox::DoPop(MK_PuzzlePoppingMethod* method, Done finishCallBack) {
-  constexpr int kAboveNeighbours = 10;
-  SetRenderOrder(Anim, kAboveNeighbours);
+  SetRenderOrder(Anim, _defaultSorting + 1);
   PlayClip(Anim, NameAt(PopAniName, 0));
   PlayHPDownEffect();
   PopLater(AfterFrameTime, this, PopDelay, std::move(finishCallBack), [this, method](Done done) {

@@ -75,6 +75,10 @@ class MK_GamePuzzleNodeHPSkeletal : public MK_GamePuzzleHPNode {
 
 class MK_GamePuzzleNodeCake : public MK_GamePuzzleNodeHPSkeletal {
  public:
+  /// Above the nodes beside it.
+  static constexpr int _defaultSorting = 10;
+
+  void Reset() override;
   void DoPop(MK_PuzzlePoppingMethod* method, Done finishCallBack) override;
 
  private:
@@ -91,6 +95,9 @@ class MK_GamePuzzleNodeCookie : public MK_GamePuzzleNodeHPSkeletal {
 
 class MK_GamePuzzleNodeDogRock : public MK_GamePuzzleNodeHPSkeletal {
  public:
+  static constexpr int _defaultSorting = 10;
+
+  void Reset() override;
   void DoPop(MK_PuzzlePoppingMethod* method, Done finishCallBack) override;
 
   float PopDelay = 0.5f;
@@ -163,6 +170,8 @@ class MK_GamePuzzleNodeLauncher : public SlowToSettleView {
 /// Locked at three hit points, shut at two, ajar at one.
 class MK_GamePuzzleNodeMusicBox : public MK_GamePuzzleHPNode {
  public:
+  static constexpr int _defaultSorting = 9;
+
   void Reset() override;
   void DoInfluenceAni(const InfluenceParam& influence) override {
     MK_GamePuzzleNode::DoInfluenceAni(influence);
