@@ -1,4 +1,5 @@
 #include "collection/model/doll_date_manager.h"
+#include "collection/view/box/open_box_form.h"
 #include "collection/view/box/open_box_view.h"
 #include "collection/view/events.h"
 #include "collection/view/main_view.h"
@@ -81,6 +82,37 @@ TEST_F(BoxOpening, TheResultsComeOnceThoughTheSkipFollowsTheEnd) {
   Manager().FinishOperate();
   View().SkipOpen();
   EXPECT_EQ(results, 1);
+}
+
+// With no series, no step is known; with no box, no step could play: either opening would never end.
+TEST_F(BoxOpening, WithoutItsSeriesOrItsBoxTheOpeningEndsAtOnce) {
+  BoxBase* box = View().CurBox;
+  const std::pair<int, BoxBase*> cases[] = {{999, box}, {View().CurBoxId, nullptr}};
+  for (const auto& [series, given] : cases) {
+    SCOPED_TRACE(series);
+    box->Init();
+    int results = 0;
+    Manager().StartOperate(BoxType::Item, series, given, [&] { ++results; });
+    EXPECT_EQ(results, 1);
+    EXPECT_FALSE(Manager().GesturesRecognizer->Object()->IsActiveSelf());
+    EXPECT_EQ(box->couldTap, !given);
+  }
+}
+
+// Were it opened unseen, as after a purchase hides it, no tap could find its model.
+TEST_F(BoxOpening, AHiddenBoxComesBackAsItOpens) {
+  Raise(HideBoxEvent());
+  Play("tap Buy\nwait 0.6");
+  EXPECT_TRUE(View().CurBox->Object()->IsActiveSelf());
+  Play("until Hint1 1");
+}
+
+TEST_F(BoxOpening, AnUnknownTabIsIgnored) {
+  Raise(Quillo::UI::ChangeOpenBoxFormStateEvent(static_cast<Quillo::UI::OpenBoxFormState>(5)));
+  const auto& form = *Scene::FindComponent<Quillo::UI::UIOpenBoxForm>();
+  EXPECT_EQ(form.FormState, Quillo::UI::OpenBoxFormState::Furniture);
+  EXPECT_TRUE(form.FurnitureButton->state);
+  EXPECT_EQ(View().CurBoxType, BoxType::Item);
 }
 
 TEST_F(BoxOpening, ASeriesWithoutItsRowLeavesTheLastBoxHidden) {

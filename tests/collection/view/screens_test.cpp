@@ -12,6 +12,7 @@
 #include "collection/view/dolls/dress_doll_form.h"
 #include "collection/view/dolls/skeletal_utility.h"
 #include "collection/view/events.h"
+#include "collection/view/house/choose_house_form.h"
 #include "collection/view/house/furniture_hint.h"
 #include "collection/view/house/house_view.h"
 #include "collection/view/house/take_picture_form.h"
@@ -20,6 +21,7 @@
 #include "data/profile/user_info_manager.h"
 #include "engine/ports/ports.h"
 #include "engine/render/camera.h"
+#include "services/store/store_events.h"
 #include "support/engine_test.h"
 #include "tutorial/blackboard.h"
 #include "ui/ui_manager.h"
@@ -159,6 +161,17 @@ TEST_F(CollectionScreens, TheBagsArrowMovesItOneCell) {
   EXPECT_NEAR(form.Content->AnchoredPosition().x, -cell, 1);
   Play("tap Left\nwait 1");
   EXPECT_NEAR(form.Content->AnchoredPosition().x, 0, 1);
+}
+
+// Otherwise the members' house would stay wrapped as for members only, before one who has just joined.
+TEST_F(CollectionScreens, TheMembersHouseUnwrapsAsThePlayerJoins) {
+  Play("tap Houses\nwait 1");
+  const UIHouse& house = *Scene::FindComponent<UIChooseHouseForm>()->Houses.back();
+  ASSERT_EQ(house.HouseId, 4);
+  EXPECT_TRUE(house.Lock->IsActiveSelf());
+  MK_UserInfoManager::Instance()->PurchaseSeniorMember();
+  Raise(PurchaseSubscriptionEvent());
+  EXPECT_FALSE(house.Lock->IsActiveSelf());
 }
 
 TEST_F(CollectionScreens, ADuplicateIsPaidOnTheSecondPressOnly) {

@@ -3,6 +3,7 @@
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/extras/forms/item_buy_form.h"
 #include "puzzle/extras/forms/result_forms.h"
+#include "puzzle/extras/forms/start_level_form.h"
 #include "puzzle/extras/forms/target_cells.h"
 #include "puzzle/extras/hud/level_hud.h"
 #include "support/engine_test.h"
@@ -73,6 +74,26 @@ TEST_F(LevelScreensTest, AfterTheLastLevelEveryPlayButtonSaysSo) {
     Play("tap UICompleteAllLevelForm/OK\nwait 1");
     EXPECT_EQ(UIManager::Instance()->CurPopForm(), nullptr);
   }
+}
+
+// The start panel asks for no life: opened without one, it would start a level that costs none.
+TEST_F(LevelScreensTest, WithoutALifeTheBoxesAndTheHousesLeadToTheLives) {
+  Play("home");
+  Profile()->SetCoin(0);
+  Profile()->SetLife(0);
+  for (const char* route :
+       {"tap Boxes\ntap Buy\ntap UIPlayTipsForm/Play",
+        "tap Houses\nwait 1\ndrag 900 300 500 300\nwait 1\ntap Buy\ntap UIPlayTipsForm/Play"}) {
+    SCOPED_TRACE(route);
+    Play(route);
+    Play("until UILifeForm 2\nwait 1");
+    EXPECT_EQ(UIManager::Instance()->CurPopForm()->Object()->Name(), "UILifeForm");
+    Play("tap UILifeForm/Close\nwait 1");
+  }
+  auto* panel = OpenForm<UIStartLevelForm>("UIStartLevelForm");
+  panel->Init();
+  panel->Show();
+  Play("tap UIStartLevelForm/Play\nuntil PuzzleScene 5\nexpect lives 0");
 }
 
 TEST_F(LevelScreensTest, RestartingWithoutALifeIsRefusedAndTheLevelGoesOn) {

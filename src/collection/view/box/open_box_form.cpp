@@ -53,8 +53,10 @@ void UIOpenBoxForm::OnEnable() {
   Listen<PurchaseFinishEvent>(this, &UIOpenBoxForm::Refresh);
   Listen<PurchaseSubscriptionEvent>(this, &UIOpenBoxForm::Refresh);
   Listen<OpenBoxCountDownOverEvent>(this, &UIOpenBoxForm::RefreshItemInfo);
-  Listen<ChangeOpenBoxFormStateEvent>(
-      this, [this](const ChangeOpenBoxFormStateEvent& event) { ChangeTab(event.FormState); });
+  Listen<ChangeOpenBoxFormStateEvent>(this, [this](const ChangeOpenBoxFormStateEvent& event) {
+    if (event.FormState >= OpenBoxFormState::Purchased && event.FormState <= OpenBoxFormState::Furniture)
+      ChangeTab(event.FormState);
+  });
 }
 
 void UIOpenBoxForm::OnDisable() { StopListening(this); }

@@ -57,7 +57,6 @@ class UIChooseHouseForm : public UIFormBase {
 
   void OnEnterButton();
   void OnBuyButton();
-  /// Turns that many pages.
 
   std::vector<Ref<UIHouse>> Houses;
   Ref<Text> TitleText;
