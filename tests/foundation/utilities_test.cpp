@@ -38,13 +38,21 @@ TEST_F(Utilities, FilesStayInTheirFolder) {
   EXPECT_THROW(MK_ConstructUtility::SavePersistentData("/b", {}), std::runtime_error);
 
   std::vector<std::optional<MK_ConstructUtility::Bytes>> loaded;
+  std::vector<std::string> warnings;
+  const int hook = engine::Log::AddHook([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
   MK_ConstructUtility::SavePersistentData("notes/a", {0, 255});
   for (const char* name : {"notes/a", "notes"}) {
     MK_ConstructUtility::LoadPersistentData(Owner::Application(), name,
                                             [&](auto bytes) { loaded.push_back(bytes); });
   }
   Step(2);
+  engine::Log::RemoveHook(hook);
   EXPECT_THAT(loaded, ElementsAre(testing::Optional(ElementsAre(0, 255)), std::nullopt));
+  EXPECT_THAT(warnings,
+              testing::Contains(testing::EndsWith("LoadPathDataCoroutine = " +
+                                                  MK_ConstructUtility::FileToPersistentPath("notes/a"))));
 }
 
 TEST(Lists, KeepOrderAndRepeats) {

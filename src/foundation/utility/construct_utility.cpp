@@ -108,7 +108,8 @@ void MK_ConstructUtility::LoadSteamingData(Owner owner, std::string_view fileNam
 }
 
 Routine MK_ConstructUtility::LoadPathDataCoroutine(std::string path, OnLoaded action) {
-  engine::Log::Warning("LoadPathDataCoroutine = file://{}", path);
+  // A desktop reads a path as it stands; only the phones' web requests want "file://" before one.
+  engine::Log::Warning("LoadPathDataCoroutine = {}", path);
   co_await NextFrame();
   if (const auto bytes = FileHelper::ReadFromStreamingAsset(path)) {
     action(Bytes(bytes->begin(), bytes->end()));
