@@ -22,15 +22,22 @@ class BoxOpening : public GameTest {
   static OpenBoxView& View() { return *MainView::Instance()->OpenBox; }
   static OperateManager& Manager() { return *View().OperateManager; }
 
-  void UseSteps(std::vector<int> steps, std::vector<std::string> params) {
+  /// The series' row as shipped, in a copy that the test may change.
+  ::Config::ItemSeriesConfigData& Row() {
     if (!series_) {
       series_ = DollDateManager::Instance()->GetItemSeriesInfo(View().CurBoxId);
       original_ = series_->Config;
     }
     row_ = *original_;
-    row_.Steps = std::move(steps);
-    row_.StepsParam = std::move(params);
     series_->Config = &row_;
+    return row_;
+  }
+  void UseSteps(std::vector<int> steps, std::vector<std::string> params) {
+    Row().Steps = std::move(steps);
+    row_.StepsParam = std::move(params);
+  }
+  static const Quillo::UI::UIOpenBoxForm& Form() {
+    return *Scene::FindComponent<Quillo::UI::UIOpenBoxForm>();
   }
 
   Torvik::Construct::ItemSeriesInfo* series_ = nullptr;
@@ -109,10 +116,33 @@ TEST_F(BoxOpening, AHiddenBoxComesBackAsItOpens) {
 
 TEST_F(BoxOpening, AnUnknownTabIsIgnored) {
   Raise(Quillo::UI::ChangeOpenBoxFormStateEvent(static_cast<Quillo::UI::OpenBoxFormState>(5)));
-  const auto& form = *Scene::FindComponent<Quillo::UI::UIOpenBoxForm>();
-  EXPECT_EQ(form.FormState, Quillo::UI::OpenBoxFormState::Furniture);
-  EXPECT_TRUE(form.FurnitureButton->state);
+  EXPECT_EQ(Form().FormState, Quillo::UI::OpenBoxFormState::Furniture);
+  EXPECT_TRUE(Form().FurnitureButton->state);
   EXPECT_EQ(View().CurBoxType, BoxType::Item);
+}
+
+TEST_F(BoxOpening, TheDropDownOfABoxOfOneSeriesHasNoChoiceToMake) {
+  Form().BoxChooseDropdown->OnValueChanged.Emit(0);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("OnBoxChooseDropdownValueChanged error! NormalItemBox"));
+}
+
+// Left as it was, the screen would name the last entry's box, price and guarantee for one that offers none,
+// and its button would open what that entry does not hold.
+TEST_F(BoxOpening, AnEntryWithNothingToOpenOffersNothing) {
+  Row().Enable = false;
+  Play("tap DollsTab\nwait 1");
+  const auto& guarantee = *Scene::Find("Guarantee")->GetComponent<Animator>();
+  ASSERT_FALSE(guarantee.IsIn("hidden"));
+  for (const char* tab : {"ItemsTab", "MineTab"}) {
+    SCOPED_TRACE(tab);
+    Play(fmt::format("tap {}\nwait 1", tab));
+    EXPECT_EQ(View().CurBoxType, BoxType::Default);
+    EXPECT_EQ(Form().TitleName->Value, "");
+    EXPECT_TRUE(guarantee.IsIn("hidden"));
+    EXPECT_FALSE(Scene::Find("Actions/Buy"));
+  }
+  EXPECT_TRUE(Form().EmptyGroup->IsActiveSelf());
+  Play("tap DollsTab\nwait 1");
 }
 
 TEST_F(BoxOpening, ASeriesWithoutItsRowLeavesTheLastBoxHidden) {

@@ -174,6 +174,19 @@ TEST_F(CollectionScreens, TheMembersHouseUnwrapsAsThePlayerJoins) {
   EXPECT_FALSE(house.Lock->IsActiveSelf());
 }
 
+// A house whose gift names no doll has none to present, and would be bought without ever being shown.
+TEST_F(CollectionScreens, AHouseWithoutAGiftIsEnteredOnceBought) {
+  HouseInfo& house = *collection_.GetHouseInfo(2);
+  static ::Config::HouseConfigData row;
+  row = *house.Config;
+  row.SpecialDoll.clear();
+  house.Config = &row;
+  Play("grant coins 400\ntap Houses\nwait 1\ndrag 900 300 500 300\nwait 1\ntap Buy\nwait 5");
+  Play("expect coins 0\nexpect house 2");
+  EXPECT_FALSE(Scene::Find("UIDressDollForm"));
+  EXPECT_FALSE(Scene::Find("UIChooseHouseForm"));
+}
+
 TEST_F(CollectionScreens, ADuplicateIsPaidOnTheSecondPressOnly) {
   collection_.CollectDollSkin(1, 1);
   auto* form = OpenForm<UICompleteDollForm>("UICompleteDollForm");

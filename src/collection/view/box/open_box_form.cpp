@@ -231,8 +231,10 @@ void UIOpenBoxForm::SetBoxChooseDropdownOptions() {
 }
 
 void UIOpenBoxForm::OnBoxChooseDropdownValueChanged(int index) {
-  if (index >= std::ssize(choices_))
-    return Log::Error("OnBoxChooseDropdownValueChanged error! {}", EnumName(CurItemType()));
+  // A box of one series has no choice to make.
+  const OpenBoxItemType kind = CurItemType();
+  if (kind == NormalDollBox || kind == NormalItemBox || index < 0 || index >= std::ssize(choices_))
+    return Log::Error("OnBoxChooseDropdownValueChanged error! {}", EnumName(kind));
   RefreshBoxView(choices_[index]);
   OnDropDown();
 }
