@@ -132,6 +132,19 @@ TEST_F(Archives, AFolderIsPackedUnderTheNameItWasGiven) {
   EXPECT_THAT(names, ElementsAre("link/", "link/sub/", "link/sub/f.txt"));
 }
 
+TEST_F(Archives, AMissingFileToPackIsNotFoundAndMakesNoArchive) {
+  const fs::path gone = fs::path(scratch_.Path()) / "gone.txt";
+  try {
+    MK_ZipHelper::ZipFile(gone, folder_ / "one.zip", 6);
+    ADD_FAILURE() << "a missing file was packed";
+  } catch (const fs::filesystem_error& error) {
+    EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(error.path1(), gone);
+    EXPECT_THAT(error.what(), HasSubstr("指定要压缩的文件: " + gone.string() + " 不存在!"));
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "one.zip"));
+}
+
 TEST_F(Archives, AListOfFilesRefusesTwoOfOneNameAndNamesAMissingOne) {
   for (const char* file : {"x/same.txt", "y/same.txt", "other.txt"})
     WriteWholeFile(fs::path(scratch_.Path()) / file, file);
