@@ -248,7 +248,12 @@ std::string ZipUtil::GZipDecompress(std::string_view bytes) {
   do {
     z_stream stream{};
     inflateInit2(&stream, kGzipWindow);
-    output += Pump(stream, bytes, &inflate, Z_NO_FLUSH, &inflateEnd);
+    try {
+      output += Pump(stream, bytes, &inflate, Z_NO_FLUSH, &inflateEnd);
+    } catch (const std::exception& error) {
+      Log::Error("Reading stops in the gzip stream's member {}: {}", members + 1, error.what());
+      throw;
+    }
     bytes.remove_prefix(bytes.size() - stream.avail_in);
     ++members;
   } while (bytes.starts_with("\x1f\x8b"));

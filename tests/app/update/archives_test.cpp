@@ -116,8 +116,9 @@ TEST_F(Archives, AGzipStreamIsEveryMemberInTurnAndWhatFollowsThemIsNamed) {
   EXPECT_EQ(ZipUtil::GZipDecompress(two + "garbage"), "abcd");
   EXPECT_THAT(warnings_, ElementsAre(HasSubstr("ends in 7 bytes that are not gzip")));
 
-  const std::string broken_second = two + ZipUtil::GZipCompress("ef").substr(0, 12);
-  EXPECT_THROW(ZipUtil::GZipDecompress(broken_second), std::runtime_error);
+  const std::string broken_last = two + ZipUtil::GZipCompress("ef").substr(0, 12);
+  EXPECT_THROW(ZipUtil::GZipDecompress(broken_last), std::runtime_error);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Reading stops in the gzip stream's member 3")));
 }
 
 TEST_F(Archives, AFolderIsPackedUnderTheNameItWasGiven) {
