@@ -1,6 +1,7 @@
 #include "app/game_root.h"
 
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "ui/time_configuration.h"
@@ -27,6 +28,8 @@ void GameRoot::OnStart() {
     first_->InitManagers();
     return Scene::Destroy(Object());
   }
+  // The engine reads one touch at a time, so there is no multi-touch to switch off.
+  Screen::TargetFrameRate = 60;
   Scene::KeepAcrossScenes(Object());
   InitManagers();
 }

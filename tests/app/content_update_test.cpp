@@ -245,7 +245,7 @@ TEST_F(Network, ArchivesAgreeWithTheUsualToolsAndStayInTheirFolder) {
   MK_ZipHelper::UnZip(Scratch("theirs.zip"), Scratch("deep/in"));
   EXPECT_EQ(TextOf(Scratch("deep/in/aa/b.txt")), "bee");
   EXPECT_FALSE(fs::exists(Scratch("deep/ours")));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../ours")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gzip stream's member 1"), HasSubstr("../ours")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/renderer.h"
+#include "engine/render/screen.h"
 #include "foundation/events.h"
 #include "puzzle/core/level/level_manager.h"
 #include "support/engine_test.h"
@@ -141,6 +142,12 @@ TEST_F(ScenesTest, TheBackKeyActsOnReleaseAndStartsOverAtAWorkingEntrance) {
   Wait(1);
   EXPECT_FALSE(BackBehaviour::response);
   EXPECT_EQ(Scene::ActiveName(), "EntranceScene");
+  const std::vector backs = Scene::FindComponents<BackBehaviour>(true);
+  EXPECT_EQ(backs.size(), 2u);
+  EXPECT_EQ(
+      std::ranges::count_if(backs, [](const BackBehaviour* back) { return back->Object()->IsActiveSelf(); }),
+      1)
+      << "the entrance's own handler of the key stands down";
   EXPECT_EQ(Scene::FindComponents<GameRoot>().size(), 1u);
   EXPECT_EQ(Scene::FindComponents<Quillo::UI::UIManager>(), std::vector{manager.Get()});
   EXPECT_EQ(Scene::FindComponents<UIMainStatusBarForm>(true).size(), 1u);
@@ -152,6 +159,32 @@ TEST_F(ScenesTest, TheBackKeyActsOnReleaseAndStartsOverAtAWorkingEntrance) {
   EXPECT_TRUE(
       DollsSceneManager::Instance()->MainStatusBarForm->Object()->GetComponent<engine::Animator>()->GetBool(
           "IsIn"));
+
+  BackBehaviour::response = true;
+  engine::Input::QueueKey(engine::Key::Escape);
+  engine::Input::QueueKeyRelease(engine::Key::Escape);
+  Wait(1);
+  EXPECT_EQ(Scene::ActiveName(), "EntranceScene") << "the first handler answers the key again";
+  Play("until Login");
+}
+
+class RootStart : public EngineTest {
+ protected:
+  struct Manager : ManagerBase {
+    void Init() override { started.push_back(this); }
+    static inline std::vector<ManagerBase*> started;
+  };
+};
+
+TEST_F(RootStart, TheRootFixesTheFrameRateAndStartsItsManagersInTheirOrder) {
+  engine::Screen::TargetFrameRate = 30;
+  SceneObject* root = Scene::Create("Root");
+  Manager* first = Scene::Create("First")->AddComponent<Manager>();
+  Manager* second = Scene::Create("Second")->AddComponent<Manager>();
+  root->AddComponent<GameRoot>()->Managers = {first, nullptr, second};
+  Step();
+  EXPECT_EQ(engine::Screen::TargetFrameRate, 60);
+  EXPECT_EQ(Manager::started, (std::vector<ManagerBase*>{first, second}));
 }
 
 TEST_F(ScenesTest, OnlyALaterDayResetsTheDailyCounters) {

@@ -151,31 +151,48 @@ std::vector<MK_ZipHelper::Entry> MK_ZipHelper::ReadEntries(std::span<const char>
 }
 
 void MK_ZipHelper::UnZip(std::span<const char> data, const Path& ZipedFolder) {
-  fs::create_directories(ZipedFolder);
-  const Archive archive = OpenArchive(data);
-  for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
-    const char* found = zip_get_name(archive.get(), index, 0);
-    const std::string name = found ? found : "";
-    if (name.empty()) continue;
-    const std::optional<Path> path = PathInside(ZipedFolder, name);
-    if (!path) {
-      Log::Error("The archive's entry {} would leave its folder", name);
-    } else if (name.ends_with('/') || name.ends_with('\\')) {
-      fs::create_directories(*path);
-    } else {
-      try {
-        UnpackEntry(archive.get(), index, *path);
-      } catch (const std::exception& error) {
-        Log::Error("Unpacking stops at the archive's entry {}: {}", name, error.what());
-        throw;
+  std::string name;
+  try {
+    fs::create_directories(ZipedFolder);
+    // The library would take no bytes at all for an archive without entries, and report nothing.
+    if (data.empty()) throw std::runtime_error("The archive has no bytes");
+    const Archive archive = OpenArchive(data);
+    zip_int64_t unpacked = 0;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+      const char* found = zip_get_name(archive.get(), index, 0);
+      name = found ? found : "";
+      if (name.empty()) continue;
+      const std::optional<Path> path = PathInside(ZipedFolder, name);
+      if (!path) {
+        Log::Error("The archive's entry {} would leave its folder", name);
+        continue;
       }
+      if (name.ends_with('/') || name.ends_with('\\')) {
+        fs::create_directories(*path);
+      } else {
+        UnpackEntry(archive.get(), index, *path);
+      }
+      ++unpacked;
     }
+    Log::Info("Unpacked {} entries into {}", unpacked, ZipedFolder.string());
+  } catch (const std::exception& error) {
+    if (name.empty()) {
+      Log::Error("Cannot unpack an archive into {}: {}", ZipedFolder.string(), error.what());
+    } else {
+      Log::Error("Unpacking stops at the archive's entry {}: {}", name, error.what());
+    }
+    throw;
   }
 }
 
 void MK_ZipHelper::UnZip(const Path& FileToUpZip, const Path& ZipedFolder) {
-  if (const auto bytes = FileHelper::ReadFromStreamingAsset(FileToUpZip))
-    UnZip(std::span(*bytes), ZipedFolder);
+  if (!fs::exists(FileToUpZip)) return;
+  const auto bytes = FileHelper::ReadFromStreamingAsset(FileToUpZip);
+  if (!bytes) {
+    Log::Error("Cannot read the archive {}", FileToUpZip.string());
+    throw std::runtime_error("Cannot read the archive " + FileToUpZip.string());
+  }
+  UnZip(std::span(*bytes), ZipedFolder);
 }
 
 bool MK_ZipHelper::Zip(const Path& FileToZip, const Path& ZipedFile, int level) {
@@ -185,13 +202,17 @@ bool MK_ZipHelper::Zip(const Path& FileToZip, const Path& ZipedFile, int level) 
 
 bool MK_ZipHelper::ZipFileDictory(const Path& FolderToZip, const Path& ZipedFile, int level) {
   if (!fs::is_directory(FolderToZip)) return false;
+  // Named as it was given, also when it leads elsewhere, and without a closing separator.
+  fs::path folder = fs::absolute(FolderToZip).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
   Packer packer(ZipedFile, level);
-  return packer.AddFolder(fs::canonical(FolderToZip), "") && packer.Close();
+  return packer.AddFolder(folder, "") && packer.Close();
 }
 
 bool MK_ZipHelper::ZipFile(const Path& FileToZip, const Path& ZipedFile, int level) {
   if (!fs::is_regular_file(FileToZip))
-    throw std::runtime_error("指定要压缩的文件: " + FileToZip.string() + " 不存在!");
+    throw fs::filesystem_error("指定要压缩的文件: " + FileToZip.string() + " 不存在!", FileToZip,
+                               std::make_error_code(std::errc::no_such_file_or_directory));
   Packer packer(ZipedFile, level);
   return packer.AddFile(FileToZip, FileToZip.filename()) && packer.Close();
 }
@@ -223,12 +244,20 @@ std::string ZipUtil::GZipCompress(std::string_view bytes) {
 std::string ZipUtil::GZipDecompress(std::string_view bytes) {
   // A stream is one member or several, one after the other.
   std::string output;
+  int members = 0;
   do {
     z_stream stream{};
     inflateInit2(&stream, kGzipWindow);
-    output += Pump(stream, bytes, &inflate, Z_NO_FLUSH, &inflateEnd);
+    try {
+      output += Pump(stream, bytes, &inflate, Z_NO_FLUSH, &inflateEnd);
+    } catch (const std::exception& error) {
+      Log::Error("Reading stops in the gzip stream's member {}: {}", members + 1, error.what());
+      throw;
+    }
     bytes.remove_prefix(bytes.size() - stream.avail_in);
+    ++members;
   } while (bytes.starts_with("\x1f\x8b"));
+  if (members > 1) Log::Info("The gzip stream holds {} members, read one after the other", members);
   if (!bytes.empty())
     Log::Warning("The gzip stream ends in {} bytes that are not gzip, and are left", bytes.size());
   return output;

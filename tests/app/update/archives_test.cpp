@@ -38,6 +38,7 @@ class Archives : public EngineTest {
   Archives()
       : hook_(engine::Log::AddHook([this](engine::LogLevel level, std::string_view line) {
           if (level == engine::LogLevel::Warning) warnings_.emplace_back(line);
+          if (level == engine::LogLevel::Info) infos_.emplace_back(line);
         })) {}
   ~Archives() override { engine::Log::RemoveHook(hook_); }
 
@@ -47,7 +48,7 @@ class Archives : public EngineTest {
 
   const platform::TemporaryFolder scratch_;
   const fs::path folder_ = fs::path(scratch_.Path()) / "out";
-  std::vector<std::string> warnings_;
+  std::vector<std::string> warnings_, infos_;
 
  private:
   int hook_;
@@ -68,6 +69,33 @@ TEST_F(Archives, AFolderEntryOfItsOwnFolderIsMadeAndTheEntriesAfterItAreUnpacked
   EXPECT_EQ(Unpacked("g.txt"), "gee");
   EXPECT_FALSE(fs::exists(folder_.parent_path() / "evil.txt"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../evil.txt would leave its folder")));
+  EXPECT_THAT(infos_, ElementsAre("Unpacked 6 entries into " + folder_.string()));
+}
+
+TEST_F(Archives, AnUnpackingThatCannotGoOnSaysWhereItStopped) {
+  const fs::path blocked = folder_ / "x";
+  const std::string whole = ArchiveOf({{"x/", ""}, {"after.txt", "a"}});
+  const struct {
+    const char* what;
+    std::string archive;
+    std::string error;
+  } cases[] = {
+      {"no bytes", "", "Cannot unpack an archive into " + folder_.string() + ": The archive has no bytes"},
+      {"cut short", whole.substr(0, whole.size() / 2), "Cannot unpack an archive into"},
+      {"a folder where a file is", whole, "Unpacking stops at the archive's entry x/"},
+  };
+  for (const auto& each : cases) {
+    WriteWholeFile(blocked, "a file");
+    EXPECT_ANY_THROW(MK_ZipHelper::UnZip(std::span<const char>(each.archive), folder_)) << each.what;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(each.error))) << each.what;
+    EXPECT_FALSE(fs::exists(folder_ / "after.txt")) << each.what;
+  }
+  EXPECT_THAT(infos_, testing::IsEmpty());
+
+  MK_ZipHelper::UnZip(folder_ / "absent.zip", folder_);
+  EXPECT_ANY_THROW(MK_ZipHelper::UnZip(folder_.parent_path(), folder_)) << "a folder is no archive";
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("Cannot read the archive " + folder_.parent_path().string())));
 }
 
 TEST_F(Archives, ADamagedEntryStopsTheUnpackingWithWhatCameBeforeItWritten) {
@@ -83,12 +111,39 @@ TEST_F(Archives, AGzipStreamIsEveryMemberInTurnAndWhatFollowsThemIsNamed) {
   const std::string two = ZipUtil::GZipCompress("ab") + ZipUtil::GZipCompress("cd");
   EXPECT_EQ(ZipUtil::GZipDecompress(two), "abcd");
   EXPECT_THAT(warnings_, testing::IsEmpty());
+  EXPECT_THAT(infos_, ElementsAre(HasSubstr("holds 2 members")));
 
   EXPECT_EQ(ZipUtil::GZipDecompress(two + "garbage"), "abcd");
   EXPECT_THAT(warnings_, ElementsAre(HasSubstr("ends in 7 bytes that are not gzip")));
 
-  const std::string broken_second = two + ZipUtil::GZipCompress("ef").substr(0, 12);
-  EXPECT_THROW(ZipUtil::GZipDecompress(broken_second), std::runtime_error);
+  const std::string broken_last = two + ZipUtil::GZipCompress("ef").substr(0, 12);
+  EXPECT_THROW(ZipUtil::GZipDecompress(broken_last), std::runtime_error);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Reading stops in the gzip stream's member 3")));
+}
+
+TEST_F(Archives, AFolderIsPackedUnderTheNameItWasGiven) {
+  const fs::path root = scratch_.Path();
+  WriteWholeFile(root / "real/sub/f.txt", "f");
+  fs::create_directory_symlink(root / "real", root / "link");
+  ASSERT_TRUE(MK_ZipHelper::Zip(root / "link/", root / "link.zip", 6));
+  std::vector<std::string> names;
+  for (const auto& entry :
+       MK_ZipHelper::ReadEntries(FileHelper::ReadFromStreamingAsset(root / "link.zip").value()))
+    names.push_back(entry.name);
+  EXPECT_THAT(names, ElementsAre("link/", "link/sub/", "link/sub/f.txt"));
+}
+
+TEST_F(Archives, AMissingFileToPackIsNotFoundAndMakesNoArchive) {
+  const fs::path gone = fs::path(scratch_.Path()) / "gone.txt";
+  try {
+    MK_ZipHelper::ZipFile(gone, folder_ / "one.zip", 6);
+    ADD_FAILURE() << "a missing file was packed";
+  } catch (const fs::filesystem_error& error) {
+    EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(error.path1(), gone);
+    EXPECT_THAT(error.what(), HasSubstr("指定要压缩的文件: " + gone.string() + " 不存在!"));
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "one.zip"));
 }
 
 TEST_F(Archives, AListOfFilesRefusesTwoOfOneNameAndNamesAMissingOne) {
