@@ -161,6 +161,11 @@ void GlRenderer::Prepare(const Texture& texture) {
   wanted_.emplace_back(&texture);
 }
 
+void GlRenderer::Unprepare(const Texture& texture) {
+  std::erase_if(wanted_, [&](const auto& it) { return it == &texture; });
+  for (Reading& reading : reading_) reading.wanted = reading.wanted && reading.source != &texture;
+}
+
 bool GlRenderer::IsKnown(const Texture& texture) const {
   const auto is_it = [&](const auto& it) { return it.source == &texture; };
   return texture.file.empty() || std::ranges::any_of(uploads_, is_it) || std::ranges::any_of(reading_, is_it);
@@ -175,10 +180,14 @@ void GlRenderer::StartReading(const Texture& texture) {
 void GlRenderer::ReadAhead() {
   if (std::exchange(read_ahead_frame_, engine::Time::Frame()) == engine::Time::Frame()) return;
   std::erase_if(wanted_, [](const auto& texture) { return !texture; });
-  std::erase_if(reading_, [](const Reading& reading) { return !reading.source; });
-  const auto read = std::ranges::find_if(reading_, [](const Reading& reading) {
+  const auto is_read = [](const Reading& reading) {
     return reading.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  };
+  std::erase_if(reading_, [&](const Reading& reading) {
+    return !reading.source || (!reading.wanted && is_read(reading));
   });
+  const auto read =
+      std::ranges::find_if(reading_, [&](const Reading& it) { return it.wanted && is_read(it); });
   // Binding sends what has been read.
   if (read != reading_.end()) Bind(*read->source);
   while (reading_.size() < kReadingAtOnce && !wanted_.empty()) {
