@@ -55,7 +55,7 @@ class GlRenderer : public engine::Renderer {
 
   /// Gives its name in GL.
   unsigned Bind(const engine::Texture& texture);
-  /// Touches neither GL nor the engine, so it may run on any thread.
+  /// On a thread of its own, for it touches neither GL nor the engine.
   static Picture Read(const std::string& file);
   /// Sends the picture of a texture that has a file.
   void SendFileOf(const engine::Texture& texture);
