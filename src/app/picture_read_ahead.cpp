@@ -2,6 +2,8 @@
 
 #include "collection/model/doll_date_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/renderer.h"
 #include "engine/scene/registry.h"
 
 REGISTER_COMPONENT(PictureReadAhead);
@@ -10,10 +12,20 @@ void PictureReadAhead::OnUpdate() {
   // Not in the scene's first frame, which has enough to do.
   if (!std::exchange(waited_, true)) return;
   SetEnabled(false);
-  for (const std::string& folder : Folders) Assets::PreparePictures(folder);
+  for (const std::string& folder : Folders) Prepare(folder);
   if (!CurrentHouse) return;
   // A house's pictures lie in the folder of its own name.
   const auto* houses = Torvik::Construct::DollDateManager::Instance();
   if (const auto* house = houses->GetHouseInfo(houses->CurrentHouse()))
-    Assets::PreparePictures("Atlas/Houses/" + house->Config->AssetName);
+    Prepare("Atlas/Houses/" + house->Config->AssetName);
+}
+
+void PictureReadAhead::OnDestroy() {
+  for (const auto& texture : asked_) {
+    if (Ports::renderer) Ports::renderer->Unprepare(*texture);
+  }
+}
+
+void PictureReadAhead::Prepare(std::string_view folder) {
+  std::ranges::move(Assets::PreparePictures(folder), std::back_inserter(asked_));
 }

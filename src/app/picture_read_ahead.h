@@ -1,16 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 #include "foundation/prelude.h"
 
 /// Reads the pictures of the screens that come next while this scene is shown, so that showing them
-/// holds no frame up. Meant for the scene's data, which knows what follows it.
+/// holds no frame up; what is not read when the scene goes is left to its first draw. Meant for the
+/// scene's data, which knows what follows it.
 class PictureReadAhead : public Component {
  public:
   void OnUpdate() override;
+  void OnDestroy() override;
 
   /// Atlas folders, in the order they are wanted: "Atlas/Dolls".
   std::vector<std::string> Folders;
@@ -20,5 +25,8 @@ class PictureReadAhead : public Component {
   REFLECT(PictureReadAhead, (), Folders, CurrentHouse)
 
  private:
+  void Prepare(std::string_view folder);
+
   bool waited_ = false;
+  std::vector<std::shared_ptr<const engine::Texture>> asked_;
 };

@@ -94,8 +94,14 @@ GlRenderer::Picture GlRenderer::Read(const std::string& file) {
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface) return {.error = fmt::format("Cannot read {}: {}", file, SDL_GetError())};
-  return {.surface = std::move(surface)};
+  Picture picture;
+  if (surface)
+    picture.surface = std::move(surface);
+  else
+    picture.error = fmt::format("Cannot read {}: {}", file, SDL_GetError());
+  // Each read has a thread of its own, whose share of SDL would outlive it.
+  SDL_TLSCleanup();
+  return picture;
 }
 
 GlRenderer::GlRenderer(GlWindow& window, Vec2 screen_size) : screen_size_(screen_size), window_(&window) {
@@ -147,11 +153,11 @@ GLuint GlRenderer::Bind(const Texture& texture) {
 }
 
 void GlRenderer::SendFileOf(const Texture& texture) {
-  std::erase_if(wanted_, [&](const auto& it) { return it == &texture; });
-  const auto reading =
-      std::ranges::find_if(reading_, [&](const Reading& it) { return it.source == &texture; });
-  Picture picture = reading == reading_.end() ? Read(texture.file) : reading->picture.get();
-  if (reading != reading_.end()) reading_.erase(reading);
+  const auto is_it = [&](const Reading& it) { return it.source == &texture; };
+  if (std::ranges::none_of(reading_, is_it)) StartReading(texture);
+  const auto reading = std::ranges::find_if(reading_, is_it);
+  Picture picture = reading->picture.get();
+  reading_.erase(reading);
   if (!picture.surface) return engine::Log::Error("{}", picture.error);
   SendPixels(picture.surface->w, picture.surface->h, picture.surface->pixels);
 }
@@ -161,13 +167,17 @@ void GlRenderer::Prepare(const Texture& texture) {
   wanted_.emplace_back(&texture);
 }
 
+void GlRenderer::Unprepare(const Texture& texture) {
+  std::erase_if(wanted_, [&](const auto& it) { return it == &texture; });
+  for (Reading& reading : reading_) reading.wanted = reading.wanted && reading.source != &texture;
+}
+
 bool GlRenderer::IsKnown(const Texture& texture) const {
   const auto is_it = [&](const auto& it) { return it.source == &texture; };
   return texture.file.empty() || std::ranges::any_of(uploads_, is_it) || std::ranges::any_of(reading_, is_it);
 }
 
 void GlRenderer::StartReading(const Texture& texture) {
-  if (IsKnown(texture)) return;
   std::erase_if(wanted_, [&](const auto& it) { return it == &texture; });
   reading_.push_back({&texture, std::async(std::launch::async, &GlRenderer::Read, texture.file)});
 }
@@ -175,16 +185,20 @@ void GlRenderer::StartReading(const Texture& texture) {
 void GlRenderer::ReadAhead() {
   if (std::exchange(read_ahead_frame_, engine::Time::Frame()) == engine::Time::Frame()) return;
   std::erase_if(wanted_, [](const auto& texture) { return !texture; });
-  std::erase_if(reading_, [](const Reading& reading) { return !reading.source; });
-  const auto read = std::ranges::find_if(reading_, [](const Reading& reading) {
+  const auto is_read = [](const Reading& reading) {
     return reading.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  };
+  std::erase_if(reading_, [&](const Reading& reading) {
+    return !reading.source || (!reading.wanted && is_read(reading));
   });
+  const auto read =
+      std::ranges::find_if(reading_, [&](const Reading& it) { return it.wanted && is_read(it); });
   // Binding sends what has been read.
   if (read != reading_.end()) Bind(*read->source);
   while (reading_.size() < kReadingAtOnce && !wanted_.empty()) {
     const engine::Ref<const Texture> next = wanted_.front();
     wanted_.pop_front();
-    StartReading(*next);
+    if (!IsKnown(*next)) StartReading(*next);
   }
 }
 
@@ -243,7 +257,9 @@ void GlRenderer::Draw(const DrawList& list) {
   const DriverCall call;
   DropDeadTextures();
   // A list that brings several new pictures has them read side by side.
-  for (const DrawList::Batch& batch : list.batches) StartReading(*batch.texture);
+  for (const DrawList::Batch& batch : list.batches) {
+    if (!IsKnown(*batch.texture)) StartReading(*batch.texture);
+  }
   const Rect viewport = BeginTarget(list);
   UseProgram(list);
   glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);

@@ -25,6 +25,7 @@ class GlRenderer : public engine::Renderer {
   bool Supports(const engine::Shader& shader) override;
   /// Reads its file on another thread, and sends it to GL in a frame of its own; one in each frame.
   void Prepare(const engine::Texture& texture) override;
+  void Unprepare(const engine::Texture& texture) override;
   std::shared_ptr<engine::Texture> ReadPixels() override;
   std::string EncodePng(const engine::Texture& texture) override;
 
@@ -48,11 +49,13 @@ class GlRenderer : public engine::Renderer {
   struct Reading {
     engine::Ref<const engine::Texture> source;
     std::future<Picture> picture;
+    /// Or it is dropped once read, unless it is drawn first.
+    bool wanted = true;
   };
 
   /// Gives its name in GL.
   unsigned Bind(const engine::Texture& texture);
-  /// Touches neither GL nor the engine, so it may run on any thread.
+  /// On a thread of its own, for it touches neither GL nor the engine.
   static Picture Read(const std::string& file);
   /// Sends the picture of a texture that has a file.
   void SendFileOf(const engine::Texture& texture);

@@ -26,6 +26,14 @@ class GlRendererTest : public EngineTest {
     return texture;
   }
 
+  std::shared_ptr<Texture> Broken(const std::string& name) {
+    auto texture = std::make_shared<Texture>();
+    texture->width = texture->height = 1;
+    texture->file = Host().Folder() + "/" + name + ".png";
+    std::ofstream(texture->file) << "not a picture";
+    return texture;
+  }
+
   /// Each of the textures over its own band of the screen, from the left.
   static void Draw(const std::vector<const Texture*>& textures) {
     DrawList list;
@@ -78,10 +86,7 @@ TEST_F(GlRendererTest, APictureReadAheadIsDrawnAsOneReadWhenDrawn) {
 
 TEST_F(GlRendererTest, AReadAheadThatFailsOrOutlivesItsTextureLeavesTheRestDrawn) {
   auto gone = RedThenBlue("gone");
-  auto broken = std::make_shared<Texture>();
-  broken->width = broken->height = 1;
-  broken->file = Host().Folder() + "/broken.png";
-  std::ofstream(broken->file) << "not a picture";
+  const auto broken = Broken("broken");
   const auto kept = RedThenBlue("kept");
   for (const auto& texture : {gone, broken, kept}) Ports::renderer->Prepare(*texture);
   gone.reset();
@@ -89,6 +94,16 @@ TEST_F(GlRendererTest, AReadAheadThatFailsOrOutlivesItsTextureLeavesTheRestDrawn
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read " + broken->file)));
   Draw({broken.get(), kept.get()});
   EXPECT_THAT(ColourAt(*Ports::renderer->ReadPixels(), 0.95f), testing::ElementsAre(0, 0, 255));
+}
+
+TEST_F(GlRendererTest, OneNoLongerWantedIsReadOnlyWhenDrawn) {
+  const auto broken = Broken("unwanted");
+  Ports::renderer->Prepare(*broken);
+  Ports::renderer->Unprepare(*broken);
+  Frames(10);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  Draw({broken.get()});
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read " + broken->file)));
 }
 
 }  // namespace

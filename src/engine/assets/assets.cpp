@@ -202,15 +202,15 @@ std::vector<const Sprite*> Assets::LoadAtlas(std::string_view folder) {
   return found;
 }
 
-void Assets::PreparePictures(std::string_view folder) {
-  if (!Ports::renderer) return;
-  std::vector<const Texture*> asked;
+std::vector<std::shared_ptr<const Texture>> Assets::PreparePictures(std::string_view folder) {
+  std::vector<std::shared_ptr<const Texture>> asked;
+  if (!Ports::renderer) return asked;
   for (const Sprite* sprite : LoadAtlas(folder)) {
-    const Texture* texture = sprite->texture.get();
-    if (std::ranges::count(asked, texture)) continue;
-    asked.push_back(texture);
-    Ports::renderer->Prepare(*texture);
+    if (std::ranges::count(asked, sprite->texture)) continue;
+    asked.push_back(sprite->texture);
+    Ports::renderer->Prepare(*sprite->texture);
   }
+  return asked;
 }
 
 }  // namespace engine

@@ -47,8 +47,8 @@ class Assets {
   static const Sprite* LoadSprite(std::string_view path);
   /// The sprites of one atlas folder, by name.
   static std::vector<const Sprite*> LoadAtlas(std::string_view folder);
-  /// Lets the renderer read the textures of an atlas folder's sprites ahead of their first draw.
-  static void PreparePictures(std::string_view folder);
+  /// Lets the renderer read the textures of an atlas folder's sprites ahead of their first draw. Gives them.
+  static std::vector<std::shared_ptr<const Texture>> PreparePictures(std::string_view folder);
 
  private:
   static bool ReadWith(std::string_view path, const std::function<void(const Json&)>& read);

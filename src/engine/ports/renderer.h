@@ -55,6 +55,8 @@ class Renderer {
   virtual bool Supports(const Shader& /*shader*/) { return false; }
   /// A texture read from a file that is about to be drawn: it may be read ahead, a little each frame.
   virtual void Prepare(const Texture& /*texture*/) {}
+  /// Wanted no longer ahead of its draw: what has not been sent waits for its first draw.
+  virtual void Unprepare(const Texture& /*texture*/) {}
   /// What was last drawn.
   virtual std::shared_ptr<Texture> ReadPixels() = 0;
   /// The bytes of a PNG file, for a texture in memory.
