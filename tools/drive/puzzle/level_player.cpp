@@ -180,7 +180,13 @@ bool LevelPlayer::Swap(MK_PuzzleBlockInstance* from, MK_PuzzleBlockInstance* to)
   const int moves_left = Game()->Level->LeftStep;
   bool taken = false;
   watch_ = [&] { taken = taken || swapping() || (from == to && Game()->Level->LeftStep != moves_left); };
-  Make({from, to});
+  try {
+    Make({from, to});
+  } catch (...) {
+    // A stall throws from inside a step; the watch must not outlive what it looks at.
+    watch_ = {};
+    throw;
+  }
   watch_ = {};
   return taken;
 }
