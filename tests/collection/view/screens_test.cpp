@@ -19,6 +19,7 @@
 #include "collection/view/main_view.h"
 #include "collection/view/view_helpers.h"
 #include "data/profile/user_info_manager.h"
+#include "engine/input/pointer.h"
 #include "engine/ports/ports.h"
 #include "engine/render/camera.h"
 #include "services/store/store_events.h"
@@ -253,3 +254,32 @@ TEST(OpenBoxCountDown, ShowsDaysUntilTheLastDay) {
 }
 
 }  // namespace
+
+/// The first house, as it opens on a screen of one shape.
+class FirstRoom : public GameTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  FirstRoom() : GameTest(Sized(GetParam())) { Play("home"); }
+
+  static drive::Options Sized(Vec2 size) {
+    drive::Options options;
+    options.size = size;
+    return options;
+  }
+};
+
+TEST_P(FirstRoom, OpensWithNothingCutAtItsEdges) {
+  const MainView& view = *MainView::Instance();
+  const Rect seen = view.MainViewCamera->Camera->VisibleRect();
+  ASSERT_FALSE(view.DollsHouse->CurFurniture.empty());
+  for (const auto& piece : view.DollsHouse->CurFurniture) {
+    // Its footprint, which the built piece fills, and its parcel.
+    for (const BoxCollider* outline : piece->Object()->GetComponentsInChildren<BoxCollider>(true)) {
+      const Rect bounds = outline->WorldBounds();
+      for (const float edge : {seen.min.x, seen.max.x})
+        EXPECT_FALSE(bounds.min.x < edge && edge < bounds.max.x)
+            << outline->Object()->Path() << " spans " << bounds.min.x << ".." << bounds.max.x;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstRoom, testing::Values(Vec2(1280, 720), Vec2(1024, 768)));
