@@ -77,6 +77,59 @@ TEST_F(Levels, APopcornBoxOfThreeCellsNeverStopsPopping) {
   EXPECT_FALSE(player_.Settle());
 }
 
+TEST_F(Levels, MovesMayComeFromTheArrangementAlone) {
+  Assets::MountText("PuzzleLevels/level-02", "colours Red Blue Green\ntargets Red 3\n . . .\n . . .\n");
+  MK_LevelArrangeData::Load()->Datas.at(1).MoveStep = 12;
+  player_.Enter(2);
+  EXPECT_EQ(MovesLeft(), 12);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Levels, ALevelWithoutMovesIsLostBeforeAMove) {
+  PlayRefused("moves 0\ncolours Red Blue Green Yellow\ntargets Red 3\n r g b y\n g b y r\n b y r g\n");
+  Wait(3);
+  EXPECT_EQ(Game()->State(), GameState::GameOver);
+}
+
+// The region takes the grass first, and the level's own count never moves.
+TEST_F(Levels, GrassForTheWholeLevelIsNeverCounted) {
+  const std::pair<const char*, int> kCases[] = {{"targets Red 50, ClearGrass 2", 0},
+                                                {"targets Red 50\nlevel-targets ClearGrass 2", 2}};
+  for (const auto& [targets, left] : kCases) {
+    PlayRefused(fmt::format("colours Red Blue Green Yellow\n{}\n b g y b\n g y b g\n y b g y\n r\" r g r\n",
+                            targets));
+    Swap({3, 4}, {4, 4});
+    EXPECT_EQ(Left(MK_GameTargetType::ClearGrass), left) << targets;
+  }
+}
+
+TEST_F(Levels, NodesFallingInARingNeverRest) {
+  PlayRefused("colours Red Blue Green Yellow\ntargets Red 5\n b g y b\n g y b g\n < > g r\n");
+  MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
+  EXPECT_FALSE(player_.Settle());
+}
+
+TEST_F(Levels, AMysteryBoxThatAGeneratorDropsNeverLetsTheBoardRest) {
+  PlayRefused(
+      "colours Red Blue Green Yellow\ntargets Red 5\nset 1: RazidazeBox\nfeed 1\n b g y b\n g y b g\n r r g "
+      "r\n");
+  MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
+  EXPECT_FALSE(player_.Settle());
+}
+
+using LevelsDeathTest = Levels;
+
+TEST_F(LevelsDeathTest, AMysteryBoxWithoutItsSetBreaksWhenHit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        PlayRefused("colours Red Blue Green\ntargets Red 5\nkey a: RazidazeBox, set 7\n a g b\n g b r\n");
+        MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 1}))->Pop();
+        Wait(3);
+      },
+      testing::KilledBySignal(SIGSEGV), "");
+}
+
 /// The levels in slices, so that they can be played side by side.
 class EveryLevel : public PuzzleTest, public testing::WithParamInterface<int> {
  public:

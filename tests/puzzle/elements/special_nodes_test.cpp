@@ -1,5 +1,7 @@
 #include "foundation/pools/pools.h"
 #include "puzzle/core/nodes/node_factory.h"
+#include "puzzle/core/nodes/node_holder.h"
+#include "puzzle/elements/nodes/multi_cell.h"
 #include "puzzle/match/groups/power_groups.h"
 #include "puzzle/view/nodes/node_view.h"
 #include "support/sketch_test.h"
@@ -158,6 +160,40 @@ TEST_F(SpecialNodesTest, APopcornBoxThrowsItsBarsEvenAfterThePooledBarsWereDestr
 
   for (int hit = 0; hit < 4; ++hit) Do(kCorner);
   EXPECT_EQ(CellsWith(NodeType::SubPCornBar).size(), 4u);
+}
+
+// Started by hand on a box with points to spare, the wait hits it once the board is idle, wherever it stands,
+// or not at all if its first part has left its cell; either way no wait is left to stop.
+TEST_F(SpecialNodesTest, APopcornWaitEndsByItselfAndLeavesNoWaitBehind) {
+  struct Case {
+    const char* rows;
+    bool part_leaves;
+    int points;
+  };
+  const Case kCases[] = {
+      {"targets PopCorn 20\n a1 a1 r g b y\n a1 a1 b y r g\n", false, 3},
+      {"region rows 1 to 1\ntargets Red 20\nregion rows 2 to 3\ntargets PopCorn 20\n r g b y r g\n a1 a1 b y "
+       "r g\n"
+       " a1 a1 r g b y\n",
+       false, 3},
+      {"targets PopCorn 20\n a1 a1 r g b y\n a1 a1 b y r g\n", true, 4},
+  };
+  for (const auto& [rows, part_leaves, points] : kCases) {
+    PlayStill(fmt::format("key a: SubPCornBox\n{}", rows));
+    const NodeList& nodes = SceneModel()->CurrentBoard()->NodeHolder->Nodes();
+    const auto box = std::ranges::find(nodes, NodeType::PCornBox, &MK_PuzzleNodeInstance::Type);
+    ASSERT_NE(box, nodes.end()) << rows;
+    auto* const owner = dynamic_cast<MK_PuzzleCombinedNode*>(*box);
+    MK_PuzzleNodeInstance* const first = owner->GetSiblingNodes().front();
+    ASSERT_EQ(owner->HitPoint(), 4);
+
+    owner->StartWaitingCoroutine(first);
+    if (part_leaves) first->FSM->DoDropOut();
+    Wait(3);
+    Settle();
+    EXPECT_EQ(owner->HitPoint(), points) << rows;
+    EXPECT_FALSE(owner->StopWaitingCoroutine()) << rows;
+  }
 }
 
 TEST_F(SpecialNodesTest, AWaitingLauncherThrowsAsSoonAsThereAreEnoughButtons) {

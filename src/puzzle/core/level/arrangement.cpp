@@ -22,7 +22,7 @@ void Item::Init() {
   if (!text) return Log::Error("{}: there is no such level", path);
   try {
     MK_GameData level = ParseLevel(*text);
-    CheckLevel(level);
+    CheckLevel(level, MoveStep, StepOffset);
     level.AssetName = LevelName;
     LevelAsset = std::make_shared<MK_GameData>(std::move(level));
   } catch (const LevelError& error) {
