@@ -77,6 +77,19 @@ TEST_F(Levels, APopcornBoxOfThreeCellsNeverStopsPopping) {
   EXPECT_FALSE(player_.Settle());
 }
 
+TEST_F(Levels, ALevelIsLookedForAgainUntilItIsThereAndItsFaultIsLoggedOnce) {
+  MK_LevelArrangeData::LevelArrangeItem item;
+  item.LevelName = "level-99";
+  for (int call = 0; call < 2; ++call) item.Init();
+  EXPECT_EQ(item.LevelAsset, nullptr);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("level-99: there is no such level")));
+
+  Assets::MountText("PuzzleLevels/level-99", "moves 5\ncolours Red Blue\ntargets Red 1\n . .\n");
+  item.Init();
+  ASSERT_NE(item.LevelAsset, nullptr);
+  EXPECT_EQ(item.LevelAsset->AssetName, "level-99");
+}
+
 TEST_F(Levels, MovesMayComeFromTheArrangementAlone) {
   Assets::MountText("PuzzleLevels/level-02", "colours Red Blue Green\ntargets Red 3\n . . .\n . . .\n");
   MK_LevelArrangeData::Load()->Datas.at(1).MoveStep = 12;
@@ -109,6 +122,21 @@ TEST_F(Levels, NodesFallingInARingNeverRest) {
   EXPECT_FALSE(player_.Settle());
 }
 
+TEST_F(Levels, AColourlessNodeHasNoPicture) {
+  PlayRefused("colours None Red Blue Green\ntargets Red 5\n . . . .\n . . . .\n . . . .\n");
+  Wait(3);
+  EXPECT_THAT(TakeErrors(),
+              testing::Contains(testing::HasSubstr("has the node view 'Fendl_PuzzleNodeNormal'")));
+}
+
+TEST_F(Levels, AWholePiecePlacedWithoutItsPartsNeverLetsTheBoardRestOnceHit) {
+  for (const char* piece : {"SnowMan", "PCornBox", "PCornBar"}) {
+    PlayRefused(fmt::format("colours Red Blue Green\ntargets Red 5\nkey z: {}\n z g b\n g b r\n", piece));
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 1}))->Pop();
+    EXPECT_FALSE(player_.Settle()) << piece;
+  }
+}
+
 TEST_F(Levels, AMysteryBoxThatAGeneratorDropsNeverLetsTheBoardRest) {
   PlayRefused(
       "colours Red Blue Green Yellow\ntargets Red 5\nset 1: RazidazeBox\nfeed 1\n b g y b\n g y b g\n r r g "
@@ -119,15 +147,20 @@ TEST_F(Levels, AMysteryBoxThatAGeneratorDropsNeverLetsTheBoardRest) {
 
 using LevelsDeathTest = Levels;
 
-TEST_F(LevelsDeathTest, AMysteryBoxWithoutItsSetBreaksWhenHit) {
+// A mystery box on a cell whose set is missing, and lone parts of pieces that are no cell's node.
+TEST_F(LevelsDeathTest, SomeNodesBreakThePuzzleWhenHit) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        PlayRefused("colours Red Blue Green\ntargets Red 5\nkey a: RazidazeBox, set 7\n a g b\n g b r\n");
-        MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 1}))->Pop();
-        Wait(3);
-      },
-      testing::KilledBySignal(SIGSEGV), "");
+  for (const char* node : {"RazidazeBox, set 7", "Boulder", "SubPCornBar"}) {
+    EXPECT_EXIT(
+        {
+          PlayRefused(
+              fmt::format("colours Red Blue Green\ntargets Red 5\nkey a: {}\n a g b\n g b r\n", node));
+          MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 1}))->Pop();
+          Wait(3);
+        },
+        testing::KilledBySignal(SIGSEGV), "")
+        << node;
+  }
 }
 
 /// The levels in slices, so that they can be played side by side.

@@ -6,7 +6,6 @@
 #include "puzzle/core/nodes/node_kinds.h"
 
 using namespace MK_LevelData;
-using Layer = PopableElementType;
 using Target = MK_GameTargetType;
 
 namespace {
@@ -45,11 +44,6 @@ class BoardCheck {
         throw LevelError("row {}, column {}: {}", board_.Height - 1 - at.y, at.x, error.what());
       }
     }
-    for (const auto& [group, ids] : board_.RandomRazidazeBoxCount) {
-      if (CountInGroup(NodeType::RazidazeBox, group) > std::ssize(ids))
-        throw LevelError("group {} has more boxes than sets", group);
-      for (const int id : ids) SetNamed(id);
-    }
   }
 
  private:
@@ -69,18 +63,20 @@ class BoardCheck {
     const auto& colours = board_.InitSet.List;
     for (const DropProp& colour : colours) {
       const bool plain = colour.Prop == MK_NodeInitProp(NodeType::Normal, colour.Prop.Value);
-      if (!plain || !IsColour(colour.Prop.Value) || colour.ForceWeight < 0)
-        throw LevelError("a start-up colour is no plain colour");
+      if (!plain || !IsColour(colour.Prop.Value))
+        throw LevelError("a start-up colour is no colour, and its nodes would have no picture");
     }
     if (std::ranges::count_if(colours, [](const DropProp& colour) { return colour.ForceWeight > 0; }) < 2) {
       throw LevelError("with fewer than two colours, matches would never end and the board never rest");
     }
   }
 
+  /// Drawing skips a set within itself and a missing one, and so does this.
   void CheckDropSet(const DropSetConfig& set, std::set<int> enclosing) const {
-    if (!enclosing.insert(set.Id).second) throw LevelError("set {} contains itself", set.Id);
+    if (!enclosing.insert(set.Id).second) return;
     for (const DropSetTypeData& entry : set.DropList) {
-      if (entry.Type == DropSetSubType::Group) CheckDropSet(SetNamed(entry.GroupID), enclosing);
+      const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID);
+      if (entry.Type == DropSetSubType::Group && inner) CheckDropSet(*inner, enclosing);
       const MK_NodeInitProp& node = entry.ProbilityData.Prop;
       if (entry.Type == DropSetSubType::Node && node.Type != NodeType::None) CheckKind(node.Type);
     }
@@ -94,7 +90,6 @@ class BoardCheck {
     if (cell.Generating && cell.DropSetId != -1) CheckFeed(SetNamed(cell.DropSetId));
     if (!cell.IsInField()) return;
     CheckNode(cell);
-    for (const MK_PopableElementConfig& layer : cell.BlockStatus) CheckLayer(layer);
     CheckSource(cell);
   }
 
@@ -103,17 +98,10 @@ class BoardCheck {
     const MK_NodeInitProp& node = cell.InitProp;
     if (!IsOneOf(node.Type, {None, Preset})) CheckKind(node.Type);
     if (IsOneOf(node.Type, {SnowMan, Boulder, PCornBox, PCornBar, SubPCornBar}))
-      throw LevelError("a {} cannot be placed", EnumName(node.Type));
+      throw LevelError("a {} cannot be placed, only its parts: alone it would crash or hold play",
+                       EnumName(node.Type));
     if (node.Type == SubPCornBox && CountInGroup(SubPCornBox, cell.PreSetGroupID) != 4)
       throw LevelError("a popcorn box needs four cells, or it never stops popping");
-  }
-
-  static void CheckLayer(const MK_PopableElementConfig& layer) {
-    using enum PopableElementType;
-    const bool on_node = IsOneOf(layer.Type, {FoodBag, WaterDrop, Jelly});
-    const bool on_cell = IsOneOf(layer.Type, {Grass, Chain, Ice, WallPaper, Hidden, NoHidden, Brick,
-                                              JigsawBoard, SpreadingIce, WaterDrop2});
-    if (!on_node && !on_cell) throw LevelError("{} cannot be placed as a layer", EnumName(layer.Type));
   }
 
   /// What a generator hands out must be able to rest where it lands.
