@@ -3,6 +3,7 @@
 #include "puzzle/core/nodes/node_holder.h"
 #include "puzzle/elements/nodes/multi_cell.h"
 #include "puzzle/match/groups/power_groups.h"
+#include "puzzle/match/groups/small_groups.h"
 #include "puzzle/view/nodes/node_view.h"
 #include "support/sketch_test.h"
 
@@ -194,6 +195,30 @@ TEST_F(SpecialNodesTest, APopcornWaitEndsByItselfAndLeavesNoWaitBehind) {
     EXPECT_EQ(owner->HitPoint(), points) << rows;
     EXPECT_FALSE(owner->StopWaitingCoroutine()) << rows;
   }
+}
+
+// A hit that stops the wait and is then refused, as it comes too soon after the last, leaves the wait
+// running: else the box would keep its last point even once there is room.
+TEST_F(SpecialNodesTest, APopcornBoxHitTooSoonWhileItWaitsGoesOnWaiting) {
+  PlayStill("targets PopCorn 20\nkey a: SubPCornBox\n a1 a1 - -\n a1 a1 - -\n _ y g H\n");
+  const auto hit = [this](FastVector2Int part) {
+    MK_PuzzlePopGroupSelf::CreateAndPop(NodeAt(part), false, nullptr, 0);
+    Step();
+  };
+  for (const FastVector2Int part : {FastVector2Int{2, 1}, FastVector2Int{2, 2}}) {
+    hit(part);
+    Wait(30);
+  }
+  hit({2, 1});
+  ASSERT_EQ(NodeAt({1, 1})->HitPoint(), 1);
+  hit({2, 2});  // No room: the box waits.
+  Cell({1, 3})->ExecuteKey(LevelArena::New<MK_NodeKey>(NodeType::Normal, NodeValue::Blue));
+  hit({2, 1});
+  ASSERT_TRUE(NodeAt({1, 1}));
+  ASSERT_EQ(NodeAt({1, 1})->HitPoint(), 1);
+  Wait(30);
+  Settle();
+  EXPECT_THAT(CellsWith(NodeType::SubPCornBox), testing::IsEmpty());
 }
 
 TEST_F(SpecialNodesTest, AWaitingLauncherThrowsAsSoonAsThereAreEnoughButtons) {
