@@ -103,15 +103,13 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"level-targets ClearGrass 1\n  .", "grass counts only for a region"},
       {"colours Red\n  .", "fewer than two colours, matches would never end"},
       {"key z: HV1\n  z", "no node of the kind HV1"},
-      {"key z: empty, FoodBag\n  z", "FoodBag needs a node"},
       {"key z: SubPCornBox\n  z1 z1 z1", "needs four cells, or it never stops popping"},
-      {"key z: out 1\n  z", "teleport 1 needs one way in"},
       {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
       {"  < >", "in a ring"},
       {"feed 7\n  .", "there is no set 7"},
-      {"set 1: set 2\nset 2: Red, set 1\n  .", "contains itself"},
-      {"set 1: Nut\nlimit 2 Nut\nfeed 1\n  .", "set 1 can run dry"},
-      {"key z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1\n  z1 z1", "more boxes than sets"},
+      {"key z: Boulder\n  z", "a Boulder cannot be placed, only its parts"},
+      {"colours None Red\n  .", "no colour, and its nodes would have no picture"},
+      {"set 1: Red, RazidazeBox\nfeed 1\n  .", "set 1 has an entry that cannot be dropped"},
   };
   for (const auto& [text, fault] : kCases) {
     const auto load = [&] {
@@ -120,9 +118,19 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
     EXPECT_THAT(load, testing::ThrowsMessage<LevelError>(HasSubstr(fault))) << text;
   }
   // A fourth kind of target counts unseen; a node of another colour and a second set of a number are left
-  // alone.
-  for (const char* playable : {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "targets Red 1\n  . c",
-                               "targets Red 1\nset 1: Red\nset 1: Blue\n  ."}) {
+  // alone, and so is what play takes in its stride: a target met from the start, an ungrouped part, a cherry
+  // without jelly, a layer with no node under it or no layer at all, half a teleport, a set that runs dry,
+  // sets within each other or missing, boxes beyond their sets and easing that may bring in a colour without
+  // weight.
+  for (const char* playable :
+       {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "targets Red 1\n  . c",
+        "targets Red 1\nset 1: Red\nset 1: Blue\n  .", "targets Red 0, Blue 2\n  .",
+        "targets Red 1\nkey z: SubSnowMan\nkey e: Cherry\n  z e", "targets Red 1\nkey z: empty, FoodBag\n  z",
+        "targets Red 1\nkey z: out 1\n  z", "targets Red 1\nset 1: Nut\nlimit 2 Nut in-all\nfeed 1\n  .",
+        "colours Red Blue Green 0\nease colours after 1: 0.5\ntargets Red 1\n  .",
+        "targets Red 1\nkey z: Red, Box\n  z",
+        "targets Red 1\nset 1: set 2, set 3\nset 2: Red, set 1\nfeed 1\n  .",
+        "targets Red 1\nkey z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1 4\n  z1 z1 z1"}) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
         << playable;
   }

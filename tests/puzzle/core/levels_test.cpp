@@ -77,6 +77,92 @@ TEST_F(Levels, APopcornBoxOfThreeCellsNeverStopsPopping) {
   EXPECT_FALSE(player_.Settle());
 }
 
+TEST_F(Levels, ALevelIsLookedForAgainUntilItIsThereAndItsFaultIsLoggedOnce) {
+  MK_LevelArrangeData::LevelArrangeItem item;
+  item.LevelName = "level-99";
+  for (int call = 0; call < 2; ++call) item.Init();
+  EXPECT_EQ(item.LevelAsset, nullptr);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("level-99: there is no such level")));
+
+  Assets::MountText("PuzzleLevels/level-99", "moves 5\ncolours Red Blue\ntargets Red 1\n . .\n");
+  item.Init();
+  ASSERT_NE(item.LevelAsset, nullptr);
+  EXPECT_EQ(item.LevelAsset->AssetName, "level-99");
+}
+
+TEST_F(Levels, MovesMayComeFromTheArrangementAlone) {
+  Assets::MountText("PuzzleLevels/level-02", "colours Red Blue Green\ntargets Red 3\n . . .\n . . .\n");
+  MK_LevelArrangeData::Load()->Datas.at(1).MoveStep = 12;
+  player_.Enter(2);
+  EXPECT_EQ(MovesLeft(), 12);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Levels, ALevelWithoutMovesIsLostBeforeAMove) {
+  PlayRefused("moves 0\ncolours Red Blue Green Yellow\ntargets Red 3\n r g b y\n g b y r\n b y r g\n");
+  Wait(3);
+  EXPECT_EQ(Game()->State(), GameState::GameOver);
+}
+
+// The region takes the grass first, and the level's own count never moves.
+TEST_F(Levels, GrassForTheWholeLevelIsNeverCounted) {
+  const std::pair<const char*, int> kCases[] = {{"targets Red 50, ClearGrass 2", 0},
+                                                {"targets Red 50\nlevel-targets ClearGrass 2", 2}};
+  for (const auto& [targets, left] : kCases) {
+    PlayRefused(fmt::format("colours Red Blue Green Yellow\n{}\n b g y b\n g y b g\n y b g y\n r\" r g r\n",
+                            targets));
+    Swap({3, 4}, {4, 4});
+    EXPECT_EQ(Left(MK_GameTargetType::ClearGrass), left) << targets;
+  }
+}
+
+TEST_F(Levels, NodesFallingInARingNeverRest) {
+  PlayRefused("colours Red Blue Green Yellow\ntargets Red 5\n b g y b\n g y b g\n < > g r\n");
+  MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
+  EXPECT_FALSE(player_.Settle());
+}
+
+TEST_F(Levels, AColourlessNodeHasNoPicture) {
+  PlayRefused("colours None Red Blue Green\ntargets Red 5\n . . . .\n . . . .\n . . . .\n");
+  Wait(3);
+  EXPECT_THAT(TakeErrors(),
+              testing::Contains(testing::HasSubstr("has the node view 'Fendl_PuzzleNodeNormal'")));
+}
+
+TEST_F(Levels, AWholePiecePlacedWithoutItsPartsNeverLetsTheBoardRestOnceHit) {
+  for (const char* piece : {"SnowMan", "PCornBox", "PCornBar"}) {
+    PlayRefused(fmt::format("colours Red Blue Green\ntargets Red 5\nkey z: {}\n z g b\n g b r\n", piece));
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 1}))->Pop();
+    EXPECT_FALSE(player_.Settle()) << piece;
+  }
+}
+
+TEST_F(Levels, AMysteryBoxThatAGeneratorDropsNeverLetsTheBoardRest) {
+  PlayRefused(
+      "colours Red Blue Green Yellow\ntargets Red 5\nset 1: RazidazeBox\nfeed 1\n b g y b\n g y b g\n r r g "
+      "r\n");
+  MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
+  EXPECT_FALSE(player_.Settle());
+}
+
+using LevelsDeathTest = Levels;
+
+// A mystery box on a cell whose set is missing, and lone parts of pieces that are no cell's node.
+TEST_F(LevelsDeathTest, SomeNodesBreakThePuzzleWhenHit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const char* node : {"RazidazeBox, set 7", "Boulder", "SubPCornBar"}) {
+    EXPECT_EXIT(
+        {
+          PlayRefused(
+              fmt::format("colours Red Blue Green\ntargets Red 5\nkey a: {}\n a g b\n g b r\n", node));
+          MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 1}))->Pop();
+          Wait(3);
+        },
+        testing::KilledBySignal(SIGSEGV), "")
+        << node;
+  }
+}
+
 /// The levels in slices, so that they can be played side by side.
 class EveryLevel : public PuzzleTest, public testing::WithParamInterface<int> {
  public:

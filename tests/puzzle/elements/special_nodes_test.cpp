@@ -1,6 +1,9 @@
 #include "foundation/pools/pools.h"
 #include "puzzle/core/nodes/node_factory.h"
+#include "puzzle/core/nodes/node_holder.h"
+#include "puzzle/elements/nodes/multi_cell.h"
 #include "puzzle/match/groups/power_groups.h"
+#include "puzzle/match/groups/small_groups.h"
 #include "puzzle/view/nodes/node_view.h"
 #include "support/sketch_test.h"
 
@@ -158,6 +161,64 @@ TEST_F(SpecialNodesTest, APopcornBoxThrowsItsBarsEvenAfterThePooledBarsWereDestr
 
   for (int hit = 0; hit < 4; ++hit) Do(kCorner);
   EXPECT_EQ(CellsWith(NodeType::SubPCornBar).size(), 4u);
+}
+
+// Started by hand on a box with points to spare, the wait hits it once the board is idle, wherever it stands,
+// or not at all if its first part has left its cell; either way no wait is left to stop.
+TEST_F(SpecialNodesTest, APopcornWaitEndsByItselfAndLeavesNoWaitBehind) {
+  struct Case {
+    const char* rows;
+    bool part_leaves;
+    int points;
+  };
+  const Case kCases[] = {
+      {"targets PopCorn 20\n a1 a1 r g b y\n a1 a1 b y r g\n", false, 3},
+      {"region rows 1 to 1\ntargets Red 20\nregion rows 2 to 3\ntargets PopCorn 20\n r g b y r g\n a1 a1 b y "
+       "r g\n"
+       " a1 a1 r g b y\n",
+       false, 3},
+      {"targets PopCorn 20\n a1 a1 r g b y\n a1 a1 b y r g\n", true, 4},
+  };
+  for (const auto& [rows, part_leaves, points] : kCases) {
+    PlayStill(fmt::format("key a: SubPCornBox\n{}", rows));
+    const NodeList& nodes = SceneModel()->CurrentBoard()->NodeHolder->Nodes();
+    const auto box = std::ranges::find(nodes, NodeType::PCornBox, &MK_PuzzleNodeInstance::Type);
+    ASSERT_NE(box, nodes.end()) << rows;
+    auto* const owner = dynamic_cast<MK_PuzzleCombinedNode*>(*box);
+    MK_PuzzleNodeInstance* const first = owner->GetSiblingNodes().front();
+    ASSERT_EQ(owner->HitPoint(), 4);
+
+    owner->StartWaitingCoroutine(first);
+    if (part_leaves) first->FSM->DoDropOut();
+    Wait(3);
+    Settle();
+    EXPECT_EQ(owner->HitPoint(), points) << rows;
+    EXPECT_FALSE(owner->StopWaitingCoroutine()) << rows;
+  }
+}
+
+// A hit that stops the wait and is then refused, as it comes too soon after the last, leaves the wait
+// running: else the box would keep its last point even once there is room.
+TEST_F(SpecialNodesTest, APopcornBoxHitTooSoonWhileItWaitsGoesOnWaiting) {
+  PlayStill("targets PopCorn 20\nkey a: SubPCornBox\n a1 a1 - -\n a1 a1 - -\n _ y g H\n");
+  const auto hit = [this](FastVector2Int part) {
+    MK_PuzzlePopGroupSelf::CreateAndPop(NodeAt(part), false, nullptr, 0);
+    Step();
+  };
+  for (const FastVector2Int part : {FastVector2Int{2, 1}, FastVector2Int{2, 2}}) {
+    hit(part);
+    Wait(30);
+  }
+  hit({2, 1});
+  ASSERT_EQ(NodeAt({1, 1})->HitPoint(), 1);
+  hit({2, 2});  // No room: the box waits.
+  Cell({1, 3})->ExecuteKey(LevelArena::New<MK_NodeKey>(NodeType::Normal, NodeValue::Blue));
+  hit({2, 1});
+  ASSERT_TRUE(NodeAt({1, 1}));
+  ASSERT_EQ(NodeAt({1, 1})->HitPoint(), 1);
+  Wait(30);
+  Settle();
+  EXPECT_THAT(CellsWith(NodeType::SubPCornBox), testing::IsEmpty());
 }
 
 TEST_F(SpecialNodesTest, AWaitingLauncherThrowsAsSoonAsThereAreEnoughButtons) {

@@ -16,17 +16,22 @@ Item* Item::InvalidItem() {
 }
 
 void Item::Init() {
-  if (LevelAsset || std::exchange(Tried, true)) return;
+  if (LevelAsset) return;
+  // A content update may bring the file later, so each call looks again; the fault is told once.
+  const bool told = std::exchange(Told, true);
   const std::string path = fmt::format("{}/{}", LEVEL_FOLDER, LevelName);
   const std::optional<std::string> text = Assets::LoadText(path);
-  if (!text) return Log::Error("{}: there is no such level", path);
+  if (!text) {
+    if (!told) Log::Error("{}: there is no such level", path);
+    return;
+  }
   try {
     MK_GameData level = ParseLevel(*text);
-    CheckLevel(level);
+    CheckLevel(level, MoveStep, StepOffset);
     level.AssetName = LevelName;
     LevelAsset = std::make_shared<MK_GameData>(std::move(level));
   } catch (const LevelError& error) {
-    Log::Error("{} is refused: {}", path, error.what());
+    if (!told) Log::Error("{} is refused: {}", path, error.what());
   }
 }
 

@@ -16,8 +16,8 @@ struct MK_LevelArrangeData {
     /// Stands for no level. It has no asset.
     static LevelArrangeItem* InvalidItem();
 
-    /// Loads `LevelAsset` if need be. It stays null when the file is missing or refused, which is logged
-    /// once.
+    /// Loads `LevelAsset` while it is null. It stays null when the file is missing or refused, which is
+    /// logged once.
     void Init();
     void Reset();
 
@@ -38,8 +38,8 @@ struct MK_LevelArrangeData {
     int StepOffset = 0;
     int SkinTicket = 0;
     std::vector<std::string> TargetType;
-    /// The file was tried, whether or not it was taken.
-    bool Tried = false;
+    /// A missing or refused file has been logged.
+    bool Told = false;
 
     REFLECT(LevelArrangeItem, (), LevelName, MoveStep, HardLevel, Coin, Seed, bgPath, LevelVersion,
             BoostLimit, UseCommonControl, Difficulty, BoostTipsItemId, StepOffset, SkinTicket, TargetType)

@@ -6,7 +6,6 @@
 #include "puzzle/core/nodes/node_kinds.h"
 
 using namespace MK_LevelData;
-using Layer = PopableElementType;
 using Target = MK_GameTargetType;
 
 namespace {
@@ -22,8 +21,6 @@ void CheckTargets(const TargetList& targets) {
     if (IsOneOf(type, {None, Score, Egg, EggHouse, MagicBall, LockedPig, CatCherry, Count})) {
       throw LevelError("nothing counts for the target {}", EnumName(type));
     }
-    if (count < 1)
-      throw LevelError("the target {} asks for nothing, so it could end play before a move", EnumName(type));
     if (std::ranges::count(targets, type, &LevelTarget::Type) > 1)
       throw LevelError("the target {} is listed twice, and the second is never met", EnumName(type));
   }
@@ -47,11 +44,6 @@ class BoardCheck {
         throw LevelError("row {}, column {}: {}", board_.Height - 1 - at.y, at.x, error.what());
       }
     }
-    for (const auto& [group, ids] : board_.RandomRazidazeBoxCount) {
-      if (CountInGroup(NodeType::RazidazeBox, group) > std::ssize(ids))
-        throw LevelError("group {} has more boxes than sets", group);
-      for (const int id : ids) SetNamed(id);
-    }
   }
 
  private:
@@ -71,20 +63,20 @@ class BoardCheck {
     const auto& colours = board_.InitSet.List;
     for (const DropProp& colour : colours) {
       const bool plain = colour.Prop == MK_NodeInitProp(NodeType::Normal, colour.Prop.Value);
-      if (!plain || !IsColour(colour.Prop.Value) || colour.ForceWeight < 0)
-        throw LevelError("a start-up colour is no plain colour");
-      if (colour.ForceWeight == 0 && board_.DropControl.Controler.On)
-        throw LevelError("easing could bring in a colour without weight");
+      if (!plain || !IsColour(colour.Prop.Value))
+        throw LevelError("a start-up colour is no colour, and its nodes would have no picture");
     }
     if (std::ranges::count_if(colours, [](const DropProp& colour) { return colour.ForceWeight > 0; }) < 2) {
       throw LevelError("with fewer than two colours, matches would never end and the board never rest");
     }
   }
 
+  /// Drawing skips a set within itself and a missing one, and so does this.
   void CheckDropSet(const DropSetConfig& set, std::set<int> enclosing) const {
-    if (!enclosing.insert(set.Id).second) throw LevelError("set {} contains itself", set.Id);
+    if (!enclosing.insert(set.Id).second) return;
     for (const DropSetTypeData& entry : set.DropList) {
-      if (entry.Type == DropSetSubType::Group) CheckDropSet(SetNamed(entry.GroupID), enclosing);
+      const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID);
+      if (entry.Type == DropSetSubType::Group && inner) CheckDropSet(*inner, enclosing);
       const MK_NodeInitProp& node = entry.ProbilityData.Prop;
       if (entry.Type == DropSetSubType::Node && node.Type != NodeType::None) CheckKind(node.Type);
     }
@@ -96,10 +88,8 @@ class BoardCheck {
                        cell.DropSetId);
     }
     if (cell.Generating && cell.DropSetId != -1) CheckFeed(SetNamed(cell.DropSetId));
-    CheckTeleport(cell);
     if (!cell.IsInField()) return;
     CheckNode(cell);
-    for (const MK_PopableElementConfig& layer : cell.BlockStatus) CheckLayer(cell, layer);
     CheckSource(cell);
   }
 
@@ -108,66 +98,22 @@ class BoardCheck {
     const MK_NodeInitProp& node = cell.InitProp;
     if (!IsOneOf(node.Type, {None, Preset})) CheckKind(node.Type);
     if (IsOneOf(node.Type, {SnowMan, Boulder, PCornBox, PCornBar, SubPCornBar}))
-      throw LevelError("a {} cannot be placed", EnumName(node.Type));
-    if (IsOneOf(node.Type, {Preset, SubSnowMan, SubBoulder, SubPCornBox, Cracker}) &&
-        cell.PreSetGroupID < 1) {
-      throw LevelError("a {} needs a group", EnumName(node.Type));
-    }
+      throw LevelError("a {} cannot be placed, only its parts: alone it would crash or hold play",
+                       EnumName(node.Type));
     if (node.Type == SubPCornBox && CountInGroup(SubPCornBox, cell.PreSetGroupID) != 4)
       throw LevelError("a popcorn box needs four cells, or it never stops popping");
-    if (IsOneOf(node.Type, {Cherry, EmptyCherry}) && !cell.HasLayer(Layer::Jelly))
-      throw LevelError("a cherry lies under jelly");
   }
 
-  static void CheckLayer(const BlockData& cell, const MK_PopableElementConfig& layer) {
-    using enum PopableElementType;
-    const NodeType node = cell.InitProp.Type;
-    const bool on_node = IsOneOf(layer.Type, {FoodBag, WaterDrop, Jelly});
-    const bool on_cell = IsOneOf(layer.Type, {Grass, Chain, Ice, WallPaper, Hidden, NoHidden, Brick,
-                                              JigsawBoard, SpreadingIce, WaterDrop2});
-    if (!on_node && !on_cell) throw LevelError("{} cannot be placed as a layer", EnumName(layer.Type));
-    if (on_node && node == NodeType::None) throw LevelError("{} needs a node", EnumName(layer.Type));
-    if (layer.Type == WaterDrop && !IsOneOf(node, {NodeType::Normal, NodeType::Preset}))
-      throw LevelError("a water drop needs a plain node");
-    if (layer.Type == JigsawBoard && IsOneOf(node, {NodeType::Cherry, NodeType::Cracker})) {
-      throw LevelError("a {} would break the jigsaw over it", EnumName(node));
-    }
-  }
-
-  /// A generator that runs dry would leave its column empty for good.
+  /// What a generator hands out must be able to rest where it lands.
   void CheckFeed(const DropSetConfig& set) const {
-    if (!HasEndlessEntry(set)) throw LevelError("set {} can run dry", set.Id);
     for (const DropSetTypeData& entry : set.DropList) {
       const MK_NodeInitProp& node = entry.ProbilityData.Prop;
       if (entry.Type != DropSetSubType::Node) continue;
       if (IsOneOf(node.Type,
                   {NodeType::None, NodeType::RazidazeBox, NodeType::Jupiter, NodeType::ColorRocket}) ||
           node == MK_NodeInitProp()) {
-        throw LevelError("set {} has an entry that cannot be dropped", set.Id);
-      }
-    }
-  }
-
-  bool HasEndlessEntry(const DropSetConfig& set) const {
-    return std::ranges::any_of(set.DropList, [this](const DropSetTypeData& entry) {
-      if (entry.Type == DropSetSubType::Group) return HasEndlessEntry(SetNamed(entry.GroupID));
-      const DropProp& drop = entry.ProbilityData;
-      const auto caps = [&](const DropLimit& limit) {
-        return limit.Prop.Type == drop.Prop.Type && limit.Prop.Value == drop.Prop.Value;
-      };
-      return entry.Type == DropSetSubType::Node && drop.ForceWeight > 0 &&
-             std::ranges::none_of(board_.DropLimit.limits, caps) &&
-             std::ranges::none_of(board_.DropLimit.totalLimits, caps);
-    });
-  }
-
-  void CheckTeleport(const BlockData& cell) const {
-    for (const int id : {cell.EntranceId(), cell.ExitId()}) {
-      if (id == -1) continue;
-      if (!cell.IsInField()) throw LevelError("a teleport lies outside the field");
-      if (std::ranges::count(cells_, id, &BlockData::EntranceId) != 1 ||
-          std::ranges::count(cells_, id, &BlockData::ExitId) != 1) {
-        throw LevelError("teleport {} needs one way in and one way out", id);
+        throw LevelError("set {} has an entry that cannot be dropped, and the board would never rest",
+                         set.Id);
       }
     }
   }
@@ -224,9 +170,10 @@ class BoardCheck {
 
 }  // namespace
 
-void CheckLevel(const MK_GameData& level) {
+void CheckLevel(const MK_GameData& level, int arrangedMoves, int stepOffset) {
   if (level.Boards.empty()) throw LevelError("there is no board");
-  if (level.MoveStep < 1) throw LevelError("there are no moves");
+  if (stepOffset + (arrangedMoves > 0 ? arrangedMoves : level.MoveStep) < 1)
+    throw LevelError("there are no moves, so the level is lost before it starts");
   for (size_t i = 0; i < level.Boards.size(); ++i) {
     try {
       BoardCheck(level.Boards[i]).Run(!level.Targets.empty());

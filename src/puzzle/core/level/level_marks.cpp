@@ -26,7 +26,7 @@ void ReadFlow(LevelWords& words, BlockData& cell) {
                         {GetNextDirClockWise(from), DropPriorityType::Low}};
 }
 
-/// "Up High offset 0 0.5": a direction, its priority if not High, and where a node coming that way starts.
+/// "Up High offset 0 0.5": a direction, its priority if not High, and an offset that the level only keeps.
 void ReadPulls(LevelWords& words, BlockData& cell) {
   cell.dropPrioritys.clear();
   while (const auto dir = words.TakeName<PuzzleDir>()) {
