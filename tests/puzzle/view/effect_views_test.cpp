@@ -188,4 +188,12 @@ TEST_F(PieceViewsInPlay,
   EXPECT_GE(view->_skeletonAni->NormalizedTime(), into);
 }
 
+TEST_F(PieceViewsInPlay, ANutTakenAgainAfterHoldingStillUnderALayerBreathesAgain) {
+  PlayStill("targets Nut 20\nkey n: Nut 2\n n r g b\n b y r g\n r g b y\n b y r g\n");
+  auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeNut>();
+  view->PauseNodeIdleEffect(false);
+  view->Reset();
+  EXPECT_THAT(view->_skeletonAni->CurrentState(), testing::StartsWith("idle"));
+}
+
 }  // namespace
