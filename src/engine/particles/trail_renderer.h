@@ -11,6 +11,8 @@ namespace engine {
 class TrailRenderer : public Drawable {
  public:
   void Clear() { points_.clear(); }
+  /// How many places along the way it still remembers.
+  size_t PointCount() const { return points_.size(); }
 
   void OnDisable() override { Clear(); }
   void OnLateUpdate() override;

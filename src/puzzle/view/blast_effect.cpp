@@ -54,8 +54,9 @@ void MK_BlastEffect::DoBlast(MK_PuzzleBlockInstance* block, MK_PuzzleBlockInstan
   if (block == triggerBlock || !node || !node->SceneNode) return CallIfSet(finish);
 
   const Vec2 away(block->Coord.x - triggerBlock->Coord.x, block->Coord.y - triggerBlock->Coord.y);
-  const Push push = PushOf(away, shouldPop, blastType);
+  Push push = PushOf(away, shouldPop, blastType);
   SceneObject* const object = node->SceneNode->Object();
+  push.offset.z = object->LocalPosition().z;
   const Tween sequence = MK_GameMain::GameScene()->AniSeqManager()->GetAnimationSequence(
       object, MK_GameNodeAniSeqManager::SeqAniType::Blast);
   sequence.Append(Tweens::LocalMoveBy(object, push.offset, push.time).SetEase(push.ease));

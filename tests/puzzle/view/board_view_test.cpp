@@ -3,6 +3,7 @@
 #include "collection/model/cats/user_cat_info_manager.h"
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/core/scene/scene_model.h"
+#include "puzzle/view/board/block_decorations.h"
 #include "puzzle/view/scene_view.h"
 
 #include "puzzle/match/poppable_list.h"
@@ -131,6 +132,20 @@ TEST_F(BoardView, TheShufflingBannerStandsOnTheBoardsMiddleLine) {
   ASSERT_EQ(banners.size(), 1u);
   EXPECT_NEAR(banners[0]->Position().x, board_view->Position().x, 0.001f);
   EXPECT_NEAR(banners[0]->Position().y, 0, 0.001f);
+}
+
+TEST_F(BoardView, GeneratorBoxesOfEveryBoardStandInTheNodeUpperLayerOfTheBoardInPlay) {
+  PlayStill(
+      "board\ntargets Red 99\n r g b\n b y r\nboard\noffset 5 0\ncolours Red Blue\ntargets Red 9\n"
+      "set 1: colours, Nut 2 shown\nfeed 1\n r b r\n b r b\n");
+  const MK_PuzzleBoard* const in_play = SceneModel()->CurrentBoard();
+  ASSERT_EQ(SceneModel()->Boards.size(), 2u);
+  ASSERT_NE(in_play, SceneModel()->Boards[1]);
+  const auto boxes = Scene::FindComponents<MK_GameBlockGenerator>();
+  ASSERT_FALSE(boxes.empty());
+  for (const MK_GameBlockGenerator* box : boxes)
+    EXPECT_EQ(box->Object()->Parent(),
+              in_play->BoardView->GetGridLayer(MK_GamePuzzleBoard::NODE_UPPER_LAYER));
 }
 
 TEST_F(BoardView, TheWindDoesNotBlowAReshuffleOffCourse) {

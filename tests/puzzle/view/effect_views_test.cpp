@@ -1,5 +1,8 @@
+#include "engine/particles/trail_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "puzzle/view/blast_effect.h"
+#include "puzzle/view/effects/line_missile.h"
 #include "puzzle/view/effects/plane_view.h"
 #include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/layers/simple_layer_views.h"
@@ -93,6 +96,39 @@ TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
   EXPECT_GT(in_flight - on_board, 1000 * 50);
 }
 
+TEST_F(PieceViewsInPlay, ASuperHammerForgetsItsTrailWhenResetAndFadesOverItsFadeTimeOrAtOnceWithoutOne) {
+  PlayStill(kFourRows);
+  for (const float fadeDuration : {0.3f, 0.f}) {
+    SCOPED_TRACE(fadeDuration);
+    SceneObject* const missile = Build(fmt::format(R"({{
+      "CanvasGroup": {{}}, "MK_GamePuzzleLineFX": {{"IsSuperHammer": true, "FadeDuration": {}}},
+      "children": {{"Ribbon": {{"TrailRenderer": {{"time": 5}}}}}}}})",
+                                                   fadeDuration));
+    auto* const hammer = missile->GetComponent<MK_GamePuzzleLineFX>();
+    const auto* const trail = missile->Find("Ribbon")->GetComponent<TrailRenderer>();
+    const float& alpha = missile->GetComponent<CanvasGroup>()->Alpha;
+    for (int frame = 0; frame < 5; ++frame) {
+      missile->SetPosition(missile->Position() + Vec3(10, 0, 0));
+      Step();
+    }
+    ASSERT_GT(trail->PointCount(), 2u);
+    hammer->Reset();
+    EXPECT_EQ(trail->PointCount(), 0u);
+    EXPECT_EQ(alpha, 1) << "seen until it flies off";
+
+    hammer->SetupPopingStatus(true);
+    Step();
+    if (fadeDuration > 0) {
+      EXPECT_GT(alpha, 0.8f);
+      Wait(fadeDuration / 2);
+      EXPECT_NEAR(alpha, 0.5f, 0.08f);
+    } else {
+      EXPECT_EQ(alpha, 0);
+    }
+    Scene::DestroyNow(missile);
+  }
+}
+
 TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseThatPop) {
   PlayStill(kFourRows);
   MK_BlastEffect blast;
@@ -105,10 +141,20 @@ TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseTh
       SCOPED_TRACE(testing::Message() << pops << " " << static_cast<int>(type));
       int reports = 0;
       MK_PuzzleBlockInstance* const cell = Cell({3, 2});
-      blast.DoBlast(cell, trigger, pops, type, [&] { ++reports; });
-      Wait(2);
-      EXPECT_EQ(reports, 1);
       SceneObject* const node = cell->StayingNode->SceneNode->Object();
+      // The push carries the node's depth along with it.
+      constexpr float kDepth = 4;
+      node->SetLocalPosition({Vec2(node->LocalPosition()), kDepth});
+      blast.DoBlast(cell, trigger, pops, type, [&] { ++reports; });
+      float deepest = kDepth;
+      for (int frame = 0; frame < 2 * 60; ++frame) {
+        Step();
+        deepest = std::max(deepest, node->LocalPosition().z);
+      }
+      EXPECT_EQ(reports, 1);
+      if (type != BlastType::None) {
+        EXPECT_GT(deepest, kDepth + 0.5f);
+      }
       EXPECT_NEAR(node->LocalScale().x, pops ? 0 : 1, 0.01f);
       node->SetLocalScale(1);
     }
@@ -140,6 +186,14 @@ TEST_F(PieceViewsInPlay,
   view->Reset();
   EXPECT_EQ(view->_skeletonAni->CurrentState(), "idle");
   EXPECT_GE(view->_skeletonAni->NormalizedTime(), into);
+}
+
+TEST_F(PieceViewsInPlay, ANutTakenAgainAfterHoldingStillUnderALayerBreathesAgain) {
+  PlayStill("targets Nut 20\nkey n: Nut 2\n n r g b\n b y r g\n r g b y\n b y r g\n");
+  auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeNut>();
+  view->PauseNodeIdleEffect(false);
+  view->Reset();
+  EXPECT_THAT(view->_skeletonAni->CurrentState(), testing::StartsWith("idle"));
 }
 
 }  // namespace

@@ -152,7 +152,9 @@ void MK_GamePuzzleBoard::InitGenerator(const BlockList& blocks) {
     if (!block->Generating || block->NodeGenerator->GetHighlightTypes().empty()) continue;
     auto* const box = Decorate<MK_GameBlockGenerator>(block, Assets::LoadTemplate(GENERATOR_PATH));
     box->Init(block);
-    AfterPuzzleTime(box, 0, [this, box] { box->Object()->SetParent(GetGridLayer(NODE_UPPER_LAYER)); });
+    AfterPuzzleTime(box, 0, [box] {
+      box->Object()->SetParent(MK_GameMain::GameScene()->GetGridLayer(NODE_UPPER_LAYER));
+    });
   }
 }
 

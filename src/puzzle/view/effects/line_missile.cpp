@@ -1,6 +1,7 @@
 #include "puzzle/view/effects/line_missile.h"
 
 #include "engine/base/time.h"
+#include "engine/particles/trail_renderer.h"
 #include "engine/ui/canvas.h"
 #include "foundation/time/puzzle_clock.h"
 #include "puzzle/view/view_support.h"
@@ -16,6 +17,9 @@ void MK_GamePuzzleLineFX::Reset() {
   _bObstruct = false;
   timer = 0;
   ShowFade();
+  if (IsSuperHammer) {
+    for (TrailRenderer* trail : Object()->GetComponentsInChildren<TrailRenderer>(true)) trail->Clear();
+  }
 }
 
 void MK_GamePuzzleLineFX::MoveTo(const SceneObject* nextTransform, Vec3 direction, float time) {
@@ -71,5 +75,8 @@ void MK_GamePuzzleLineFX::FlyOff(float seconds) {
 }
 
 void MK_GamePuzzleLineFX::ShowFade() {
-  if (IsSuperHammer) GetComponent<CanvasGroup>()->Alpha = 1 - InverseLerp(0, FadeDuration, timer);
+  if (!IsSuperHammer) return;
+  // No fade time leaves it unseen once it flies off.
+  const float left = FadeDuration > 0 ? 1 - Clamp01(timer / FadeDuration) : timer > 0 ? 0 : 1;
+  GetComponent<CanvasGroup>()->Alpha = left;
 }

@@ -140,6 +140,7 @@ void MK_GamePuzzleNodeRazidazeBox::DoPop(MK_PuzzlePoppingMethod* method, Done fi
 }
 
 void SlowToSettleView::Reset() {
+  // The pause was for the node that a layer held; the next node would stand still under none.
   _pauseIdle = false;
   MK_GamePuzzleNodeHPSkeletal::Reset();
   PlayIdle();
