@@ -153,18 +153,30 @@ INSTANTIATE_TEST_SUITE_P(Fields, DamagedValues,
                                          Spoilt{"Items", "MK_UserInfo__ItemDataList", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DamagedValues, BadInTheCopyTooReadAsTheirDefault) {
-  Damage("MK_UserInfo__Level");
+TEST_F(DamagedValues, BadInTheCopyTooReadAsTheirDefaultAndAreForgotten) {
+  // Every start saves the level again; the music's volume is saved only when the player moves it.
+  const auto damage = [&] {
+    Damage("MK_UserInfo__Level");
+    Damage("MK_UserSetting__MusicVolume");
+  };
+  damage();
   std::filesystem::rename(folder_.Path() + "/prefs.db", folder_.Path() + "/good.db");
   std::filesystem::rename(folder_.Path() + "/prefs.db.last-good", folder_.Path() + "/prefs.db");
-  Damage("MK_UserInfo__Level");
+  damage();
   std::filesystem::rename(folder_.Path() + "/prefs.db", folder_.Path() + "/prefs.db.last-good");
   std::filesystem::rename(folder_.Path() + "/good.db", folder_.Path() + "/prefs.db");
 
-  const std::vector<std::string> errors = ErrorsOfAGame(
-      "allow-error MK_UserInfo__Level is damaged\nhome\nexpect level 1\nexpect coins 414\n", options_);
-  ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
-  EXPECT_THAT(errors[0], testing::HasSubstr("_TYPE_INT__MK_UserInfo__Level is damaged: "));
+  const std::vector<std::string> errors =
+      ErrorsOfAGame("allow-error is damaged: \nhome\nexpect level 1\nexpect coins 414\n", options_);
+  EXPECT_THAT(errors, testing::UnorderedElementsAre(
+                          testing::HasSubstr("_TYPE_INT__MK_UserInfo__Level is damaged: "),
+                          testing::HasSubstr("_TYPE_FLOAT__MK_UserSetting__MusicVolume is damaged: ")));
+
+  // Left damaged, the volume would make every start a damaged one, and the copy would never be taken again.
+  const auto copy = Read("prefs.db.last-good");
+  EXPECT_THAT(ErrorsOfAGame("home\nexpect level 1\nexpect coins 414\n", options_), testing::IsEmpty());
+  EXPECT_FALSE(Read("prefs.db.last-good") == copy) << "a good start leaves a copy again";
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path() + "/prefs.db.damaged-2"));
 }
 
 TEST(TruncatedSave, IsMovedAsideForTheCopyOfTheLastGoodStart) {

@@ -46,27 +46,10 @@ void PutStored(const std::string& stored_key, const std::optional<Preferences::V
   Store().SetString(stored_key, std::get<std::string>(*value));
 }
 
-/// Puts in what the last good copy holds for each of `stored`, and gives what they held before; nothing when
-/// the copy lacks one of them.
-std::optional<std::vector<std::optional<Preferences::Value>>> TakeFromCopy(
-    const std::vector<std::string>& stored) {
-  std::vector<Preferences::Value> good;
-  for (const std::string& key : stored) {
-    if (auto value = Store().LastGood(key)) good.push_back(std::move(*value));
-  }
-  if (good.size() < stored.size()) return std::nullopt;
-  std::vector<std::optional<Preferences::Value>> before;
-  for (size_t i = 0; i < stored.size(); ++i) {
-    const auto found = Store().All().find(stored[i]);
-    before.push_back(found == Store().All().end() ? std::nullopt : std::optional(found->second));
-    PutStored(stored[i], good[i]);
-  }
-  return before;
-}
-
 /// Runs `access`, which reads the entry `key`. When the entry turns out to be damaged, the value of the last
-/// good copy takes its place if it reads; one bad in both stays, and reads as the default. One bad value must
-/// not stop the game, nor make it forget what the player had.
+/// good copy takes its place if it reads. One bad in both is forgotten, and reads as the default: the file as
+/// it was found is kept aside, and a value left damaged would make every later start a damaged one, which
+/// never leaves a copy again. One bad value must not stop the game, nor make it forget what the player had.
 template <class Access>
 void Survive(const std::string& key, Access access, bool is_long = false) {
   try {
@@ -78,15 +61,24 @@ void Survive(const std::string& key, Access access, bool is_long = false) {
     std::vector<std::string> stored;
     for (const std::string& plain : is_long ? std::vector{LowKey(key), HighKey(key)} : std::vector{key})
       stored.push_back(StoredForm(plain));
-    if (const auto before = TakeFromCopy(stored)) {
+    bool in_copy = true;
+    for (const std::string& entry : stored) {
+      const auto good = Store().LastGood(entry);
+      in_copy = in_copy && good;
+      PutStored(entry, good);
+    }
+    const auto reads = [&] {
       try {
         access();
-        return Log::Error("The stored value {} is damaged ({}), and is taken from the last good copy", key,
-                          error.what());
+        return true;
       } catch (const std::runtime_error&) {
-        for (size_t i = 0; i < stored.size(); ++i) PutStored(stored[i], (*before)[i]);
+        return false;
       }
-    }
+    };
+    if (in_copy && reads())
+      return Log::Error("The stored value {} is damaged ({}), and is taken from the last good copy", key,
+                        error.what());
+    for (const std::string& entry : stored) PutStored(entry, std::nullopt);
     Log::Error("The stored value {} is damaged: {}", key, error.what());
   }
 }

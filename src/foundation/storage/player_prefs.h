@@ -58,8 +58,8 @@ const std::string& StoredTypeName() {
 }
 
 /// Typed values in the preference store, by player and property. The type is part of the key.
-/// A damaged value is logged, and taken from the last good copy; one damaged there too reads as the default.
-/// A missing array is empty.
+/// A damaged value is logged, and taken from the last good copy; one damaged there too is forgotten, and
+/// reads as the default. A missing array is empty.
 class DravoPlayerPref {
  public:
   using Name = std::string_view;
