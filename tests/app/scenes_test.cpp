@@ -17,6 +17,7 @@
 #include "ui/status_bar/corner_bars.h"
 #include "ui/status_bar/status_bar_form.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/buttons.h"
 
 namespace {
 
@@ -229,6 +230,23 @@ TEST_F(ScenesTest, OnceEveryLevelIsWonPlayNamesTheLastAndSaysSo) {
   const auto* bar = Scene::FindComponent<Quillo::UI::UIStatusBarBottomRight>();
   EXPECT_EQ(bar->LevelBtnText->Value, std::to_string(MK_GameLevelManager::LevelCount()));
   Play("tap BottomRight/Play\nuntil UICompleteAllLevelForm 3");
+}
+
+TEST_F(ScenesTest, AButtonShrinksAsItIsPressedAndGrowsBackAsItIsLetGo) {
+  SceneObject* button = Build(R"({"size": [100, 40], "HitArea": {}, "Button": {}, "MK_ButtonAnimation": {}})",
+                              Scene::Find("Canvas"));
+  Step();
+  auto* press = button->GetComponent<MK_ButtonAnimation>();
+  press->OnPointerDown({});
+  Wait(0.1f);
+  EXPECT_GT(button->LocalScale().x, 0.86f) << "still on its way down";
+  Wait(0.06f);
+  EXPECT_NEAR(button->LocalScale().x, 0.85f, 1e-3f);
+  press->OnPointerUp({});
+  Wait(0.2f);
+  EXPECT_GT(std::abs(button->LocalScale().x - 1), 1e-3f) << "still on its way back";
+  Wait(0.06f);
+  EXPECT_NEAR(button->LocalScale().x, 1, 1e-3f);
 }
 
 }  // namespace

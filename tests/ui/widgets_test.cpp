@@ -1,3 +1,4 @@
+#include "collection/view/albums/doll_name.h"
 #include "support/widget_test.h"
 #include "ui/game_util.h"
 #include "ui/ui_utility.h"
@@ -92,6 +93,22 @@ TEST(InterfaceTexts, AreFormatted) {
   EXPECT_EQ(UIUtility::GetFractionText(5, 3, true, false), "5/3");
   EXPECT_EQ(UIUtility::GetTimeText(3725), "01:02:05");
   EXPECT_EQ(GameUtil::EscapeURL("a b+c&\n"), "a%20b%2bc%26%0a");
+}
+
+TEST_F(WidgetTest, ADollsNameTakesTheLookOfItsRarityAndKeepsItForAnotherWithoutOne) {
+  SceneObject* label = BuildWidget(R"({"UIDollNameMaterial": {"IconImage": "Icon", "NameText": "Name",
+      "Rect": "Name", "DollNameSettings": [{"Rarity": "Rare", "TextMaterial":
+        {"FaceColor": "#ff0000", "OutlineColor": "#00ff00", "OutlineWidth": 2}}]},
+    "children": {"Icon": {"Image": {}}, "Name": {"Text": {}}}})");
+  auto* name = label->GetComponent<Quillo::UI::UIDollNameMaterial>();
+  name->ShowName(Rarity::Rare, "Mia");
+  name->ShowName(Rarity::Fancy, "Lou");
+  EXPECT_EQ(name->NameText->Value, "Lou");
+  EXPECT_EQ(name->NameText->FaceColor, Color(1, 0, 0, 1));
+  EXPECT_EQ(name->NameText->OutlineColor, Color(0, 1, 0, 1));
+  EXPECT_EQ(name->NameText->OutlineWidth, 2);
+  EXPECT_EQ(name->Rect.Get(), label->Child(1)) << "the rectangle the template names";
+  Wait(0.2f);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class UIDollName : public Component {
   /// Its own rectangle, laid out again a moment after a rarity is shown.
   Ref<SceneObject> Rect;
 
-  REFLECT(UIDollName, (), DollNameSettings, IconImage, NameText)
+  REFLECT(UIDollName, (), DollNameSettings, IconImage, NameText, Rect)
 };
 
 struct DollNameMaterialSetting {
@@ -58,9 +58,10 @@ class UIDollNameMaterial : public Component {
   std::vector<DollNameMaterialSetting> DollNameSettings;
   Ref<Image> IconImage;
   Ref<Text> NameText;
+  /// Its own rectangle unless the template names another.
   Ref<SceneObject> Rect;
 
-  REFLECT(UIDollNameMaterial, (), DollNameSettings, IconImage, NameText)
+  REFLECT(UIDollNameMaterial, (), DollNameSettings, IconImage, NameText, Rect)
 };
 
 }  // namespace Quillo::UI
