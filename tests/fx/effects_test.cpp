@@ -147,6 +147,22 @@ TEST_F(EffectTest, ASheetTurnsItsPagesOnce) {
   EXPECT_FALSE(sheet->IsEffecting());
 }
 
+TEST_F(EffectTest, ASheetThatGoesAtItsEndWaitsForItsLightToFade) {
+  // Four pages take 0.2 s; the light fades from full in 1 s.
+  const std::string json =
+      R"({"MK_SpriteSheet": {"spriteCount": 4, "framesPerSecond": 20, "isDestroyOnEnd": true,
+                              "addLightEffect": )";
+  for (const bool lit : {false, true}) {
+    SCOPED_TRACE(lit);
+    Ref<SceneObject> object = Build(json + (lit ? "true}}" : "false}}"));
+    object->GetComponent<MK_SpriteSheet>()->Restart();
+    Wait(0.3f);
+    EXPECT_EQ(!object || object->IsDoomed(), !lit);
+    Wait(0.8f);
+    EXPECT_TRUE(!object || object->IsDoomed());
+  }
+}
+
 TEST_F(EffectTest, ABoltSpansItsWayAndIsOverAtOnceWhenItHasNone) {
   Build(R"({"MK_EliminateConfiguration": {}})");
   auto* bolt = Build(R"({"RayBolt": {}})")->GetComponent<RayBolt>();

@@ -80,12 +80,19 @@ TEST_F(WidgetTest, AGrowingNumberAlwaysArrives) {
 }
 
 TEST_F(WidgetTest, ChangingThePivotLeavesTheObjectInPlace) {
-  SceneObject* piece = BuildWidget(R"({"size": [100, 60], "scale": 2, "rotation": 30})");
-  const Rect before = piece->WorldRect();
-  MK_RectTransformPivotUtility::SetPivotInTween(piece, {0.5f, 1});
-  MK_RectTransformPivotUtility::SetPivotInTween(piece, {0, 0});
-  EXPECT_EQ(piece->Pivot(), Vec2(0.5f, 1));
-  EXPECT_LT(glm::distance(piece->WorldRect().min, before.min), 1e-4);
+  // The second stands upright inside a turned parent, as a righted picture does inside a tilted node.
+  for (const char* json :
+       {R"({"size": [100, 60], "scale": 2, "rotation": 30})",
+        R"({"rotation": 30, "children": {"Piece": {"size": [100, 60], "rotation": -30}}})"}) {
+    SCOPED_TRACE(json);
+    SceneObject* const built = BuildWidget(json);
+    SceneObject* const piece = built->ChildCount() ? built->Child(0) : built;
+    const Rect before = piece->WorldRect();
+    MK_RectTransformPivotUtility::SetPivotInTween(piece, {0.5f, 1});
+    MK_RectTransformPivotUtility::SetPivotInTween(piece, {0, 0});
+    EXPECT_EQ(piece->Pivot(), Vec2(0.5f, 1));
+    EXPECT_LT(glm::distance(piece->WorldRect().min, before.min), 1e-4);
+  }
 }
 
 TEST(InterfaceTexts, AreFormatted) {

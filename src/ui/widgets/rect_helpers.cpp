@@ -35,8 +35,9 @@ void MK_ScaleWithParent::OnUpdate() {
 
 void MK_RectTransformPivotUtility::SetPivot(SceneObject* rect, Vec2 pivot) {
   if (!rect) return;
+  // The local position is in the parent's frame, so the shift turns with the object's own rotation alone.
   const Vec2 shift =
-      Rotated(rect->Size() * (rect->Pivot() - pivot) * Vec2(rect->LocalScale()), rect->Rotation().z);
+      Rotated(rect->Size() * (rect->Pivot() - pivot) * Vec2(rect->LocalScale()), rect->LocalRotation().z);
   const Vec2 position = rect->LocalPosition();
   rect->SetPivot(pivot);
   rect->SetLocalPosition(position - shift);

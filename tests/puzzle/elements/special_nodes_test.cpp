@@ -150,7 +150,8 @@ TEST_F(SpecialNodesTest, APopcornBoxBecomesTwoBarsAndEachBarThreePieces) {
   EXPECT_EQ(Left(Target::PopCorn), 19);
 }
 
-// A pool that handed out nothing for a destroyed clone would leave the box's thrower with no bar to throw.
+// A pool that handed out nothing for a destroyed clone would give the box's thrower a null bar, and the game
+// would crash on it.
 TEST_F(SpecialNodesTest, APopcornBoxThrowsItsBarsEvenAfterThePooledBarsWereDestroyed) {
   PlayStill("targets PopCorn 20\nkey a: SubPCornBox\n a1 a1 r g b y\n a1 a1 b y r g\n H  -  r g b y\n");
   const std::string bar = MK_NodeFactory::LoadNode({NodeType::PCornBar, NodeValue::None});

@@ -10,8 +10,11 @@
 #include "puzzle/view/board/block_view.h"
 #include "puzzle/view/nodes/node_view.h"
 #include "puzzle/view/scene_view.h"
+#include "ui/widgets/rect_helpers.h"
 
 namespace {
+
+using Pivots = MK_RectTransformPivotUtility;
 
 const MK_DroppingConfiguration& Tuning() { return *MK_DroppingConfiguration::Instance(); }
 
@@ -40,13 +43,16 @@ float FallDistance(float speed, float seconds) {
   return speed * seconds + gain * gaining * gaining / 2;
 }
 
-/// A node that slides diagonally leans into the slide. It turns about its middle: shifting the picture's
-/// pivot to its foot for the turn would leave the picture off its cell once it has landed.
+/// A node that slides diagonally leans into the slide, turning with its picture's pivot at its foot.
 void Tilt(const MK_GamePuzzleNode* node, Vec3 step) {
   const float slide = std::min(std::abs(step.x), std::abs(step.y));
-  if (slide == 0 || node->IsSkeletalNode || !node->PresentationObj()) return;
+  SceneObject* const picture = node->PresentationObj();
+  if (slide == 0 || node->IsSkeletalNode || !picture) return;
   const float turn = std::copysign(slide, step.x * step.y) * Tuning().DropRotate;
-  node->Object()->SetRotation(Vec3(0, 0, node->PresentationObj()->Rotation().z + turn));
+  const float angle = picture->Rotation().z + turn;
+  Pivots::SetPivot(picture, Pivots::PivotDownCenter);
+  node->Object()->SetRotation(Vec3(0, 0, angle));
+  Pivots::SetPivot(picture, Pivots::PivotCenter);
 }
 
 void MoveTowards(const MK_GamePuzzleNode* node, Vec3 goal, float distance) {
