@@ -164,9 +164,9 @@ TEST_F(Levels, SomeNodesThatAGeneratorDropsNeverLetTheBoardRest) {
 
 using LevelsDeathTest = Levels;
 
-// A mystery box on a cell whose set is missing, lone parts of pieces that are no cell's node, and a level
-// without a board.
-TEST_F(LevelsDeathTest, SomeNodesBreakThePuzzleWhenHit) {
+// A mystery box on a cell whose set is missing, lone parts of pieces that are no cell's node, a level
+// without a board and a region beyond the grid.
+TEST_F(LevelsDeathTest, SomeRefusedLevelsCrashThePuzzle) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const char* node : {"RazidazeBox, set 7", "Boulder", "SubPCornBar"}) {
     EXPECT_EXIT(
@@ -179,7 +179,9 @@ TEST_F(LevelsDeathTest, SomeNodesBreakThePuzzleWhenHit) {
         testing::KilledBySignal(SIGSEGV), "")
         << node;
   }
-  EXPECT_EXIT(PlayRefused("level-targets Red 1\n"), testing::KilledBySignal(SIGSEGV), "") << "no board";
+  for (const char* level :
+       {"level-targets Red 1\n", "colours Red Blue\nregion rows 1 to 5\ntargets Red 1\n . .\n"})
+    EXPECT_EXIT(PlayRefused(level), testing::KilledBySignal(SIGSEGV), "") << level;
 }
 
 /// The levels in slices, so that they can be played side by side.
