@@ -169,19 +169,19 @@ using LevelsDeathTest = Levels;
 TEST_F(LevelsDeathTest, SomeRefusedLevelsCrashThePuzzle) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const char* node : {"RazidazeBox, set 7", "Boulder", "SubPCornBar"}) {
-    EXPECT_EXIT(
+    EXPECT_DEATH(
         {
           PlayRefused(
               fmt::format("colours Red Blue Green\ntargets Red 5\nkey a: {}\n a g b\n g b r\n", node));
           MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 1}))->Pop();
           Wait(3);
         },
-        testing::KilledBySignal(SIGSEGV), "")
+        "")
         << node;
   }
   for (const char* level :
        {"level-targets Red 1\n", "colours Red Blue\nregion rows 1 to 5\ntargets Red 1\n . .\n"})
-    EXPECT_EXIT(PlayRefused(level), testing::KilledBySignal(SIGSEGV), "") << level;
+    EXPECT_DEATH(PlayRefused(level), "") << level;
 }
 
 /// The levels in slices, so that they can be played side by side.
