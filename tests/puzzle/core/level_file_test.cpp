@@ -102,14 +102,14 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"targets Egg 1\n  .", "nothing counts for the target Egg"},
       {"level-targets ClearGrass 1\n  .", "grass counts only for a region"},
       {"colours Red\n  .", "fewer than two colours, matches would never end"},
-      {"key z: HV1\n  z", "no node of the kind HV1"},
       {"key z: SubPCornBox\n  z1 z1 z1", "needs four cells, or it never stops popping"},
       {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
       {"  < >", "in a ring"},
       {"feed 7\n  .", "there is no set 7"},
       {"key z: Boulder\n  z", "a Boulder cannot be placed, only its parts"},
       {"colours None Red\n  .", "no colour, and its nodes would have no picture"},
-      {"set 1: Red, RazidazeBox\nfeed 1\n  .", "set 1 has an entry that cannot be dropped"},
+      {"set 1: Red, RazidazeBox\nfeed 1\n  .", "set 1 drops a RazidazeBox, and the board would never rest"},
+      {"set 1: Red, Normal\nfeed 1\n  .", "set 1 drops a node without a colour"},
   };
   for (const auto& [text, fault] : kCases) {
     const auto load = [&] {
@@ -120,8 +120,8 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
   // A fourth kind of target counts unseen; a node of another colour and a second set of a number are left
   // alone, and so is what play takes in its stride: a target met from the start, an ungrouped part, a cherry
   // without jelly, a layer with no node under it or no layer at all, half a teleport, a set that runs dry,
-  // sets within each other or missing, boxes beyond their sets and easing that may bring in a colour without
-  // weight.
+  // sets within each other or missing, boxes beyond their sets, easing that may bring in a colour without
+  // weight, and a kind that cannot be made, placed or dropped, which leaves its cell to the fill or empty.
   for (const char* playable :
        {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "targets Red 1\n  . c",
         "targets Red 1\nset 1: Red\nset 1: Blue\n  .", "targets Red 0, Blue 2\n  .",
@@ -130,7 +130,8 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         "colours Red Blue Green 0\nease colours after 1: 0.5\ntargets Red 1\n  .",
         "targets Red 1\nkey z: Red, Box\n  z",
         "targets Red 1\nset 1: set 2, set 3\nset 2: Red, set 1\nfeed 1\n  .",
-        "targets Red 1\nkey z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1 4\n  z1 z1 z1"}) {
+        "targets Red 1\nkey z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1 4\n  z1 z1 z1",
+        "targets Red 1\nkey z: HV1\nset 1: Red, HV1, same with Ice\nfeed 1\n  z"}) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
         << playable;
   }

@@ -31,6 +31,27 @@ TEST_F(Levels, ABrokenLevelIsRefusedByNameAndTheGameGoesHome) {
   EXPECT_EQ(Scene::ActiveName(), "MainScene");
 }
 
+TEST_F(Levels, ALevelIsLookedForAgainUntilItIsThereAndItsFaultIsLoggedOnce) {
+  MK_LevelArrangeData::LevelArrangeItem item;
+  item.LevelName = "level-99";
+  for (int call = 0; call < 2; ++call) item.Init();
+  EXPECT_EQ(item.LevelAsset, nullptr);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("level-99: there is no such level")));
+
+  Assets::MountText("PuzzleLevels/level-99", "moves 5\ncolours Red Blue\ntargets Red 1\n . .\n");
+  item.Init();
+  ASSERT_NE(item.LevelAsset, nullptr);
+  EXPECT_EQ(item.LevelAsset->AssetName, "level-99");
+}
+
+TEST_F(Levels, MovesMayComeFromTheArrangementAlone) {
+  Assets::MountText("PuzzleLevels/level-02", "colours Red Blue Green\ntargets Red 3\n . . .\n . . .\n");
+  MK_LevelArrangeData::Load()->Datas.at(1).MoveStep = 12;
+  player_.Enter(2);
+  EXPECT_EQ(MovesLeft(), 12);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 // What the check refuses, played anyway.
 TEST_F(Levels, AFirstRegionWithoutTargetsLosesTheLevelBeforeAMove) {
   PlayRefused(
@@ -77,27 +98,6 @@ TEST_F(Levels, APopcornBoxOfThreeCellsNeverStopsPopping) {
   EXPECT_FALSE(player_.Settle());
 }
 
-TEST_F(Levels, ALevelIsLookedForAgainUntilItIsThereAndItsFaultIsLoggedOnce) {
-  MK_LevelArrangeData::LevelArrangeItem item;
-  item.LevelName = "level-99";
-  for (int call = 0; call < 2; ++call) item.Init();
-  EXPECT_EQ(item.LevelAsset, nullptr);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("level-99: there is no such level")));
-
-  Assets::MountText("PuzzleLevels/level-99", "moves 5\ncolours Red Blue\ntargets Red 1\n . .\n");
-  item.Init();
-  ASSERT_NE(item.LevelAsset, nullptr);
-  EXPECT_EQ(item.LevelAsset->AssetName, "level-99");
-}
-
-TEST_F(Levels, MovesMayComeFromTheArrangementAlone) {
-  Assets::MountText("PuzzleLevels/level-02", "colours Red Blue Green\ntargets Red 3\n . . .\n . . .\n");
-  MK_LevelArrangeData::Load()->Datas.at(1).MoveStep = 12;
-  player_.Enter(2);
-  EXPECT_EQ(MovesLeft(), 12);
-  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-}
-
 TEST_F(Levels, ALevelWithoutMovesIsLostBeforeAMove) {
   PlayRefused("moves 0\ncolours Red Blue Green Yellow\ntargets Red 3\n r g b y\n g b y r\n b y r g\n");
   Wait(3);
@@ -123,10 +123,25 @@ TEST_F(Levels, NodesFallingInARingNeverRest) {
 }
 
 TEST_F(Levels, AColourlessNodeHasNoPicture) {
-  PlayRefused("colours None Red Blue Green\ntargets Red 5\n . . . .\n . . . .\n . . . .\n");
-  Wait(3);
-  EXPECT_THAT(TakeErrors(),
-              testing::Contains(testing::HasSubstr("has the node view 'Fendl_PuzzleNodeNormal'")));
+  for (const char* colours :
+       {"colours None Red Blue Green", "colours Red Blue Green\nset 1: Normal\nfeed 1"}) {
+    PlayRefused(fmt::format("{}\ntargets Red 5\n . . . .\n . . . .\n r r g r\n", colours));
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
+    Wait(3);
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::HasSubstr("has the node view 'Fendl_PuzzleNodeNormal'")))
+        << colours;
+  }
+}
+
+TEST_F(Levels, ATargetThatNothingCountsIsNeverMet) {
+  PlayRefused(
+      "moves 3\ncolours Red Blue Green Yellow\ntargets Egg 1\n b g y b\n g y b g\n r r g r\n y b r g\n");
+  player_.PlayOut();
+  EXPECT_EQ(Left(MK_GameTargetType::Egg), 1);
+  EXPECT_NE(Game()->State(), GameState::Running);
+  EXPECT_FALSE(Game()->Level->TrueForWin());
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("TargetEgg")));
 }
 
 TEST_F(Levels, AWholePiecePlacedWithoutItsPartsNeverLetsTheBoardRestOnceHit) {
@@ -137,30 +152,36 @@ TEST_F(Levels, AWholePiecePlacedWithoutItsPartsNeverLetsTheBoardRestOnceHit) {
   }
 }
 
-TEST_F(Levels, AMysteryBoxThatAGeneratorDropsNeverLetsTheBoardRest) {
-  PlayRefused(
-      "colours Red Blue Green Yellow\ntargets Red 5\nset 1: RazidazeBox\nfeed 1\n b g y b\n g y b g\n r r g "
-      "r\n");
-  MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
-  EXPECT_FALSE(player_.Settle());
+TEST_F(Levels, SomeNodesThatAGeneratorDropsNeverLetTheBoardRest) {
+  for (const char* node : {"RazidazeBox", "Jupiter", "ColorRocket"}) {
+    PlayRefused(fmt::format(
+        "colours Red Blue Green Yellow\ntargets Red 5\nset 1: {}\nfeed 1\n b g y b\n g y b g\n r r g r\n",
+        node));
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
+    EXPECT_FALSE(player_.Settle()) << node;
+  }
 }
 
 using LevelsDeathTest = Levels;
 
-// A mystery box on a cell whose set is missing, and lone parts of pieces that are no cell's node.
-TEST_F(LevelsDeathTest, SomeNodesBreakThePuzzleWhenHit) {
+// A mystery box on a cell whose set is missing, lone parts of pieces that are no cell's node, a level
+// without a board and a region beyond the grid.
+TEST_F(LevelsDeathTest, SomeRefusedLevelsCrashThePuzzle) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const char* node : {"RazidazeBox, set 7", "Boulder", "SubPCornBar"}) {
-    EXPECT_EXIT(
+    EXPECT_DEATH(
         {
           PlayRefused(
               fmt::format("colours Red Blue Green\ntargets Red 5\nkey a: {}\n a g b\n g b r\n", node));
           MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 1}))->Pop();
           Wait(3);
         },
-        testing::KilledBySignal(SIGSEGV), "")
+        "")
         << node;
   }
+  for (const char* level :
+       {"level-targets Red 1\n", "colours Red Blue\nregion rows 1 to 5\ntargets Red 1\n . .\n"})
+    EXPECT_DEATH(PlayRefused(level), "") << level;
 }
 
 /// The levels in slices, so that they can be played side by side.

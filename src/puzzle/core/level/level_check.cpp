@@ -1,9 +1,6 @@
 #include "puzzle/core/level/level_check.h"
 
-#include <set>
-
 #include "puzzle/core/board/directions.h"
-#include "puzzle/core/nodes/node_kinds.h"
 
 using namespace MK_LevelData;
 using Target = MK_GameTargetType;
@@ -35,7 +32,6 @@ class BoardCheck {
       throw LevelError("the cells do not fill the grid");
     CheckRegions(has_level_targets);
     CheckColours();
-    for (const DropSetConfig& set : board_.DropSet.Drops) CheckDropSet(set, {});
     for (const BlockData& cell : cells_) {
       try {
         CheckCell(cell);
@@ -71,17 +67,6 @@ class BoardCheck {
     }
   }
 
-  /// Drawing skips a set within itself and a missing one, and so does this.
-  void CheckDropSet(const DropSetConfig& set, std::set<int> enclosing) const {
-    if (!enclosing.insert(set.Id).second) return;
-    for (const DropSetTypeData& entry : set.DropList) {
-      const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID);
-      if (entry.Type == DropSetSubType::Group && inner) CheckDropSet(*inner, enclosing);
-      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
-      if (entry.Type == DropSetSubType::Node && node.Type != NodeType::None) CheckKind(node.Type);
-    }
-  }
-
   void CheckCell(const BlockData& cell) const {
     if (cell.DropSetId != -1 && !board_.DropSet.Find(cell.DropSetId)) {
       throw LevelError("there is no set {}: a generator there would drop nothing, and a box would crash",
@@ -96,7 +81,6 @@ class BoardCheck {
   void CheckNode(const BlockData& cell) const {
     using enum NodeType;
     const MK_NodeInitProp& node = cell.InitProp;
-    if (!IsOneOf(node.Type, {None, Preset})) CheckKind(node.Type);
     if (IsOneOf(node.Type, {SnowMan, Boulder, PCornBox, PCornBar, SubPCornBar}))
       throw LevelError("a {} cannot be placed, only its parts: alone it would crash or hold play",
                        EnumName(node.Type));
@@ -104,17 +88,16 @@ class BoardCheck {
       throw LevelError("a popcorn box needs four cells, or it never stops popping");
   }
 
-  /// What a generator hands out must be able to rest where it lands.
+  /// What a generator hands out must be able to rest where it lands, and be seen.
   void CheckFeed(const DropSetConfig& set) const {
+    using enum NodeType;
     for (const DropSetTypeData& entry : set.DropList) {
       const MK_NodeInitProp& node = entry.ProbilityData.Prop;
       if (entry.Type != DropSetSubType::Node) continue;
-      if (IsOneOf(node.Type,
-                  {NodeType::None, NodeType::RazidazeBox, NodeType::Jupiter, NodeType::ColorRocket}) ||
-          node == MK_NodeInitProp()) {
-        throw LevelError("set {} has an entry that cannot be dropped, and the board would never rest",
-                         set.Id);
-      }
+      if (IsOneOf(node.Type, {RazidazeBox, Jupiter, ColorRocket}))
+        throw LevelError("set {} drops a {}, and the board would never rest", set.Id, EnumName(node.Type));
+      if (node == MK_NodeInitProp())
+        throw LevelError("set {} drops a node without a colour, which would have no picture", set.Id);
     }
   }
 
@@ -139,11 +122,6 @@ class BoardCheck {
     const FastVector2Int from = CoordOf(cell) + MK_PuzzleDirUtility::ToOffset(way->_dir);
     const bool inside = from.x >= 0 && from.x < board_.Width && from.y >= 0 && from.y < board_.Height;
     return inside ? &cells_[board_.CoordToIndex(from.x, from.y)] : nullptr;
-  }
-
-  static void CheckKind(NodeType type) {
-    const NodeKind* kind = FindNodeKind(type);
-    if (!kind || !kind->make) throw LevelError("there is no node of the kind {}", EnumName(type));
   }
 
   static bool IsColour(NodeValue value) { return value > NodeValue::None && value < NodeValue::Count; }
