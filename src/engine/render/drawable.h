@@ -42,6 +42,10 @@ class SpriteRenderer : public Drawable {
   REFLECT(SpriteRenderer, (Drawable), Picture, PixelsPerUnit, FlipX, FlipY)
 };
 
+/// Draws its subtree by this object's z among the other such subtrees that share its draw order, far first,
+/// where a canvas would have them in tree order. Whatever else shares that order keeps its place.
+class DepthSorted : public Component {};
+
 /// Sorts its subtree as one thing: at this object's z, and in tree order within.
 class SortingGroup : public Component {
  public:

@@ -1,4 +1,5 @@
 #include "engine/particles/trail_renderer.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "puzzle/view/blast_effect.h"
@@ -175,6 +176,19 @@ TEST_F(PieceViewsInPlay,
   EXPECT_LT(depth({1, 1}), depth({4, 2}));
   EXPECT_LT(depth({3, 1}), depth({4, 2}));
   EXPECT_LT(depth({3, 1}), depth({1, 1}));
+  // Drawn far first, whatever their order among the board's nodes, which falls and swaps shuffle.
+  NodeAt({3, 1})->SceneNode->Object()->SetAsFirstSibling();
+  std::vector<const MK_PuzzleNodeInstance*> drawn;
+  for (const Placed& placed : InDrawOrder(Gather::Drawables)) {
+    for (const FastVector2Int cell : {FastVector2Int{1, 1}, {3, 1}, {4, 2}}) {
+      const auto* view = NodeAt(cell)->SceneNode->GetComponent<MK_GamePuzzleNodeHPSkeletal>();
+      for (const SceneObject* up = placed.component->Object(); up; up = up->Parent()) {
+        if (up == view->ShowObj && std::ranges::count(drawn, NodeAt(cell)) == 0)
+          drawn.push_back(NodeAt(cell));
+      }
+    }
+  }
+  EXPECT_THAT(drawn, testing::ElementsAre(NodeAt({4, 2}), NodeAt({1, 1}), NodeAt({3, 1})));
 
   // A view bound again with the same hit points leaves its clip running.
   auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeHPSkeletal>();
