@@ -8,6 +8,7 @@
 #include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/layers/simple_layer_views.h"
 #include "puzzle/view/obstacles/snowman_view.h"
+#include "puzzle/view/scene_view.h"
 #include "puzzle/view/view_support.h"
 #include "support/puzzle_test.h"
 
@@ -208,6 +209,23 @@ TEST_F(PieceViewsInPlay, ANutTakenAgainAfterHoldingStillUnderALayerBreathesAgain
   view->PauseNodeIdleEffect(false);
   view->Reset();
   EXPECT_THAT(view->_skeletonAni->CurrentState(), testing::StartsWith("idle"));
+}
+
+TEST_F(PieceViewsInPlay, LayersFadeWithTheBoardOnceOver) {
+  PlayStill("targets Red 99\n r g b y\n b y r g\n r k b y\n b y r g\n");
+  const auto* const chain = Scene::FindComponent<MK_GameStateChain>();
+  ASSERT_TRUE(chain);
+  MK_GameMain::GameScene()->PanCanvsGroup->Alpha = 0.5f;
+  Step();
+  int parts = 0;
+  for (const Placed& placed : InDrawOrder(Gather::Drawables)) {
+    const auto* const part = dynamic_cast<const Drawable*>(placed.component);
+    if (!part || !part->Object()->GetComponentInParent<MK_GameStateChain>()) continue;
+    ++parts;
+    // A view that also took the board's alpha into its own colour would show at a quarter.
+    EXPECT_NEAR(placed.tint.a * part->Tint.a, 0.5f, 0.01f);
+  }
+  EXPECT_GT(parts, 0);
 }
 
 }  // namespace
