@@ -70,12 +70,34 @@ TEST_F(PieceViewsInPlay, APizzaSliceSwellsThenComesBackToItsSizeOnItsWayToTheHea
       largest = std::max(largest, slice->Object()->LocalScale().x);
       last = slice->Object()->LocalScale().x;
       EXPECT_EQ(slice->Object()->Layer(), "PuzzleShadow");
+      EXPECT_FALSE(slice->PizzaAni->IsEnabled()) << "its own clip would fight the flight's scale";
     }
   }
   EXPECT_GT(largest, 1.01f);
   EXPECT_LE(largest, swell + 0.01f);
   EXPECT_NEAR(last, 1, 0.05f);
   EXPECT_EQ(Left(MK_GameTargetType::SnowMan), 18);
+}
+
+TEST_F(PieceViewsInPlay, AnEmptyPlateRidesAwayOnItsTrayAndIsBackInPlaceWhenTheViewIsTakenAgain) {
+  PlayStill("targets SnowMan 20\nkey a: SubSnowMan\n a1 a1 - -\n a1 a1 - -\n r r g -\n b y r H\n");
+  auto* const view = Scene::FindComponent<MK_GamePuzzleNodeSnowMan>();
+  SceneObject* const plate = view->Plates[0];
+  SceneObject* const tray = view->Plates[1];
+  SceneObject* const home = plate->Parent();
+  const int index = plate->SiblingIndex();
+  view->PlayPizzaPlateAnimation();
+  EXPECT_EQ(view->Object()->Parent(), MK_GameMain::Instance()->ShadowLayer);
+  EXPECT_EQ(view->Object()->SiblingIndex(), 0);
+  EXPECT_EQ(plate->Parent(), tray);
+  EXPECT_EQ(plate->SiblingIndex(), 1);
+  Wait(1);
+  EXPECT_NEAR(plate->WorldScale().x, 0, 0.01f);
+
+  view->Reset();
+  EXPECT_EQ(plate->Parent(), home);
+  EXPECT_EQ(plate->SiblingIndex(), index);
+  EXPECT_EQ(Vec2(plate->LocalPosition()), Vec2(0));
 }
 
 TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
