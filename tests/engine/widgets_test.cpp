@@ -1,4 +1,6 @@
 #include "engine/input/input.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_area.h"
@@ -59,6 +61,18 @@ TEST_F(WidgetTest, AToggleFlipsAndASliderStaysInRange) {
   EXPECT_EQ(slider->Value, 5);
   DragBy(slider->Object(), {600, 0});
   EXPECT_EQ(slider->Value, 10);
+}
+
+TEST_F(WidgetTest, DepthSortedSubtreesTradePlacesByDepthAndLeaveTheRestInTreeOrder) {
+  BuildWidget(R"({"children": {
+    "Near": {"position": [0, 0, 1], "DepthSorted": {}, "children": {"A": {"Image": {}}, "B": {"Image": {}}}},
+    "Plain": {"position": [0, 0, 9], "Image": {}},
+    "Far": {"position": [0, 0, 5], "DepthSorted": {}, "Image": {}},
+    "Other": {"position": [0, 0, 7], "DepthSorted": {}, "Image": {"SortingOrder": 3}}}})");
+  std::vector<std::string> drawn;
+  for (const Placed& placed : InDrawOrder(Gather::Drawables))
+    drawn.push_back(placed.component->Object()->Name());
+  EXPECT_THAT(drawn, testing::ElementsAre("Far", "Plain", "A", "B", "Other"));
 }
 
 }  // namespace

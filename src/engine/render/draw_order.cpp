@@ -56,6 +56,8 @@ bool Apply(const Component& component, Gather what, Context& context) {
     if (button->IsHeld()) placed.tint = placed.tint * button->PressedTint;
   } else if (dynamic_cast<const RectMask*>(&component)) {
     Clip(object, placed.view);
+  } else if (dynamic_cast<const DepthSorted*>(&component)) {
+    placed.depth_sorted = &object;
   }
   return true;
 }
@@ -87,6 +89,37 @@ void Walk(const SceneObject& object, Gather what, Context context, std::vector<P
   }
 }
 
+/// Within each run of one order, the depth-sorted subtrees trade the places that they hold, far first.
+void SortByDepthWithinOrders(std::vector<Placed>& all) {
+  for (auto run = all.begin(); run != all.end();) {
+    const auto end = std::find_if(run, all.end(), [&](const Placed& p) { return p.order != run->order; });
+    if (std::none_of(run, end, [](const Placed& p) { return p.depth_sorted; })) {
+      run = end;
+      continue;
+    }
+    // A slot is one drawable outside any such subtree, or the drawables of one subtree in a row.
+    std::vector<std::vector<Placed>> slots;
+    std::vector<size_t> sorted_slots;
+    for (auto it = run; it != end; ++it) {
+      const bool joins =
+          it->depth_sorted && !slots.empty() && slots.back().front().depth_sorted == it->depth_sorted;
+      if (!joins) {
+        if (it->depth_sorted) sorted_slots.push_back(slots.size());
+        slots.emplace_back();
+      }
+      slots.back().push_back(std::move(*it));
+    }
+    std::vector<std::vector<Placed>> subtrees;
+    for (const size_t slot : sorted_slots) subtrees.push_back(std::move(slots[slot]));
+    std::ranges::stable_sort(subtrees, std::greater{},
+                             [](const auto& subtree) { return subtree.front().depth_sorted->Position().z; });
+    for (size_t i = 0; i < sorted_slots.size(); ++i) slots[sorted_slots[i]] = std::move(subtrees[i]);
+    auto out = run;
+    for (auto& slot : slots) out = std::move(slot.begin(), slot.end(), out);
+    run = end;
+  }
+}
+
 }  // namespace
 
 std::vector<Placed> InDrawOrder(Gather what) {
@@ -98,6 +131,7 @@ std::vector<Placed> InDrawOrder(Gather what) {
     if (root->IsActiveSelf()) Walk(*root, what, context, all);
   }
   std::ranges::stable_sort(all, {}, &Placed::order);
+  SortByDepthWithinOrders(all);
   return all;
 }
 

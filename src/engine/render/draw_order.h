@@ -9,6 +9,7 @@ namespace engine {
 
 class Camera;
 class Component;
+class SceneObject;
 
 /// A component as the screen has it: where in the draw order, through which camera, how faded and clipped.
 struct Placed {
@@ -23,6 +24,8 @@ struct Placed {
   Component* component = nullptr;
   Camera* camera = nullptr;
   Order order;
+  /// The root of the depth-sorted subtree that it is in, if any.
+  const SceneObject* depth_sorted = nullptr;
   Painter::View view;
   Color tint;
 };

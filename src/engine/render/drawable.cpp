@@ -7,6 +7,7 @@ namespace engine {
 
 REGISTER_COMPONENT(SpriteRenderer);
 REGISTER_COMPONENT(SortingGroup);
+REGISTER_COMPONENT(DepthSorted);
 
 Rect SpriteRenderer::LocalBounds() const {
   if (!Picture) return {};

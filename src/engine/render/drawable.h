@@ -11,7 +11,8 @@ class Painter;
 
 /// Anything that is drawn. There is one draw order: camera depth, sorting layer, order, z (far first), then
 /// tree order. Under a canvas a drawable takes the canvas's layer, order and z, so that tree order decides,
-/// unless it has a `SortingOrder` of its own. Group alpha and clipping reach every drawable below them.
+/// unless it has a `SortingOrder` of its own; `DepthSorted` subtrees among them go by z. Group alpha and
+/// clipping reach every drawable below them.
 class Drawable : public Component {
  public:
   virtual void Draw(Painter& painter) = 0;
@@ -41,6 +42,10 @@ class SpriteRenderer : public Drawable {
 
   REFLECT(SpriteRenderer, (Drawable), Picture, PixelsPerUnit, FlipX, FlipY)
 };
+
+/// Draws its subtree by this object's z among the other such subtrees that share its draw order, far first,
+/// where a canvas would have them in tree order. Whatever else shares that order keeps its place.
+class DepthSorted : public Component {};
 
 /// Sorts its subtree as one thing: at this object's z, and in tree order within.
 class SortingGroup : public Component {

@@ -1,4 +1,5 @@
 #include "engine/particles/trail_renderer.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "puzzle/view/blast_effect.h"
@@ -7,6 +8,7 @@
 #include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/layers/simple_layer_views.h"
 #include "puzzle/view/obstacles/snowman_view.h"
+#include "puzzle/view/scene_view.h"
 #include "puzzle/view/view_support.h"
 #include "support/puzzle_test.h"
 
@@ -68,12 +70,34 @@ TEST_F(PieceViewsInPlay, APizzaSliceSwellsThenComesBackToItsSizeOnItsWayToTheHea
       largest = std::max(largest, slice->Object()->LocalScale().x);
       last = slice->Object()->LocalScale().x;
       EXPECT_EQ(slice->Object()->Layer(), "PuzzleShadow");
+      EXPECT_FALSE(slice->PizzaAni->IsEnabled()) << "its own clip would fight the flight's scale";
     }
   }
   EXPECT_GT(largest, 1.01f);
   EXPECT_LE(largest, swell + 0.01f);
   EXPECT_NEAR(last, 1, 0.05f);
   EXPECT_EQ(Left(MK_GameTargetType::SnowMan), 18);
+}
+
+TEST_F(PieceViewsInPlay, AnEmptyPlateRidesAwayOnItsTrayAndIsBackInPlaceWhenTheViewIsTakenAgain) {
+  PlayStill("targets SnowMan 20\nkey a: SubSnowMan\n a1 a1 - -\n a1 a1 - -\n r r g -\n b y r H\n");
+  auto* const view = Scene::FindComponent<MK_GamePuzzleNodeSnowMan>();
+  SceneObject* const plate = view->Plates[0];
+  SceneObject* const tray = view->Plates[1];
+  SceneObject* const home = plate->Parent();
+  const int index = plate->SiblingIndex();
+  view->PlayPizzaPlateAnimation();
+  EXPECT_EQ(view->Object()->Parent(), MK_GameMain::Instance()->ShadowLayer);
+  EXPECT_EQ(view->Object()->SiblingIndex(), 0);
+  EXPECT_EQ(plate->Parent(), tray);
+  EXPECT_EQ(plate->SiblingIndex(), 1);
+  Wait(1);
+  EXPECT_NEAR(plate->WorldScale().x, 0, 0.01f);
+
+  view->Reset();
+  EXPECT_EQ(plate->Parent(), home);
+  EXPECT_EQ(plate->SiblingIndex(), index);
+  EXPECT_EQ(Vec2(plate->LocalPosition()), Vec2(0));
 }
 
 TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
@@ -175,6 +199,19 @@ TEST_F(PieceViewsInPlay,
   EXPECT_LT(depth({1, 1}), depth({4, 2}));
   EXPECT_LT(depth({3, 1}), depth({4, 2}));
   EXPECT_LT(depth({3, 1}), depth({1, 1}));
+  // Drawn far first, whatever their order among the board's nodes, which falls and swaps shuffle.
+  NodeAt({3, 1})->SceneNode->Object()->SetAsFirstSibling();
+  std::vector<const MK_PuzzleNodeInstance*> drawn;
+  for (const Placed& placed : InDrawOrder(Gather::Drawables)) {
+    for (const FastVector2Int cell : {FastVector2Int{1, 1}, {3, 1}, {4, 2}}) {
+      const auto* view = NodeAt(cell)->SceneNode->GetComponent<MK_GamePuzzleNodeHPSkeletal>();
+      for (const SceneObject* up = placed.component->Object(); up; up = up->Parent()) {
+        if (up == view->ShowObj && std::ranges::count(drawn, NodeAt(cell)) == 0)
+          drawn.push_back(NodeAt(cell));
+      }
+    }
+  }
+  EXPECT_THAT(drawn, testing::ElementsAre(NodeAt({4, 2}), NodeAt({1, 1}), NodeAt({3, 1})));
 
   // A view bound again with the same hit points leaves its clip running.
   auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeHPSkeletal>();
@@ -194,6 +231,23 @@ TEST_F(PieceViewsInPlay, ANutTakenAgainAfterHoldingStillUnderALayerBreathesAgain
   view->PauseNodeIdleEffect(false);
   view->Reset();
   EXPECT_THAT(view->_skeletonAni->CurrentState(), testing::StartsWith("idle"));
+}
+
+TEST_F(PieceViewsInPlay, LayersFadeWithTheBoardOnceOver) {
+  PlayStill("targets Red 99\n r g b y\n b y r g\n r k b y\n b y r g\n");
+  const auto* const chain = Scene::FindComponent<MK_GameStateChain>();
+  ASSERT_TRUE(chain);
+  MK_GameMain::GameScene()->PanCanvsGroup->Alpha = 0.5f;
+  Step();
+  int parts = 0;
+  for (const Placed& placed : InDrawOrder(Gather::Drawables)) {
+    const auto* const part = dynamic_cast<const Drawable*>(placed.component);
+    if (!part || !part->Object()->GetComponentInParent<MK_GameStateChain>()) continue;
+    ++parts;
+    // A view that also took the board's alpha into its own colour would show at a quarter.
+    EXPECT_NEAR(placed.tint.a * part->Tint.a, 0.5f, 0.01f);
+  }
+  EXPECT_GT(parts, 0);
 }
 
 }  // namespace

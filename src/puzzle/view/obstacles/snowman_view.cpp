@@ -22,8 +22,10 @@ void MK_FlyToTarget::PlayPizzaFlyAnimation() {
   const Vec3 counter = NearestAt(MK_LevelInspectorManager::Instance()->LevelTargetsPos, slot)->Position();
   const auto arrive = [slice = Ref(Object()), done = std::exchange(FlyToTargetCallback, nullptr)] {
     CallIfSet(done);
+    // Out of sight, with its clip ready to start again when it is laid on a plate.
     if (slice) slice->SetActive(false);
   };
+  if (PizzaAni) PizzaAni->SetEnabled(false);
   Object()->SetParent(MK_GameMain::Instance()->ShadowLayer);
   MK_PuzzleShadowHelper::SetPuzzleShadowLayer(Object());
   Tweens::Scale(Object(), _collectFinalScale, _scaleTime);
@@ -38,12 +40,23 @@ void MK_FlyToTarget::PlayPizzaFlyAnimation() {
 void MK_GamePuzzleNodeSnowMan::OnCreate() {
   MK_GamePuzzleHPNode::OnCreate();
   for (const auto& pizza : Pizzas) _pizzaInitPos.push_back(pizza->Object()->LocalPosition());
+  for (SceneObject* plate : Plates)
+    _plateInitPos.push_back({plate->Parent(), plate->SiblingIndex(), plate->LocalPosition()});
 }
 
 void MK_GamePuzzleNodeSnowMan::Reset() {
   MK_GamePuzzleHPNode::Reset();
   FlyToTargetCallback = nullptr;
   LayPizzas(Hp());
+  // The plate that rode away on the other comes back to its own place: left there, it would stay
+  // shrunk away with its carrier.
+  for (size_t i = 0; i < Plates.size(); ++i) {
+    const PlatePlace& place = _plateInitPos.at(i);
+    SceneObject* const plate = Plates[i];
+    plate->SetParent(place.parent, false);
+    plate->SetSiblingIndex(place.index);
+    plate->SetLocalPosition(place.position);
+  }
 }
 
 void MK_GamePuzzleNodeSnowMan::LayPizzas(int count) {
@@ -54,6 +67,7 @@ void MK_GamePuzzleNodeSnowMan::LayPizzas(int count) {
     pizza->SetLocalPosition(_pizzaInitPos.at(i));
     pizza->SetLocalScale(1);
     pizza->SetActive(i >= next_pizza_);
+    if (Animator* clip = pizza->GetComponent<MK_FlyToTarget>()->PizzaAni) clip->SetEnabled(true);
     MK_PuzzleShadowHelper::ResetPuzzleLayer(pizza);
   }
 }
@@ -91,7 +105,9 @@ void MK_GamePuzzleNodeSnowMan::SendPizza(MK_FlyToTarget* flight) {
 
 void MK_GamePuzzleNodeSnowMan::PlayPizzaPlateAnimation() {
   Object()->SetParent(MK_GameMain::Instance()->ShadowLayer);
+  if (Plates.size() > 1) Plates[0]->SetParent(Plates[1]);
   Object()->SetAsFirstSibling();
+  if (Plates.size() > 1) Plates[0]->SetSiblingIndex(1);
   PlayClip(PlateAni, "clear");
 }
 
@@ -99,6 +115,8 @@ void MK_GamePuzzleNodeSnowMan::Unload() {
   constexpr float kLingerTime = 3;
   AfterPuzzleTime(this, kLingerTime, [this] {
     LayPizzas(0);
+    PlayClip(PlateAni, "rest");
+    if (ClickAni) PlayClip(ClickAni, "rest");
     MK_GamePuzzleHPNode::Unload();
   });
 }

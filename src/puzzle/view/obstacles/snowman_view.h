@@ -9,8 +9,14 @@ class MK_FlyToTarget : public Component {
   void SetConfig(Vec3 finalScale, float scaleTime);
   void PlayPizzaFlyAnimation();
 
+  /// Stopped as it sets out, and started again when it is laid on its plate. May be absent.
+  Ref<Animator> PizzaAni;
+  /// Hidden as it arrives.
+  Ref<Image> Pizza;
   /// Called once, as it arrives.
   std::function<void()> FlyToTargetCallback;
+
+  REFLECT(MK_FlyToTarget, (), PizzaAni, Pizza)
 
  private:
   Vec3 _collectFinalScale{1};
@@ -27,7 +33,9 @@ class MK_GamePuzzleNodeSnowMan : public MK_GamePuzzleHPNode {
 
   /// In the order in which they leave. Each has an `MK_FlyToTarget`.
   std::vector<Ref<Image>> Pizzas;
-  /// Its state "clear" takes the empty plate away.
+  /// The first rides on the second when the empty plate is taken away.
+  std::vector<Ref<SceneObject>> Plates;
+  /// Its state "clear" takes the empty plate away, and "rest" stands it still.
   Ref<Animator> PlateAni;
   /// The least time between the starts of two flights.
   float PizzaFlyInterval = 0;
@@ -38,17 +46,27 @@ class MK_GamePuzzleNodeSnowMan : public MK_GamePuzzleHPNode {
   /// one.
   std::function<void()> FlyToTargetCallback;
 
-  REFLECT(MK_GamePuzzleNodeSnowMan, (MK_GamePuzzleHPNode), Pizzas, PlateAni, PizzaFlyInterval,
+  REFLECT(MK_GamePuzzleNodeSnowMan, (MK_GamePuzzleHPNode), Pizzas, Plates, PlateAni, PizzaFlyInterval,
           collectFinalScale, scaleTime)
 
+  /// Carries the empty plate off.
+  void PlayPizzaPlateAnimation();
+
  private:
+  struct PlatePlace {
+    Ref<SceneObject> parent;
+    int index = 0;
+    Vec3 position;
+  };
+
   void OnHPDown() override;
   void SendPizza(MK_FlyToTarget* flight);
-  void PlayPizzaPlateAnimation();
   /// Puts them all back, and shows as many.
   void LayPizzas(int count);
 
   std::vector<Vec3> _pizzaInitPos;
+  /// Where each plate stood when the view was made.
+  std::vector<PlatePlace> _plateInitPos;
   /// On the frame clock, of the latest flight, begun or planned.
   float _lastPizzaFlyTime = -1;
   int next_pizza_ = 0;
