@@ -230,8 +230,10 @@ TEST_F(PieceViewsInPlay, ANutTakenAgainAfterHoldingStillUnderALayerBreathesAgain
   PlayStill("targets Nut 20\nkey n: Nut 2\n n r g b\n b y r g\n r g b y\n b y r g\n");
   auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeNut>();
   view->PauseNodeIdleEffect(false);
+  MK_PuzzleShadowHelper::SetPuzzleShadowLayer(view->Object());
   view->Reset();
   EXPECT_THAT(view->_skeletonAni->CurrentState(), testing::StartsWith("idle"));
+  EXPECT_NE(view->_skeletonAni->Object()->Layer(), "PuzzleShadow") << "back on the board's own layer";
 }
 
 TEST_F(PieceViewsInPlay, LayersFadeWithTheBoardOnceOver) {
