@@ -7,6 +7,7 @@
 #include "puzzle/view/effects/plane_view.h"
 #include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/layers/simple_layer_views.h"
+#include "puzzle/view/obstacles/hit_point_views.h"
 #include "puzzle/view/obstacles/snowman_view.h"
 #include "puzzle/view/scene_view.h"
 #include "puzzle/view/view_support.h"
@@ -229,8 +230,10 @@ TEST_F(PieceViewsInPlay, ANutTakenAgainAfterHoldingStillUnderALayerBreathesAgain
   PlayStill("targets Nut 20\nkey n: Nut 2\n n r g b\n b y r g\n r g b y\n b y r g\n");
   auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeNut>();
   view->PauseNodeIdleEffect(false);
+  MK_PuzzleShadowHelper::SetPuzzleShadowLayer(view->Object());
   view->Reset();
   EXPECT_THAT(view->_skeletonAni->CurrentState(), testing::StartsWith("idle"));
+  EXPECT_NE(view->_skeletonAni->Object()->Layer(), "PuzzleShadow") << "back on the board's own layer";
 }
 
 TEST_F(PieceViewsInPlay, LayersFadeWithTheBoardOnceOver) {
@@ -248,6 +251,16 @@ TEST_F(PieceViewsInPlay, LayersFadeWithTheBoardOnceOver) {
     EXPECT_NEAR(placed.tint.a * part->Tint.a, 0.5f, 0.01f);
   }
   EXPECT_GT(parts, 0);
+}
+
+TEST_F(PieceViewsInPlay, AMusicBoxShowsEachHitWhileItStaysOnTheBoard) {
+  // One look per template, chosen as the box drops in, would go on showing three hit points here.
+  PlayStill("targets MusicBox 1\nkey o: MusicBox 3\n o r g r\n b y r y\n y b y b\n b y b y\n");
+  auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeMusicBox>();
+  EXPECT_EQ(view->ImageForAni->Picture, view->HPTextures[2]);
+  Swap({3, 1}, {3, 2});
+  ASSERT_EQ(NodeAt({1, 1})->HitPoint(), 2);
+  EXPECT_EQ(view->ImageForAni->Picture, view->HPTextures[1]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "puzzle/view/obstacles/hit_point_views.h"
 
 #include "puzzle/core/game_events.h"
+#include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/obstacles/obstacle_support.h"
 
 using namespace puzzle_view;
@@ -146,6 +147,7 @@ void SlowToSettleView::Reset() {
   PlayIdle();
   constexpr int kNodeOrder = 1;
   SetRenderOrder(_skeletonAni, kNodeOrder);
+  MK_PuzzleShadowHelper::ResetPuzzleLayer(Object());
 }
 
 void SlowToSettleView::DoPop(MK_PuzzlePoppingMethod* method, Done finishCallBack) {
