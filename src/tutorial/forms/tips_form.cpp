@@ -2,6 +2,7 @@
 
 #include "data/text/translate_manager.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
 #include "tutorial/blackboard.h"
 #include "ui/game_setting.h"
 
@@ -18,6 +19,15 @@ namespace {
 constexpr float kMaskAlpha = 0.67f;
 constexpr float kMaskFadeSeconds = 0.5f;
 constexpr float kHalfTurnSeconds = 0.12f;
+
+/// Words set on the bottom edge of the screen that the positions are written for keep to the bottom edge of a
+/// taller one, where a level's board grows down over the place they had.
+Vec2 KeptToTheBottom(Vec2 position, Vec2 size, float height) {
+  constexpr float kOnTheEdge = 10;
+  const float written = engine::CanvasScaler().ReferenceSize.y;
+  if (height <= written || position.y - size.y / 2 > kOnTheEdge - written / 2) return position;
+  return {position.x, position.y - (height - written) / 2};
+}
 
 }  // namespace
 
@@ -48,7 +58,8 @@ void UITutorialTipsForm::OnUpdateTutorialTipsForm(const TutorialTip& tip) {
 }
 
 void UITutorialTipsForm::UpdateInfo(const TutorialTip& tip) {
-  AnchoredPosition->SetAnchoredPosition(tip.anchoredPos);
+  AnchoredPosition->SetAnchoredPosition(
+      KeptToTheBottom(tip.anchoredPos, tip.tipSize, AnchoredPosition->Parent()->Size().y));
   TipRoot->SetSizeDelta(tip.tipSize);
   TextContent->Value = MK_TranslateManager::Instance()->Translate(tip.content);
   OKButton->SetActive(tip.showButton);

@@ -255,7 +255,7 @@ TEST(OpenBoxCountDown, ShowsDaysUntilTheLastDay) {
 
 }  // namespace
 
-/// The first house, as it opens on a screen of one shape.
+/// The houses, as they open on a screen of one shape.
 class FirstRoom : public GameTest, public testing::WithParamInterface<Vec2> {
  protected:
   FirstRoom() : GameTest(Sized(GetParam())) { Play("home"); }
@@ -267,7 +267,8 @@ class FirstRoom : public GameTest, public testing::WithParamInterface<Vec2> {
   }
 };
 
-TEST_P(FirstRoom, OpensWithNothingCutAtItsEdges) {
+/// No piece of the room in view, built or still in its parcel, stands across an edge of the screen.
+static void ExpectNothingCutAtTheEdges() {
   const MainView& view = *MainView::Instance();
   const Rect seen = view.MainViewCamera->Camera->VisibleRect();
   ASSERT_FALSE(view.DollsHouse->CurFurniture.empty());
@@ -279,6 +280,21 @@ TEST_P(FirstRoom, OpensWithNothingCutAtItsEdges) {
         EXPECT_FALSE(bounds.min.x < edge && edge < bounds.max.x)
             << outline->Object()->Path() << " spans " << bounds.min.x << ".." << bounds.max.x;
     }
+  }
+}
+
+TEST_P(FirstRoom, OpensWithNothingCutAtItsEdges) { ExpectNothingCutAtTheEdges(); }
+
+TEST_P(FirstRoom, EveryOtherRoomOpensWithNothingCutAtItsEdges) {
+  Play("grant coins 100000\ngrant membership\ntap Unpack");
+  for (const int house : {2, 3, 4}) {
+    SCOPED_TRACE(house);
+    const Vec2 size = GetParam();
+    Play(fmt::format(
+        "tap Houses\nwait 1\ndrag {0} {1} {2} {1}\nwait 1\ntap Buy\nuntil UIDressDollForm\ndress\ntap Done\n"
+        "wait 4\nexpect house {3}",
+        size.x * 0.7f, size.y * 0.4f, size.x * 0.4f, house));
+    ExpectNothingCutAtTheEdges();
   }
 }
 
