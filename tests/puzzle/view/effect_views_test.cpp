@@ -2,11 +2,13 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "puzzle/match/popping_method.h"
 #include "puzzle/view/blast_effect.h"
 #include "puzzle/view/effects/line_missile.h"
 #include "puzzle/view/effects/plane_view.h"
 #include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/layers/simple_layer_views.h"
+#include "puzzle/view/obstacles/cracker_view.h"
 #include "puzzle/view/obstacles/hit_point_views.h"
 #include "puzzle/view/obstacles/snowman_view.h"
 #include "puzzle/view/scene_view.h"
@@ -56,6 +58,24 @@ TEST_F(PieceViews, AChainWithMoreLivesThanLooksShowsItsStrongest) {
 class PieceViewsInPlay : public PuzzleTest {
  protected:
   static constexpr const char* kFourRows = "targets Red 99\n  r g b y\n  b y r g\n  r g b y\n  b y r g\n";
+
+  /// How many effects of this name are playing.
+  static int Playing(std::string_view effect) {
+    int count = 0;
+    const std::function<void(const SceneObject*)> visit = [&](const SceneObject* object) {
+      if (object->IsActiveInHierarchy() && object->Name().starts_with(fmt::format("{} (", effect))) ++count;
+      for (const SceneObject* child : object->Children()) visit(child);
+    };
+    visit(Scene::Find("PuzzleCanvas"));
+    return count;
+  }
+  static std::vector<int> LitBulbs(const MK_GamePuzzleNodeCracker* cracker) {
+    std::vector<int> lit;
+    for (int i = 0; i < std::ssize(cracker->Lights); ++i) {
+      if (cracker->Lights[i]->Picture == cracker->LightUp) lit.push_back(i);
+    }
+    return lit;
+  }
 };
 
 TEST_F(PieceViewsInPlay, APizzaSliceSwellsThenComesBackToItsSizeOnItsWayToTheHeader) {
@@ -261,6 +281,67 @@ TEST_F(PieceViewsInPlay, AMusicBoxShowsEachHitWhileItStaysOnTheBoard) {
   Swap({3, 1}, {3, 2});
   ASSERT_EQ(NodeAt({1, 1})->HitPoint(), 2);
   EXPECT_EQ(view->ImageForAni->Picture, view->HPTextures[1]);
+}
+
+TEST_F(PieceViewsInPlay, ACrackerLightsABulbForEachLostPointAndGoesOffOnItsTimeline) {
+  PlayStill("targets Red 99\nkey c: Cracker 3\n c g b y\n b y r g\n r g b y\n b y r g\n");
+  MK_PuzzleNodeInstance* const node = NodeAt({1, 1});
+  auto* const view = node->SceneNode->GetComponent<MK_GamePuzzleNodeCracker>();
+  const auto timing = Eliminating().GetEliminateProperty("Cracker3");
+  EXPECT_EQ(view->InitialHitPoint(), 3);
+  EXPECT_EQ(view->StepDelayC(), timing.delayByBlock);
+  EXPECT_EQ(view->DelayBeforePopC(), timing.delayBeforeEli);
+  EXPECT_EQ(view->DelayBeforeUnlockC(), timing.unlockDelay);
+  const std::string glow = view->PopEffectName[0];
+
+  node->SetHitPoint(2);
+  view->DoHurt(nullptr);
+  EXPECT_THAT(LitBulbs(view), testing::ElementsAre(2));
+  EXPECT_EQ(Playing(glow), 1);
+  node->SetHitPoint(1);
+  view->DoHurt(nullptr);
+  EXPECT_THAT(LitBulbs(view), testing::ElementsAre(1, 2));
+  EXPECT_EQ(Playing(glow), 3) << "a bulb lit before glows again";
+
+  node->SetHitPoint(0);
+  MK_PuzzlePoppingMethod selfPop(1, NodeValue::None, NodeType::Cracker, EliminateType::SelfPop);
+  bool gone = false;
+  view->DoPop(&selfPop, [&] { gone = true; });
+  EXPECT_THAT(LitBulbs(view), testing::ElementsAre(0, 1, 2));
+  EXPECT_EQ(Playing(glow), 6);
+  const float disappear = Eliminating().EFFCrackerDisappearDelay[2];
+  Wait(view->DelayBeforeUnlockC() - 0.05f);
+  EXPECT_EQ(Playing(MK_GamePuzzleNodeCracker::POP_NAME), 0);
+  Wait(0.1f);
+  EXPECT_EQ(Playing(MK_GamePuzzleNodeCracker::POP_NAME), 1);
+  Wait(disappear - 0.1f);
+  EXPECT_FALSE(gone);
+  Wait(2);
+  EXPECT_TRUE(gone);
+}
+
+TEST_F(PieceViewsInPlay, ACrackerWithMorePointsThanBulbsLightsOnlyTheBulbsItHas) {
+  // Lighting by the points alone would reach past the last bulb.
+  PlayStill("targets Red 99\nkey c: Cracker 7\n c g b y\n b y r g\n r g b y\n b y r g\n");
+  MK_PuzzleNodeInstance* const node = NodeAt({1, 1});
+  auto* const view = node->SceneNode->GetComponent<MK_GamePuzzleNodeCracker>();
+  ASSERT_LT(std::ssize(view->Lights), 7);
+  node->SetHitPoint(6);
+  view->DoHurt(nullptr);
+  EXPECT_THAT(LitBulbs(view), testing::IsEmpty());
+  node->SetHitPoint(4);
+  view->DoHurt(nullptr);
+  EXPECT_THAT(LitBulbs(view), testing::ElementsAre(4));
+
+  // Only its own self pop takes it away.
+  node->SetHitPoint(0);
+  MK_PuzzlePoppingMethod item(1, NodeValue::None, NodeType::Cracker, EliminateType::Item);
+  bool gone = false;
+  view->DoPop(&item, [&] { gone = true; });
+  EXPECT_EQ(std::ssize(LitBulbs(view)), std::ssize(view->Lights));
+  Wait(2);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(Playing(MK_GamePuzzleNodeCracker::POP_NAME), 0);
 }
 
 }  // namespace

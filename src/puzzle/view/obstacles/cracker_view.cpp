@@ -13,6 +13,7 @@ void MK_GamePuzzleNodeCracker::Reset() {
   const auto timing =
       Eliminating().GetEliminateProperty(Word(NodeInstance->Type) + std::to_string(_initialHitPoint));
   _stepDelayc = timing.delayByBlock;
+  _delayBeforePopc = timing.delayBeforeEli;
   _delayBeforeUnlockc = timing.unlockDelay;
   _crackerLines.clear();
   ArrangeBulbs();
@@ -36,11 +37,12 @@ void MK_GamePuzzleNodeCracker::DoInfluenceAni(const InfluenceParam& influence) {
 }
 
 void MK_GamePuzzleNodeCracker::OnHPDown() {
-  if (Hp() > 0) LightBulb();
+  if (Hp() > 0) LightBulb(true, false);
 }
 
-void MK_GamePuzzleNodeCracker::LightBulb() {
-  const std::string effect = GetPoppingEffName();
+void MK_GamePuzzleNodeCracker::LightBulb(bool playEffect, bool) {
+  // A cracker may start with more hit points than it has bulbs: those beyond its bulbs show nothing.
+  const std::string effect = playEffect ? GetPoppingEffName() : std::string();
   for (int i = Hp(); i < BulbCount(); ++i) {
     Lights[i]->Picture = LightUp;
     if (!effect.empty()) Effects::PlayEffect(effect, PlaceOf(Lights[i]), kLongEffect);
@@ -49,11 +51,16 @@ void MK_GamePuzzleNodeCracker::LightBulb() {
 
 void MK_GamePuzzleNodeCracker::DoPop(MK_PuzzlePoppingMethod* method, Done finishCallBack) {
   if (!NodeInstance) return;
-  LightBulb();
-  if (Hp() > 0 || method->PoppingType != EliminateType::SelfPop) return;
-  AfterPuzzleTime(this, _delayBeforeUnlockc, [this] { PlayFinalPopEffect(); });
-  const float glow = NearestAt(Eliminating().EFFCrackerDisappearDelay, _initialHitPoint - 1);
-  DoPopWithDelay(method, std::move(finishCallBack), _delayBeforeUnlockc + glow);
+  if (Hp() == 0 && method->PoppingType == EliminateType::SelfPop) {
+    const float disappear = NearestAt(Eliminating().EFFCrackerDisappearDelay, _initialHitPoint - 1);
+    PopLater(AfterPuzzleTime, this, _delayBeforeUnlockc, std::move(finishCallBack),
+             [this, method, disappear](Done done) {
+               PlayFinalPopEffect();
+               PopLater(AfterPuzzleTime, this, disappear, std::move(done),
+                        [this, method](Done gone) { MK_GamePuzzleHPNode::DoPop(method, std::move(gone)); });
+             });
+  }
+  LightBulb(true, false);
 }
 
 void MK_GamePuzzleNodeCracker::PlayFinalPopEffect() const {

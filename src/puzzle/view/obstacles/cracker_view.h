@@ -15,9 +15,16 @@ class MK_GamePuzzleNodeCracker : public MK_GamePuzzleHPNode {
 
   /// The line goes with the first of the two crackers that it joins.
   void AddCrackerLine(SceneObject* line) { _crackerLines.emplace_back(line); }
+  /// Lights every bulb from the current hit points up to those it started with, each again if it was lit.
+  /// The bulbs make no sound of their own, whatever `playSound` asks.
+  void LightBulb(bool playEffect, bool playSound);
+
   int InitialHitPoint() const { return _initialHitPoint; }
   /// Seconds from its pop to that of its neighbours.
   float StepDelayC() const { return _stepDelayc; }
+  float DelayBeforePopC() const { return _delayBeforePopc; }
+  /// Seconds from its self pop to its final flash.
+  float DelayBeforeUnlockC() const { return _delayBeforeUnlockc; }
 
   /// It shows one for each hit point that it starts with, in a ring of this radius.
   std::vector<Ref<Image>> Lights;
@@ -31,11 +38,11 @@ class MK_GamePuzzleNodeCracker : public MK_GamePuzzleHPNode {
   void OnHPDown() override;
   int BulbCount() const { return std::min(_initialHitPoint, static_cast<int>(Lights.size())); }
   void ArrangeBulbs();
-  void LightBulb();
   void PlayFinalPopEffect() const;
 
   std::vector<HeldEffect> _crackerLines;
   int _initialHitPoint = 0;
   float _stepDelayc = 0;
+  float _delayBeforePopc = 0;
   float _delayBeforeUnlockc = 0;
 };
