@@ -2,6 +2,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/match/popping_method.h"
 #include "puzzle/view/blast_effect.h"
 #include "puzzle/view/effects/line_missile.h"
@@ -254,6 +255,35 @@ TEST_F(PieceViewsInPlay, ANutTakenAgainAfterHoldingStillUnderALayerBreathesAgain
   view->Reset();
   EXPECT_THAT(view->_skeletonAni->CurrentState(), testing::StartsWith("idle"));
   EXPECT_NE(view->_skeletonAni->Object()->Layer(), "PuzzleShadow") << "back on the board's own layer";
+}
+
+TEST_F(PieceViewsInPlay, ANutComesIntoSightEvenlyOverTheDropsFadeTimeAndStaysInSightWhenReset) {
+  PlayStill("targets Nut 20\nkey n: Nut 2\n n r g b\n b y r g\n r g b y\n b y r g\n");
+  auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeNut>();
+  // Unseen from its reset until a fade-in, a nut that was never dropped in would stay unseen.
+  EXPECT_EQ(view->ImageForAni->Tint.a, 1);
+  const float fade = MK_DroppingConfiguration::Instance()->AlphaFadeInDuration;
+  view->DoFadeIn(10 * fade);
+  EXPECT_EQ(view->ImageForAni->Tint.a, 0);
+  Wait(fade / 2);
+  EXPECT_NEAR(view->ImageForAni->Tint.a, 0.5f, 0.1f);
+  Wait(fade / 2 + 0.05f);
+  EXPECT_EQ(view->ImageForAni->Tint.a, 1);
+}
+
+TEST_F(PieceViewsInPlay, ANutHeldStillUnderALayerBreathesOnceAfterAHitAndThenRests) {
+  PlayStill("targets Nut 20\nkey n: Nut 3\n n r g b\n b y r g\n r g b y\n b y r g\n");
+  MK_PuzzleNodeInstance* const node = NodeAt({1, 1});
+  auto* const view = node->SceneNode->GetComponent<MK_GamePuzzleNodeNut>();
+  view->PauseNodeIdleEffect(false);
+  node->SetHitPoint(2);
+  view->DoHurt(nullptr);
+  EXPECT_EQ(view->_skeletonAni->CurrentState(), view->PopAniName[1]);
+  Wait(view->PopAnimationTimer + 0.05f);
+  const std::string idle = view->IdleAniName[1];
+  EXPECT_EQ(view->_skeletonAni->CurrentState(), idle);
+  Wait(view->_skeletonAni->LengthOf(idle));
+  EXPECT_EQ(view->_skeletonAni->CurrentState(), "still");
 }
 
 TEST_F(PieceViewsInPlay, LayersFadeWithTheBoardOnceOver) {

@@ -1,6 +1,8 @@
 #include "puzzle/view/obstacles/hit_point_views.h"
 
+#include "engine/base/time.h"
 #include "puzzle/core/game_events.h"
+#include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/obstacles/obstacle_support.h"
 
@@ -169,7 +171,29 @@ void SlowToSettleView::SetHPScene() {
 }
 
 void SlowToSettleView::PlayIdle() {
-  PlayClip(_skeletonAni, _pauseIdle ? "still" : NameAt(IdleAniName, Hp() - 1));
+  const std::string idle = NameAt(IdleAniName, Hp() - 1);
+  PlayClip(_skeletonAni, idle);
+  if (!_pauseIdle || idle.empty()) return;
+  // Held still, it breathes once and rests in the pose that its idle clip ends in.
+  AfterFrameTime(this, _skeletonAni->LengthOf(idle), [this, idle] {
+    if (_pauseIdle && _skeletonAni->IsIn(idle)) _skeletonAni->Play("still");
+  });
+}
+
+void MK_GamePuzzleNodeNut::Reset() {
+  _beginNutFadeIn = false;
+  SlowToSettleView::Reset();
+}
+
+void MK_GamePuzzleNodeNut::DoFadeIn(float) {
+  if (ImageForAni) ImageForAni->Tint.a = 0;
+  _beginNutFadeIn = true;
+}
+
+void MK_GamePuzzleNodeNut::OnUpdate() {
+  if (!_beginNutFadeIn || !ImageForAni) return;
+  float& alpha = ImageForAni->Tint.a;
+  alpha = std::min(alpha + Time::Delta() / MK_DroppingConfiguration::Instance()->AlphaFadeInDuration, 1.f);
 }
 
 void MK_GamePuzzleNodeNut::OnHPDown() {

@@ -143,7 +143,16 @@ class SlowToSettleView : public MK_GamePuzzleNodeHPSkeletal {
 
 /// Its `PopAniName` goes by hp - 1.
 class MK_GamePuzzleNodeNut : public SlowToSettleView {
+ public:
+  void Reset() override;
+  /// It comes into sight evenly over the drop's own fade time, whatever `duration` says.
+  void DoFadeIn(float duration) override;
+  void OnUpdate() override;
+
+ private:
   void OnHPDown() override;
+
+  bool _beginNutFadeIn = false;
 };
 
 class MK_GamePuzzleNodeLauncher : public SlowToSettleView {
