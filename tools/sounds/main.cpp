@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
+#include <string>
 
 #include "render.h"
 
@@ -16,10 +18,18 @@ void Build(const std::string& soundfont, const std::string& score_file,
   std::filesystem::create_directories(folder);
   sounds::Orchestra orchestra(soundfont);
   std::string names;
+  std::set<std::string> played;
   for (const sounds::Sound& sound : sounds::ReadScore(score)) {
     sounds::WriteWav(orchestra.Render(sound), folder / (sound.name + ".wav"));
     names += sound.name + "\n";
+    played.insert(sound.name);
   }
+  // A sound taken out of the score, or renamed, takes its clip along, so the game never finds a clip that no
+  // score makes.
+  std::ifstream last(listing);
+  for (std::string name; std::getline(last, name);)
+    if (!name.empty() && !played.contains(name)) std::filesystem::remove(folder / (name + ".wav"));
+  last.close();
   if (!(std::ofstream(listing) << names << std::flush))
     throw std::runtime_error("cannot write " + listing.string());
 }
