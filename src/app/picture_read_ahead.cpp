@@ -2,6 +2,7 @@
 
 #include "collection/model/doll_date_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/renderer.h"
 #include "engine/scene/registry.h"
@@ -11,7 +12,15 @@ REGISTER_COMPONENT(PictureReadAhead);
 void PictureReadAhead::OnUpdate() {
   // Not in the scene's first frame, which has enough to do.
   if (!std::exchange(waited_, true)) return;
-  SetEnabled(false);
+  // Building a big template can take a frame's time of its own.
+  if (!std::exchange(prepared_, true))
+    PreparePictures();
+  else if (const std::string& path = Templates[built_++]; !Assets::LoadTemplate(path))
+    Log::Error("There is no template \"{}\" to build ahead", path);
+  if (built_ == Templates.size()) SetEnabled(false);
+}
+
+void PictureReadAhead::PreparePictures() {
   for (const std::string& folder : Folders) Prepare(folder);
   if (!CurrentHouse) return;
   // A house's pictures lie in the folder of its own name.

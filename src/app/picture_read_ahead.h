@@ -9,9 +9,9 @@
 #include "engine/scene/component.h"
 #include "foundation/prelude.h"
 
-/// Reads the pictures of the screens that come next while this scene is shown, so that showing them
-/// holds no frame up; what is not read when the scene goes is left to its first draw. Meant for the
-/// scene's data, which knows what follows it.
+/// Reads the pictures of the screens that come next while this scene is shown, and builds the templates
+/// they are made of, so that showing them holds no frame up; what is not read or built when the scene goes
+/// is left to its first use. Meant for the scene's data, which knows what follows it.
 class PictureReadAhead : public Component {
  public:
   void OnUpdate() override;
@@ -21,12 +21,18 @@ class PictureReadAhead : public Component {
   std::vector<std::string> Folders;
   /// Then those of the house the player is in.
   bool CurrentHouse = false;
+  /// Built one a frame after the pictures are asked for, those that others are made of first:
+  /// "Pool/Pieces", "scenes/PuzzleScene".
+  std::vector<std::string> Templates;
 
-  REFLECT(PictureReadAhead, (), Folders, CurrentHouse)
+  REFLECT(PictureReadAhead, (), Folders, CurrentHouse, Templates)
 
  private:
+  void PreparePictures();
   void Prepare(std::string_view folder);
 
   bool waited_ = false;
+  bool prepared_ = false;
+  size_t built_ = 0;
   std::vector<std::shared_ptr<const engine::Texture>> asked_;
 };

@@ -104,6 +104,19 @@ TEST_F(ScenesTest, EachScreenHasTheNextOnesPicturesReadAhead) {
     EXPECT_THAT(log.Missing(folder), testing::IsEmpty()) << folder;
 }
 
+// Each in a frame of its own, after the frame that asks for the pictures.
+TEST_F(ScenesTest, TheNextScreensTemplatesAreBuiltOneAFrame) {
+  Build(R"({"PictureReadAhead": {"Templates": ["test/NotThere", "test/NorThis"]}})");
+  Step(2);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  Step();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"test/NotThere\"")));
+  Step();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"test/NorThis\"")));
+  Step(3);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ScenesTest, ARefusedSwitchLeavesInputFree) {
   Play("home");
   auto* scenes = DollsSceneManager::Instance();
