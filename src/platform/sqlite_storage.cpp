@@ -1,6 +1,8 @@
 #include "platform/sqlite_storage.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -72,6 +74,15 @@ class Statement {
 };
 
 void Run(sqlite3* database, const char* sql) { Statement(database, sql).Step(); }
+
+/// Waits until what was written to the file, or to the folder's list of names, is on the disk.
+void ReachDisk(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) throw std::runtime_error("Cannot open " + path);
+  const bool synced = ::fsync(file) == 0;
+  ::close(file);
+  if (!synced) throw std::runtime_error("Cannot write " + path + " to the disk");
+}
 
 Preferences::Values ReadAll(sqlite3* database) {
   Preferences::Values values;
@@ -160,7 +171,10 @@ void SqliteStorage::KeepCopy() {
   try {
     fs::remove(draft);
     Statement(database_.get(), "VACUUM INTO ?").Bind(draft).Step();
+    // The copy is what a damaged save is mended from, so the old one goes only once the new one is safe.
+    if (reach_disk_) ReachDisk(draft);
     fs::rename(draft, file_ + kCopySuffix);
+    if (reach_disk_) ReachDisk(fs::path(file_).parent_path().string());
   } catch (const std::exception& error) {
     Log::Warning("Cannot keep a copy of the save: {}", error.what());
   }
