@@ -11,6 +11,8 @@ bool IsShowing(const UIFormBase* form) {
 
 }  // namespace
 
+bool TutorialForms::IsTutorialTipsShowing() { return IsShowing(TutorialTipsForm.Get()); }
+
 void TutorialForms::CloseShowing(UIFormBase* form) {
   if (IsShowing(form)) form->Close();
 }

@@ -25,6 +25,7 @@
 #include "services/store/store_events.h"
 #include "support/engine_test.h"
 #include "tutorial/blackboard.h"
+#include "tutorial/forms/tutorial_forms.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -115,6 +116,21 @@ TEST_F(CollectionScreens, TheFurnitureFingerPointsOnlyInViewAndStaysOutOfPhotos)
   EXPECT_FALSE(hint->Anchor->IsActiveSelf());
   Wait(10);
   EXPECT_FALSE(hint->Anchor->IsActiveSelf()) << "none comes while the photo is up";
+}
+
+TEST_F(CollectionScreens, TheFurnitureFingerWaitsWhileALessonSpeaks) {
+  const auto* hint = engine::Scene::FindComponent<FurnitureBoxClickHint>();
+  const auto shown_within = [&](float seconds) {
+    for (int step = 0; step < static_cast<int>(seconds * 60); ++step) {
+      Step();
+      if (hint->Anchor->IsActiveSelf()) return true;
+    }
+    return false;
+  };
+  TutorialForms::OpenTutorialTipsForm({.content = "TUTORIAL_WELCOME", .showMask = true, .emotion = "wave"});
+  EXPECT_FALSE(shown_within(hint->ShowInterval * 3)) << "a second finger would point past the lesson's";
+  TutorialForms::CloseTutorialTipsForm();
+  EXPECT_TRUE(shown_within(hint->ShowInterval * 2 + hint->ShowDuration));
 }
 
 TEST_F(CollectionScreens, ADressingWithoutSkipOffersItsPiecesToTheFinger) {

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
+#include "tutorial/forms/tutorial_forms.h"
 #include "ui/ui_events.h"
 
 REGISTER_COMPONENT(FurnitureBoxClickHint);
@@ -46,10 +47,11 @@ void FurnitureBoxClickHint::Hide() {
   StartCount();
 }
 
-// No finger while the bars are away for a full screen or a photo.
+// No finger while the bars are away for a full screen or a photo, nor beside a lesson's own finger.
 void FurnitureBoxClickHint::StartCheckCondition() {
   StopAllRoutines();
-  HasPackageFurniture() && !bars_out_ ? Show(GetRadomPackageFurniture()) : StartCount();
+  const bool free = !bars_out_ && !Quillo::UI::TutorialForms::IsTutorialTipsShowing();
+  HasPackageFurniture() && free ? Show(GetRadomPackageFurniture()) : StartCount();
 }
 
 bool FurnitureBoxClickHint::HasPackageFurniture() { return !PackedPlaces().empty(); }
