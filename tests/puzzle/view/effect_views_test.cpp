@@ -122,6 +122,28 @@ TEST_F(PieceViewsInPlay, AnEmptyPlateRidesAwayOnItsTrayAndIsBackInPlaceWhenTheVi
   EXPECT_EQ(Vec2(plate->LocalPosition()), Vec2(0));
 }
 
+TEST_F(PieceViewsInPlay, ASnowmanShowsASliceForEachPointItHasLeftAndSendsThemAllOffToTheFinalPop) {
+  // Four points, and a plate with room for eight slices.
+  PlayStill("targets SnowMan 20\nkey a: SubSnowMan\n a1 a1 - -\n a1 a1 - -\n r r g -\n b y r H\n");
+  auto* const view = Scene::FindComponent<MK_GamePuzzleNodeSnowMan>();
+  const auto on_plate = [view] {
+    return std::ranges::count_if(view->Pizzas, [view](const Image* slice) {
+      return slice->Object()->IsActiveSelf() && slice->Object()->Parent() == view->PresentationObj();
+    });
+  };
+  ASSERT_GT(std::ssize(view->Pizzas), 4);
+  // All eight would tell of points it does not have, and the four that no hit sends would stay.
+  EXPECT_EQ(on_plate(), 4);
+  player_.Drag(Cell({3, 4}), Cell({3, 3}));
+  Wait(1);
+  ASSERT_EQ(view->NodeInstance->HitPoint(), 2);
+  EXPECT_EQ(on_plate(), 2);
+  // The last pop takes every point at once: a slice left behind would linger on the board.
+  SceneModel()->CurrentBoard()->FinalPop();
+  Step();
+  EXPECT_EQ(on_plate(), 0);
+}
+
 TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
   PlayStill(kFourRows);
   const auto darkness = [] {
