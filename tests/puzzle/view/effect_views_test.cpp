@@ -2,6 +2,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "fx/ray_bolt.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/match/popping_method.h"
 #include "puzzle/view/blast_effect.h"
@@ -9,6 +10,7 @@
 #include "puzzle/view/effects/plane_view.h"
 #include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/layers/simple_layer_views.h"
+#include "puzzle/view/nodes/color_clear_view.h"
 #include "puzzle/view/obstacles/cracker_view.h"
 #include "puzzle/view/obstacles/hit_point_views.h"
 #include "puzzle/view/obstacles/snowman_view.h"
@@ -144,6 +146,30 @@ TEST_F(PieceViewsInPlay, ASnowmanShowsASliceForEachPointItHasLeftAndSendsThemAll
   EXPECT_EQ(on_plate(), 0);
 }
 
+TEST_F(PieceViewsInPlay, AColourClearsRayHitsItsTargetOnlyWhenItsBoltHasArrived) {
+  PlayStill("targets Red 99\n * r g\n b y r\n");
+  auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeItemAll>();
+  using State = MK_GamePuzzleNodeItemAll::RayTracing::RayState;
+  // Red has its bolt; a ball of no colour has none to throw.
+  for (const NodeValue colour : {NodeValue::Red, NodeValue::None}) {
+    SCOPED_TRACE(static_cast<int>(colour));
+    NodeAt({1, 1})->Value = colour;
+    auto ray = view->AddRayTarget(NodeAt({2, 1}), 0);
+    std::vector<State> seen;
+    for (int frame = 0; frame < 2 * 60 && ray.State != State::FINISH; ++frame) {
+      view->UpdateRay(ray);
+      if (seen.empty() || seen.back() != ray.State) seen.push_back(ray.State);
+      Step();
+    }
+    if (colour == NodeValue::None) {
+      EXPECT_THAT(seen, testing::ElementsAre(State::RAYING)) << "it waits for a bolt";
+    } else {
+      EXPECT_THAT(seen, testing::ElementsAre(State::RAYING, State::FADING_TO_TARGET, State::FINISH));
+    }
+    if (ray.ThunderHead) MK_GameMain::UnloadObject(ray.ThunderHead->Object());
+  }
+}
+
 TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
   PlayStill(kFourRows);
   const auto darkness = [] {
@@ -269,14 +295,19 @@ TEST_F(PieceViewsInPlay,
   EXPECT_GE(view->_skeletonAni->NormalizedTime(), into);
 }
 
-TEST_F(PieceViewsInPlay, ANutTakenAgainAfterHoldingStillUnderALayerBreathesAgain) {
+TEST_F(PieceViewsInPlay, ANutTakenAgainKeepsHoldingStillUntilItIsToldToBreatheAndIsBackOnTheBoardsLayer) {
   PlayStill("targets Nut 20\nkey n: Nut 2\n n r g b\n b y r g\n r g b y\n b y r g\n");
   auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeNut>();
   view->PauseNodeIdleEffect(false);
   MK_PuzzleShadowHelper::SetPuzzleShadowLayer(view->Object());
   view->Reset();
-  EXPECT_THAT(view->_skeletonAni->CurrentState(), testing::StartsWith("idle"));
+  const std::string idle(view->_skeletonAni->CurrentState());
+  EXPECT_THAT(idle, testing::StartsWith("idle"));
   EXPECT_NE(view->_skeletonAni->Object()->Layer(), "PuzzleShadow") << "back on the board's own layer";
+  Wait(view->_skeletonAni->LengthOf(idle) + 0.05f);
+  EXPECT_EQ(view->_skeletonAni->CurrentState(), "still");
+  view->PlayNodeIdleEffect(false);
+  EXPECT_EQ(view->_skeletonAni->CurrentState(), idle);
 }
 
 TEST_F(PieceViewsInPlay, ANutComesIntoSightEvenlyOverTheDropsFadeTimeAndStaysInSightWhenReset) {
@@ -330,9 +361,17 @@ TEST_F(PieceViewsInPlay, AMusicBoxShowsEachHitWhileItStaysOnTheBoard) {
   PlayStill("targets MusicBox 1\nkey o: MusicBox 3\n o r g r\n b y r y\n y b y b\n b y b y\n");
   auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeMusicBox>();
   EXPECT_EQ(view->ImageForAni->Picture, view->HPTextures[2]);
+  const std::string rest(view->Anim->CurrentState());
   Swap({3, 1}, {3, 2});
   ASSERT_EQ(NodeAt({1, 1})->HitPoint(), 2);
   EXPECT_EQ(view->ImageForAni->Picture, view->HPTextures[1]);
+  // Its lock breaks at two; beside the picture, a hit shows nothing else.
+  EXPECT_EQ(Playing("FX_MusicBox_breaklock"), 1);
+  EXPECT_EQ(view->Anim->CurrentState(), rest);
+  NodeAt({1, 1})->SetHitPoint(1);
+  view->DoHurt(nullptr);
+  EXPECT_EQ(view->ImageForAni->Picture, view->HPTextures[0]);
+  EXPECT_EQ(view->Anim->CurrentState(), rest);
 }
 
 TEST_F(PieceViewsInPlay, ACrackerLightsABulbForEachLostPointAndGoesOffOnItsTimeline) {
