@@ -223,13 +223,11 @@ TEST_F(PieceViewsInPlay, ASuperHammerForgetsItsTrailWhenResetAndFadesOverItsFade
   }
 }
 
-TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseThatPop) {
+TEST_F(PieceViewsInPlay, ABlastReportsOnlyTheNodesThatItBlowsAwayAndOnlyOnceTheyAreGone) {
   PlayStill(kFourRows);
   MK_BlastEffect blast;
   blast.Init("ItemArea", MK_BlastEffect::Pattern::Area, EliminateType::None);
   MK_PuzzleBlockInstance* const trigger = Cell({2, 2});
-  // A node that is only pushed still reports: a destroyed node that could not be locked in its pop is
-  // pushed, and leaves the board only through this report.
   for (const bool pops : {false, true}) {
     for (const BlastType type : {BlastType::None, BlastType::Slight, BlastType::Normal}) {
       SCOPED_TRACE(testing::Message() << pops << " " << static_cast<int>(type));
@@ -239,13 +237,17 @@ TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseTh
       // The push carries the node's depth along with it.
       constexpr float kDepth = 4;
       node->SetLocalPosition({Vec2(node->LocalPosition()), kDepth});
-      blast.DoBlast(cell, trigger, pops, type, [&] { ++reports; });
+      blast.DoBlast(cell, trigger, pops, type, [&] {
+        ++reports;
+        EXPECT_NEAR(node->LocalScale().x, 0, 0.01f) << "reported before it was gone";
+      });
+      EXPECT_EQ(reports, 0);
       float deepest = kDepth;
       for (int frame = 0; frame < 2 * 60; ++frame) {
         Step();
         deepest = std::max(deepest, node->LocalPosition().z);
       }
-      EXPECT_EQ(reports, 1);
+      EXPECT_EQ(reports, pops ? 1 : 0);
       if (type != BlastType::None) {
         EXPECT_GT(deepest, kDepth + 0.5f);
       }
@@ -253,6 +255,10 @@ TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseTh
       node->SetLocalScale(1);
     }
   }
+  // The trigger's own cell does not move, and reports at once.
+  int reports = 0;
+  blast.DoBlast(trigger, trigger, true, BlastType::Normal, [&] { ++reports; });
+  EXPECT_EQ(reports, 1);
 }
 
 TEST_F(PieceViewsInPlay,
@@ -372,6 +378,22 @@ TEST_F(PieceViewsInPlay, AMusicBoxShowsEachHitWhileItStaysOnTheBoard) {
   view->DoHurt(nullptr);
   EXPECT_EQ(view->ImageForAni->Picture, view->HPTextures[0]);
   EXPECT_EQ(view->Anim->CurrentState(), rest);
+}
+
+TEST_F(PieceViewsInPlay, AJupitersBadgeAloneTellsHowManyHitsItTakesBeforeItThrows) {
+  PlayStill("targets Red 20\nset 1: Area3\nkey e: Jupiter 3, set 1\n e r g b\n b y r g\n");
+  auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeJupiter>();
+  const auto* const badge = view->Object()->GetComponentInChildren<HitCounter>();
+  ASSERT_TRUE(badge);
+  const std::string rest(view->_skeletonAni->CurrentState());
+  Step();
+  EXPECT_TRUE(badge->Badge->IsActiveSelf());
+  EXPECT_EQ(badge->Label->Value, "3");
+  NodeAt({1, 1})->SetHitPoint(2);
+  view->DoHurt(nullptr);
+  Step();
+  EXPECT_EQ(badge->Label->Value, "2");
+  EXPECT_EQ(view->_skeletonAni->CurrentState(), rest) << "a hurt jupiter shows nothing else";
 }
 
 TEST_F(PieceViewsInPlay, ACrackerLightsABulbForEachLostPointAndGoesOffOnItsTimeline) {
