@@ -6,6 +6,7 @@
 #include "puzzle/view/board/block_decorations.h"
 #include "puzzle/view/scene_view.h"
 
+#include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/match/poppable_list.h"
 #include "puzzle/view/board/block_outline.h"
 #include "puzzle/view/tiles/tile_views.h"
@@ -208,6 +209,37 @@ key l: pull Left High
   EXPECT_GT(at(3, 3), at(3, 2));
   EXPECT_EQ(reached.size(), 14u);
   EXPECT_THAT(Showing("Fendl_FX_Wind"), IsEmpty());
+}
+
+TEST_F(BoardView, AWindyLevelWhoseFirstBoardHasNoGustsBlowsOnALaterBoardThatHas) {
+  // Had the first board's want of gusts counted as a wave, the wind would wait for it for ever.
+  PlayLevel(R"(windy
+board
+targets Red 3
+  r r g r
+  b y b y
+  y b y b
+board
+targets Red 99
+key a: wind Start 1
+key e: wind End 1
+
+  a  .  .
+  .  .  .
+  e  .  .
+)");
+  MK_SwitchConfiguration::Instance()->IndicatedTime = 60;
+  const MK_DroppingConfiguration& tuning = *MK_DroppingConfiguration::Instance();
+  Wait(tuning.WindAppearDelay + 1);
+  Swap({4, 1}, {3, 1});
+  ASSERT_EQ(SceneModel()->CurrentBoardIndex(), 1);
+  Settle();
+  bool blew = false;
+  for (int frame = 0; frame < 60 * (tuning.WindBetweenDelay + 3) && !blew; ++frame) {
+    Step();
+    blew = !Showing("Fendl_FX_Wind_Animation").empty();
+  }
+  EXPECT_TRUE(blew);
 }
 
 TEST_F(BoardView, HastyPlayLeavesATidyBoard) {

@@ -2,6 +2,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "fx/ray_bolt.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/match/popping_method.h"
 #include "puzzle/view/blast_effect.h"
@@ -9,6 +10,7 @@
 #include "puzzle/view/effects/plane_view.h"
 #include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/layers/simple_layer_views.h"
+#include "puzzle/view/nodes/color_clear_view.h"
 #include "puzzle/view/obstacles/cracker_view.h"
 #include "puzzle/view/obstacles/hit_point_views.h"
 #include "puzzle/view/obstacles/snowman_view.h"
@@ -122,6 +124,52 @@ TEST_F(PieceViewsInPlay, AnEmptyPlateRidesAwayOnItsTrayAndIsBackInPlaceWhenTheVi
   EXPECT_EQ(Vec2(plate->LocalPosition()), Vec2(0));
 }
 
+TEST_F(PieceViewsInPlay, ASnowmanShowsASliceForEachPointItHasLeftAndSendsThemAllOffToTheFinalPop) {
+  // Four points, and a plate with room for eight slices.
+  PlayStill("targets SnowMan 20\nkey a: SubSnowMan\n a1 a1 - -\n a1 a1 - -\n r r g -\n b y r H\n");
+  auto* const view = Scene::FindComponent<MK_GamePuzzleNodeSnowMan>();
+  const auto on_plate = [view] {
+    return std::ranges::count_if(view->Pizzas, [view](const Image* slice) {
+      return slice->Object()->IsActiveSelf() && slice->Object()->Parent() == view->PresentationObj();
+    });
+  };
+  ASSERT_GT(std::ssize(view->Pizzas), 4);
+  // All eight would tell of points it does not have, and the four that no hit sends would stay.
+  EXPECT_EQ(on_plate(), 4);
+  player_.Drag(Cell({3, 4}), Cell({3, 3}));
+  Wait(1);
+  ASSERT_EQ(view->NodeInstance->HitPoint(), 2);
+  EXPECT_EQ(on_plate(), 2);
+  // The last pop takes every point at once: a slice left behind would linger on the board.
+  SceneModel()->CurrentBoard()->FinalPop();
+  Step();
+  EXPECT_EQ(on_plate(), 0);
+}
+
+TEST_F(PieceViewsInPlay, AColourClearsRayHitsItsTargetOnlyWhenItsBoltHasArrived) {
+  PlayStill("targets Red 99\n * r g\n b y r\n");
+  auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeItemAll>();
+  using State = MK_GamePuzzleNodeItemAll::RayTracing::RayState;
+  // Red has its bolt; a ball of no colour has none to throw.
+  for (const NodeValue colour : {NodeValue::Red, NodeValue::None}) {
+    SCOPED_TRACE(static_cast<int>(colour));
+    NodeAt({1, 1})->Value = colour;
+    auto ray = view->AddRayTarget(NodeAt({2, 1}), 0);
+    std::vector<State> seen;
+    for (int frame = 0; frame < 2 * 60 && ray.State != State::FINISH; ++frame) {
+      view->UpdateRay(ray);
+      if (seen.empty() || seen.back() != ray.State) seen.push_back(ray.State);
+      Step();
+    }
+    if (colour == NodeValue::None) {
+      EXPECT_THAT(seen, testing::ElementsAre(State::RAYING)) << "it waits for a bolt";
+    } else {
+      EXPECT_THAT(seen, testing::ElementsAre(State::RAYING, State::FADING_TO_TARGET, State::FINISH));
+    }
+    if (ray.ThunderHead) MK_GameMain::UnloadObject(ray.ThunderHead->Object());
+  }
+}
+
 TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
   PlayStill(kFourRows);
   const auto darkness = [] {
@@ -175,13 +223,11 @@ TEST_F(PieceViewsInPlay, ASuperHammerForgetsItsTrailWhenResetAndFadesOverItsFade
   }
 }
 
-TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseThatPop) {
+TEST_F(PieceViewsInPlay, ABlastReportsOnlyTheNodesThatItBlowsAwayAndOnlyOnceTheyAreGone) {
   PlayStill(kFourRows);
   MK_BlastEffect blast;
   blast.Init("ItemArea", MK_BlastEffect::Pattern::Area, EliminateType::None);
   MK_PuzzleBlockInstance* const trigger = Cell({2, 2});
-  // A node that is only pushed still reports: a destroyed node that could not be locked in its pop is
-  // pushed, and leaves the board only through this report.
   for (const bool pops : {false, true}) {
     for (const BlastType type : {BlastType::None, BlastType::Slight, BlastType::Normal}) {
       SCOPED_TRACE(testing::Message() << pops << " " << static_cast<int>(type));
@@ -191,13 +237,17 @@ TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseTh
       // The push carries the node's depth along with it.
       constexpr float kDepth = 4;
       node->SetLocalPosition({Vec2(node->LocalPosition()), kDepth});
-      blast.DoBlast(cell, trigger, pops, type, [&] { ++reports; });
+      blast.DoBlast(cell, trigger, pops, type, [&] {
+        ++reports;
+        EXPECT_NEAR(node->LocalScale().x, 0, 0.01f) << "reported before it was gone";
+      });
+      EXPECT_EQ(reports, 0);
       float deepest = kDepth;
       for (int frame = 0; frame < 2 * 60; ++frame) {
         Step();
         deepest = std::max(deepest, node->LocalPosition().z);
       }
-      EXPECT_EQ(reports, 1);
+      EXPECT_EQ(reports, pops ? 1 : 0);
       if (type != BlastType::None) {
         EXPECT_GT(deepest, kDepth + 0.5f);
       }
@@ -205,6 +255,10 @@ TEST_F(PieceViewsInPlay, ABlastReportsTheEndOfEveryNodeItMovesAndPopsOnlyThoseTh
       node->SetLocalScale(1);
     }
   }
+  // The trigger's own cell does not move, and reports at once.
+  int reports = 0;
+  blast.DoBlast(trigger, trigger, true, BlastType::Normal, [&] { ++reports; });
+  EXPECT_EQ(reports, 1);
 }
 
 TEST_F(PieceViewsInPlay,
@@ -247,14 +301,19 @@ TEST_F(PieceViewsInPlay,
   EXPECT_GE(view->_skeletonAni->NormalizedTime(), into);
 }
 
-TEST_F(PieceViewsInPlay, ANutTakenAgainAfterHoldingStillUnderALayerBreathesAgain) {
+TEST_F(PieceViewsInPlay, ANutTakenAgainKeepsHoldingStillUntilItIsToldToBreatheAndIsBackOnTheBoardsLayer) {
   PlayStill("targets Nut 20\nkey n: Nut 2\n n r g b\n b y r g\n r g b y\n b y r g\n");
   auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeNut>();
   view->PauseNodeIdleEffect(false);
   MK_PuzzleShadowHelper::SetPuzzleShadowLayer(view->Object());
   view->Reset();
-  EXPECT_THAT(view->_skeletonAni->CurrentState(), testing::StartsWith("idle"));
+  const std::string idle(view->_skeletonAni->CurrentState());
+  EXPECT_THAT(idle, testing::StartsWith("idle"));
   EXPECT_NE(view->_skeletonAni->Object()->Layer(), "PuzzleShadow") << "back on the board's own layer";
+  Wait(view->_skeletonAni->LengthOf(idle) + 0.05f);
+  EXPECT_EQ(view->_skeletonAni->CurrentState(), "still");
+  view->PlayNodeIdleEffect(false);
+  EXPECT_EQ(view->_skeletonAni->CurrentState(), idle);
 }
 
 TEST_F(PieceViewsInPlay, ANutComesIntoSightEvenlyOverTheDropsFadeTimeAndStaysInSightWhenReset) {
@@ -308,9 +367,33 @@ TEST_F(PieceViewsInPlay, AMusicBoxShowsEachHitWhileItStaysOnTheBoard) {
   PlayStill("targets MusicBox 1\nkey o: MusicBox 3\n o r g r\n b y r y\n y b y b\n b y b y\n");
   auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeMusicBox>();
   EXPECT_EQ(view->ImageForAni->Picture, view->HPTextures[2]);
+  const std::string rest(view->Anim->CurrentState());
   Swap({3, 1}, {3, 2});
   ASSERT_EQ(NodeAt({1, 1})->HitPoint(), 2);
   EXPECT_EQ(view->ImageForAni->Picture, view->HPTextures[1]);
+  // Its lock breaks at two; beside the picture, a hit shows nothing else.
+  EXPECT_EQ(Playing("FX_MusicBox_breaklock"), 1);
+  EXPECT_EQ(view->Anim->CurrentState(), rest);
+  NodeAt({1, 1})->SetHitPoint(1);
+  view->DoHurt(nullptr);
+  EXPECT_EQ(view->ImageForAni->Picture, view->HPTextures[0]);
+  EXPECT_EQ(view->Anim->CurrentState(), rest);
+}
+
+TEST_F(PieceViewsInPlay, AJupitersBadgeAloneTellsHowManyHitsItTakesBeforeItThrows) {
+  PlayStill("targets Red 20\nset 1: Area3\nkey e: Jupiter 3, set 1\n e r g b\n b y r g\n");
+  auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeJupiter>();
+  const auto* const badge = view->Object()->GetComponentInChildren<HitCounter>();
+  ASSERT_TRUE(badge);
+  const std::string rest(view->_skeletonAni->CurrentState());
+  Step();
+  EXPECT_TRUE(badge->Badge->IsActiveSelf());
+  EXPECT_EQ(badge->Label->Value, "3");
+  NodeAt({1, 1})->SetHitPoint(2);
+  view->DoHurt(nullptr);
+  Step();
+  EXPECT_EQ(badge->Label->Value, "2");
+  EXPECT_EQ(view->_skeletonAni->CurrentState(), rest) << "a hurt jupiter shows nothing else";
 }
 
 TEST_F(PieceViewsInPlay, ACrackerLightsABulbForEachLostPointAndGoesOffOnItsTimeline) {

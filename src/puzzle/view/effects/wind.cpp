@@ -43,6 +43,7 @@ class Weather {
     InitWinds(board);
     if (std::exchange(sIsFirstWind, false))
       sWindEndTime = WallClock() + Span(Tuning().WindAppearDelay - Tuning().WindBetweenDelay);
+    // A board without gusts does not count as a wave: a later board of the level may have them.
     if (_windSources.empty() || WallClock() < sWindEndTime + Span(Tuning().WindBetweenDelay)) return;
     sIsPlayWind = true;
     StartGroup(0);

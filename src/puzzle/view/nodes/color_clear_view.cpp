@@ -91,8 +91,8 @@ bool MK_GamePuzzleNodeItemAll::UpdateRay(RayTracing& ray) {
     case RayState::RAYING:
       if (age < Timing().WaitRay) break;
       if (!ray.ThunderHead) ray.ThunderHead = Effects::PlayItemAllLineBoltEffect(this, target, false);
-      // A ray whose bolt could not be shown hits at once.
-      if (ray.ThunderHead && ray.ThunderHead->GetProgress() < kBoltArrived) break;
+      // A ray waits for its bolt to reach the target.
+      if (!ray.ThunderHead || ray.ThunderHead->GetProgress() < kBoltArrived) break;
       HitTarget(ray);
       ray.State = RayState::FADING_TO_TARGET;
       break;

@@ -143,8 +143,6 @@ void MK_GamePuzzleNodeRazidazeBox::DoPop(MK_PuzzlePoppingMethod* method, Done fi
 }
 
 void SlowToSettleView::Reset() {
-  // The pause was for the node that a layer held; the next node would stand still under none.
-  _pauseIdle = false;
   MK_GamePuzzleNodeHPSkeletal::Reset();
   PlayIdle();
   constexpr int kNodeOrder = 1;
@@ -233,17 +231,16 @@ void MK_GamePuzzleNodeMusicBox::Reset() {
   SetRenderOrder(Anim, _defaultSorting);
 }
 
-void MK_GamePuzzleNodeMusicBox::DoHurt(MK_PuzzlePoppingMethod* method) {
+void MK_GamePuzzleNodeMusicBox::DoHurt(MK_PuzzlePoppingMethod*) {
   constexpr int kUnlockedAt = 2;
-  MK_GamePuzzleHPNode::DoHurt(method);
-  PlayClip(Anim, "hit");
+  // Its picture is all that tells how many hits it still takes.
+  ShowHPTexture();
   if (Hp() == kUnlockedAt) Effects::PlayHPDownEffcet(this, "FX_MusicBox_breaklock", kBriefEffect);
 }
 
 void MK_GamePuzzleNodeMusicBox::DoPop(MK_PuzzlePoppingMethod* method, Done finishCallBack) {
   SetRenderOrder(Anim, _defaultSorting + 1);
   PlayClip(Anim, NameAt(PopAniName, 0));
-  PlayHPDownEffect();
   PopLater(AfterFrameTime, this, PopDelay, std::move(finishCallBack), [this, method](Done done) {
     SetRenderOrder(Anim, TopLayerOrder());
     MK_GamePuzzleNode::DoPop(method, std::move(done));
