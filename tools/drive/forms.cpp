@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <map>
 
+#include "app/construct_manager.h"
 #include "app/scene_manager.h"
 #include "data/profile/user_info_manager.h"
 #include "drive/tutorial.h"
 #include "engine/assets/assets.h"
 #include "puzzle/core/level/level_manager.h"
+#include "puzzle/core/level_root.h"
 #include "ui/dialogs/screen_fade.h"
 #include "ui/dialogs/tip_form.h"
 #include "ui/dialogs/warning_form.h"
@@ -138,12 +140,32 @@ FormRoute::FormRoute(std::string form, std::function<void(Driver&)> go) {
 FormRoute::FormRoute(std::string form, std::string script)
     : FormRoute(std::move(form), [script](Driver& driver) { driver.Run(script); }) {}
 
+std::vector<std::string> FormRoute::Forms() {
+  std::vector<std::string> forms;
+  for (const auto& [form, route] : Routes()) forms.push_back(form);
+  return forms;
+}
+
+void AwaitSave(Driver& driver) {
+  auto* const loader = Torvik::Construct::MK_ConstructManager::Instance();
+  if (loader->IsLoaded()) return;
+  if (!loader->isStartLoading) loader->StartGameLoading();
+  if (!driver.WaitFor([loader] { return loader->IsLoaded(); })) throw Failure("the save was not read");
+}
+
 void GoHome(Driver& driver) {
   driver.Step();
   TurnTutorialsOff();
 
-  const auto* scenes = DollsSceneManager::Instance();
+  auto* const scenes = DollsSceneManager::Instance();
   if (scenes->CurSceneType == SceneType::EntranceScene && !scenes->IsSwitching()) PassTitle(driver);
+  // A level, whatever it is doing, is left as its Quit leaves it.
+  if (scenes->CurSceneType == SceneType::PuzzleScene && !scenes->IsSwitching()) {
+    for (const UIGroupType group : {UIGroupType::Top, UIGroupType::Middle})
+      UIManager::Instance()->CloseGroupForms(group);
+    if (MK_GameMain* level = MK_GameMain::Instance()) level->LeaveScene();
+    scenes->SwitchScene(SceneType::MainScene);
+  }
   const bool arrived = driver.WaitFor([scenes] {
     return scenes->CurSceneType == SceneType::MainScene && MK_FullScreenManager::Instance()->IsFadeOut();
   });

@@ -3,6 +3,7 @@
 #include "data/profile/user_info_manager.h"
 #include "drive/forms.h"
 #include "drive/puzzle/level_player.h"
+#include "drive/tutorial.h"
 #include "engine/scene/scene.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/level/game_level.h"
@@ -54,8 +55,17 @@ void ClearWayToPlay(Driver& driver) {
   }
 }
 
+/// Does what a lesson that has begun, or begins now, points at, until it ends. False when none comes.
+bool FollowLesson(Driver& driver) {
+  constexpr float kLessonStartsWithin = 1;
+  if (!driver.WaitFor(LessonShows, kLessonStartsWithin)) return false;
+  driver.Run("follow");
+  return true;
+}
+
 /// From the main scene or the running level, to the main scene. Tutorials stay on unless it has to go home
-/// first. With "--all", level after level until every one is won.
+/// first, and whatever lesson comes on the way is followed. With "--all", level after level until every one
+/// is won.
 Json Win(Driver& driver, const Words& words) {
   if (std::ranges::count(words, "--all") > 0) {
     int wins = 0;
@@ -70,10 +80,12 @@ Json Win(Driver& driver, const Words& words) {
       ClearWayToPlay(driver);
       driver.Tap("BottomRight/Play");
     }
-    driver.Tap("UIStartLevelForm/Play");
+    // A lesson on the start screen ends by starting the level.
+    if (!FollowLesson(driver)) driver.Tap("UIStartLevelForm/Play");
   }
   for (int tries = 1; tries <= kMostTries; ++tries) {
     AwaitPlay(driver);
+    FollowLesson(driver);
     if (PlayOut(driver).won) {
       driver.Until("UISuccessLevelForm", kLongestResult);
       driver.Run("tap UISuccessLevelForm/Continue\nuntil MainScene\nwait 1.5");
@@ -106,8 +118,10 @@ Json Lose(Driver& driver, const Words&) {
 }
 
 const Command kCommands[] = {
-    {"win", "",
-     "plays from the main scene (leaving tutorials on) or in the level until it is won, and goes home", Win},
+    {"win", "[--all]",
+     "plays from the main scene (leaving tutorials on) or in the level until it is won, following any lesson "
+     "on the way, and goes home; with `--all`, every level from the next one to the last",
+     Win},
     {"move", "", "has the bot make one move", Move},
     {"lose", "", "spends all the moves, up to the offer of more", Lose},
     {"ready", "", "waits until the level is under way and its board rests",
