@@ -139,6 +139,19 @@ INSTANTIATE_TEST_SUITE_P(Every, FormRoutes, testing::ValuesIn(drive::FormRoute::
                            return name;
                          });
 
+// A data folder that has come past the age wheel must not keep the gallery from picturing it.
+TEST(Gallery, PicturesEachFormFromAFreshGame) {
+  const platform::TemporaryFolder data;
+  const platform::TemporaryFolder pictures;
+  drive::Options options;
+  options.data_folder = data.Path();
+  ASSERT_EQ(drive::RunInNewProcess("home\n", options), 0);
+  const drive::Verb::Run* gallery = drive::Verb::Find("gallery");
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_EQ((*gallery)(options, {pictures.Path(), "--only", "UIAgeLimitedForm"}), 0);
+  EXPECT_TRUE(std::filesystem::exists(pictures.Path() + "/UIAgeLimitedForm.png"));
+}
+
 TEST(DriverHelp, IsOnThePageOfTheDocsAndSaysWhatEachCommandDoes) {
   const std::filesystem::path root =
       std::filesystem::canonical(platform::ProgramFolder() + "/assets").parent_path();

@@ -95,7 +95,7 @@ const StateFields kState([](Json& state) {
   state["stock"] = Json::Array{profile->Hammer(), profile->BoomHammer(), profile->ExchangeGlove()};
 });
 
-// Each picture has a process of its own, so that none depends on those before it.
+// Each picture has a process and a data folder of its own, so that none depends on those before it.
 const Verb kGallery("gallery", "DIR [--only TEXT]", [](const Options& options, const Words& words) {
   const std::filesystem::path folder = words.at(0);
   std::filesystem::create_directories(folder);
@@ -103,7 +103,10 @@ const Verb kGallery("gallery", "DIR [--only TEXT]", [](const Options& options, c
   for (const auto& [name, script] : GalleryScripts(options)) {
     if (name.find(OptionValue(words, "--only").value_or("")) == std::string::npos) continue;
     const std::string file = folder / (name + ".png");
-    const bool taken = RunInNewProcess(fmt::format("{}\nshot {}\n", script, file), options) == 0;
+    const platform::TemporaryFolder fresh;
+    Options own = options;
+    own.data_folder = fresh.Path();
+    const bool taken = RunInNewProcess(fmt::format("{}\nshot {}\n", script, file), own) == 0;
     Print(Json::Object{{taken ? "file" : "failed", file}});
     if (!taken) exit_code = 1;
   }
