@@ -107,12 +107,17 @@ TEST_F(SwapCommand, AimsAtTheCellsThatStateShows) {
 using DriverInGame = GameTest;
 
 TEST_F(DriverInGame, GoesHomeFromALevelUnderWayOrDecided) {
+  const auto coins = [this] { return State().Get("coins").AsInteger(); };
+  int64_t before = 0;
   for (const char* level : {"level 1", "level 1\nautoplay"}) {
     Play(level);
+    before = coins();
     Play("home");
     EXPECT_EQ(State().Get("scene").AsString(), "MainScene") << level;
     EXPECT_EQ(Quillo::UI::UIManager::Instance()->CurPopForm(), nullptr) << level;
   }
+  // A won level pays out, as it does for a player who waits for the end.
+  EXPECT_GT(coins(), before);
 }
 
 TEST_F(DriverInGame, KeepsWhatIsGrantedBeforeTheFirstHome) {

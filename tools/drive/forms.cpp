@@ -8,8 +8,11 @@
 #include "app/construct_manager.h"
 #include "app/scene_manager.h"
 #include "data/profile/user_info_manager.h"
+#include "drive/puzzle/level_player.h"
 #include "drive/tutorial.h"
 #include "engine/assets/assets.h"
+#include "puzzle/core/controller.h"
+#include "puzzle/core/level/game_level.h"
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/core/level_root.h"
 #include "ui/dialogs/screen_fade.h"
@@ -27,6 +30,14 @@ using Torvik::Construct::MK_UserInfoManager;
 
 /// Long enough for any form to come or go.
 constexpr float kSettleSeconds = 0.8f;
+
+/// The last bonus of a level with many moves left is long.
+constexpr float kLongestResult = 120;
+
+bool IsWon() {
+  const MK_PuzzleGameMain* game = MK_PuzzleGameMain::Instance();
+  return LevelPlayer::IsInLevel() && game->IsGameEnd() && game->Level->TrueForWin();
+}
 
 auto& Routes() { return Immortal<std::map<std::string, std::function<void(Driver&)>>>(); }
 
@@ -162,8 +173,12 @@ void GoHome(Driver& driver) {
 
   auto* const scenes = DollsSceneManager::Instance();
   if (scenes->CurSceneType == SceneType::EntranceScene && !scenes->IsSwitching()) PassTitle(driver);
-  // A level, whatever it is doing, is left as its Quit leaves it.
-  if (scenes->CurSceneType == SceneType::PuzzleScene && !scenes->IsSwitching()) {
+  // A won level pays out as it would to a player who waits for the end; any other is left as its Quit leaves
+  // it.
+  if (scenes->CurSceneType == SceneType::PuzzleScene && !scenes->IsSwitching() && IsWon()) {
+    driver.Until("UISuccessLevelForm", kLongestResult);
+    driver.Tap("UISuccessLevelForm/Continue");
+  } else if (scenes->CurSceneType == SceneType::PuzzleScene && !scenes->IsSwitching()) {
     for (const UIGroupType group : {UIGroupType::Top, UIGroupType::Middle})
       UIManager::Instance()->CloseGroupForms(group);
     if (MK_GameMain* level = MK_GameMain::Instance()) level->LeaveScene();
