@@ -1,5 +1,6 @@
 // Playing through the screens around a level: `win`, `lose`, and the ways to those forms.
 
+#include "app/scene_manager.h"
 #include "data/profile/user_info_manager.h"
 #include "drive/forms.h"
 #include "drive/puzzle/level_player.h"
@@ -47,6 +48,8 @@ void ClearWayToPlay(Driver& driver) {
     const auto found = [&] {
       button = driver.FindButton(name + "/Close");
       if (!button) button = driver.FindButton(name + "/Continue");
+      // A gift has only its OK.
+      if (!button) button = driver.FindButton(name + "/OK");
       return button.has_value();
     };
     if (!driver.WaitFor(found, kPatience))
@@ -80,8 +83,13 @@ Json Win(Driver& driver, const Words& words) {
       ClearWayToPlay(driver);
       driver.Tap("BottomRight/Play");
     }
-    // A lesson on the start screen ends by starting the level.
-    if (!FollowLesson(driver)) driver.Tap("UIStartLevelForm/Play");
+    // A lesson on the start screen may start the level itself.
+    FollowLesson(driver);
+    const auto* scenes = Quillo::Scene::DollsSceneManager::Instance();
+    const auto starts = [scenes] {
+      return scenes->IsSwitching() || scenes->CurSceneType == Quillo::Scene::SceneType::PuzzleScene;
+    };
+    if (!starts()) driver.Tap("UIStartLevelForm/Play");
   }
   for (int tries = 1; tries <= kMostTries; ++tries) {
     AwaitPlay(driver);
