@@ -31,9 +31,6 @@ using Torvik::Construct::MK_UserInfoManager;
 /// Long enough for any form to come or go.
 constexpr float kSettleSeconds = 0.8f;
 
-/// The last bonus of a level with many moves left is long.
-constexpr float kLongestResult = 120;
-
 bool IsWon() {
   const MK_PuzzleGameMain* game = MK_PuzzleGameMain::Instance();
   return LevelPlayer::IsInLevel() && game->IsGameEnd() && game->Level->TrueForWin();

@@ -4,6 +4,10 @@
 
 namespace drive {
 
+/// How long a level may take from its last move to its result: the last bonus of one with many moves left is
+/// long.
+constexpr float kLongestResult = 120;
+
 /// Goes to the main scene, with tutorials off and no dialog left: from the first scene through the start
 /// screens, or out of a level, whether it is under way or decided.
 void GoHome(Driver& driver);

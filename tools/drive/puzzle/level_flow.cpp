@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kMostTries = 100;
 constexpr double kSecondsForAllLives = 24 * 3600;
-/// The last bonus of a level with many moves left is long.
-constexpr float kLongestResult = 120;
 
 bool IsRunning() {
   return LevelPlayer::IsInLevel() && MK_PuzzleGameMain::Instance()->State() == GameState::Running;
@@ -58,12 +56,10 @@ void ClearWayToPlay(Driver& driver) {
   }
 }
 
-/// Does what a lesson that has begun, or begins now, points at, until it ends. False when none comes.
-bool FollowLesson(Driver& driver) {
+/// Does what a lesson that has begun, or begins now, points at, until it ends.
+void FollowLesson(Driver& driver) {
   constexpr float kLessonStartsWithin = 1;
-  if (!driver.WaitFor(LessonShows, kLessonStartsWithin)) return false;
-  driver.Run("follow");
-  return true;
+  if (driver.WaitFor(LessonShows, kLessonStartsWithin)) driver.Run("follow");
 }
 
 /// From the main scene or the running level, to the main scene. Tutorials stay on unless it has to go home
