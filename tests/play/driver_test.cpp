@@ -1,9 +1,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/key_value_manager.h"
+#include "drive/forms.h"
 #include "platform/machine.h"
 #include "puzzle/view/switch_configuration.h"
 #include "support/puzzle_test.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ TEST_F(SwapCommand, TakesTheGlovesCornerAsItIsNamed) {
   EXPECT_EQ(MovesLeft(), 20);
 }
 
-TEST_F(SwapCommand, FailsWhenTheGameDoesNotTakeTheMove) {
+TEST_F(SwapCommand, FailsWhenTheGameDoesNotMakeTheMove) {
   PlayStill("targets Red 9\n  r g b y\n  y b p -\n  g p y H\n");
   const struct {
     const char* script;
@@ -67,7 +70,9 @@ TEST_F(SwapCommand, FailsWhenTheGameDoesNotTakeTheMove) {
       {"swap 1 1 2 2", "did not take"},
       {"swap 1 1 3 1", "did not take"},
       {"swap 1 1 1 1", "did not take"},
-      {"swap 1 1 2 1 refused", "took the move"},
+      // Side by side, but it matches nothing.
+      {"swap 1 1 2 1", "slid back"},
+      {"swap 3 3 4 3 refused", "took the move"},
   };
   for (const auto& [script, error] : cases) {
     try {
@@ -80,8 +85,76 @@ TEST_F(SwapCommand, FailsWhenTheGameDoesNotTakeTheMove) {
     Wait(MK_SwitchConfiguration::Instance()->SelectBoxDuration);
     Settle();
   }
-  Play("swap 1 1 3 1 refused");
-  EXPECT_EQ(MovesLeft(), 20);
+  // The line item went off, and spent a move; the rest spent none.
+  EXPECT_EQ(MovesLeft(), 19);
+  Play("note moves\nswap 1 1 3 1 refused\nswap 1 1 2 1 refused\nexpect moves +0");
+}
+
+// A column of holes down the edge is out of play, and yet it is counted by `swap` as it is drawn.
+TEST_F(SwapCommand, AimsAtTheCellsThatStateShows) {
+  PlayStill("targets Red 9\n  -  b  y  b  g\n  -  g  b  g  p\n  -  p  g  p  g\n");
+  const Json::Array board = State().Get("board").Items();
+  ASSERT_EQ(board.size(), 3u);
+  const std::string first_row = board[0].AsString();
+  const size_t yellow = first_row.find('y');
+  ASSERT_NE(yellow, first_row.npos) << first_row;
+  // The yellow goes down, and the blue that comes up makes a row of three.
+  const int column = static_cast<int>(yellow) + 1;
+  Play(fmt::format("note moves\nswap {0} 1 {0} 2\nexpect moves -1\nsettle", column));
+  EXPECT_EQ(State().Get("board").Items().at(1).AsString(), "-gygp");
+}
+
+using DriverInGame = GameTest;
+
+TEST_F(DriverInGame, GoesHomeFromALevelUnderWayOrDecided) {
+  const auto coins = [this] { return State().Get("coins").AsInteger(); };
+  int64_t before = 0;
+  for (const char* level : {"level 1", "level 1\nautoplay"}) {
+    Play(level);
+    before = coins();
+    Play("home");
+    EXPECT_EQ(State().Get("scene").AsString(), "MainScene") << level;
+    EXPECT_EQ(Quillo::UI::UIManager::Instance()->CurPopForm(), nullptr) << level;
+  }
+  // A won level pays out, as it does for a player who waits for the end.
+  EXPECT_GT(coins(), before);
+}
+
+TEST_F(DriverInGame, KeepsWhatIsGrantedBeforeTheFirstHome) {
+  Play("grant coins 1234\nhome");
+  EXPECT_EQ(State().Get("coins").AsInteger(),
+            Torvik::Construct::KeyValueManager::Instance()->GetInt("InitialGold") + 1234);
+}
+
+// One case a route, so that a changed screen cannot break the way to a form unseen.
+class FormRoutes : public GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FormRoutes, BringUpTheirForm) {
+  Play("form " + GetParam());
+  const auto forms = Scene::FindComponents<Quillo::UI::UIFormBase>();
+  EXPECT_TRUE(std::ranges::any_of(forms, [](const auto* form) {
+    return form->Object()->Name() == GetParam();
+  })) << State().Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FormRoutes, testing::ValuesIn(drive::FormRoute::Forms()),
+                         [](const auto& form) {
+                           std::string name = form.param;
+                           std::ranges::replace(name, '/', '_');
+                           return name;
+                         });
+
+// A data folder that has come past the age wheel must not keep the gallery from picturing it.
+TEST(Gallery, PicturesEachFormFromAFreshGame) {
+  const platform::TemporaryFolder data;
+  const platform::TemporaryFolder pictures;
+  drive::Options options;
+  options.data_folder = data.Path();
+  ASSERT_EQ(drive::RunInNewProcess("home\n", options), 0);
+  const drive::Verb::Run* gallery = drive::Verb::Find("gallery");
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_EQ((*gallery)(options, {pictures.Path(), "--only", "UIAgeLimitedForm"}), 0);
+  EXPECT_TRUE(std::filesystem::exists(pictures.Path() + "/UIAgeLimitedForm.png"));
 }
 
 TEST(DriverHelp, IsOnThePageOfTheDocsAndSaysWhatEachCommandDoes) {

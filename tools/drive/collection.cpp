@@ -6,6 +6,7 @@
 #include "collection/view/main_view.h"
 #include "data/profile/user_info_manager.h"
 #include "drive/forms.h"
+#include "engine/render/screen.h"
 #include "ui/ui_manager.h"
 
 namespace drive {
@@ -18,7 +19,8 @@ using namespace Torvik::Construct;
 const Command kGrant(
     "grant", "coins N, tickets N, membership or collection",
     "gives coins, box tickets of both kinds, a membership, or one of every doll, look and thing",
-    [](Driver&, const Words& words) {
+    [](Driver& driver, const Words& words) {
+      AwaitSave(driver);
       auto* user = MK_UserInfoManager::Instance();
       auto* collection = DollDateManager::Instance();
       if (words.at(0) == "coins") {
@@ -86,13 +88,25 @@ const std::string kBag = "home\ngrant collection\ntap Decorate\n";
 const std::string kPlaced = kBag + "wait 1\ndrag DecorateCell0 640 560\nwait 1.5\n";
 const std::string kPrize = "home\ntap Boxes\ntap Buy\ntap Skip\n";
 
+/// Buys the second house of the street, which a new player cannot afford, and waits for what follows.
+void BuySecondHouse(Driver& driver, const std::string& until) {
+  driver.Run("home\ngrant coins 900\ntap Houses");
+  // The street scrolls by a drag; a drag of half its width brings the next house to the middle.
+  const Vec2 street = driver.PositionOf("UIChooseHouseForm/Street");
+  driver.Drag(street, street - Vec2(Screen::Size().x / 2.f, 0));
+  driver.Run("tap UIChooseHouseForm/Buy\nuntil " + until);
+}
+
 const FormRoute kRoutes[] = {
     {"UIOpenBoxForm", "home\ntap Boxes"},
     {"UIBoxPreviewForm", "home\ntap Boxes\ntap Guide"},
     {"UIGetItemForm", kPrize},
-    {"UIDressDollForm", "home\ngrant coins 900\ntap Houses\ntap Next\ntap Buy\nuntil UIDressDollForm"},
+    {"UIDressDollForm", [](Driver& driver) { BuySecondHouse(driver, "UIDressDollForm"); }},
     {"UICompleteDollForm",
-     "home\ngrant coins 900\ntap Houses\ntap Next\ntap Buy\ntap Skip\nuntil UICompleteDollForm"},
+     [](Driver& driver) {
+       BuySecondHouse(driver, "UIDressDollForm");
+       driver.Run("tap Skip\nuntil UICompleteDollForm");
+     }},
     {"UIChooseHouseForm", "home\ntap Houses"},
     {"UIDecorateHomeForm", kPlaced},
     {"UIChangeSkinForm", kPlaced + "tap 640 460"},

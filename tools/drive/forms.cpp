@@ -5,11 +5,16 @@
 #include <filesystem>
 #include <map>
 
+#include "app/construct_manager.h"
 #include "app/scene_manager.h"
 #include "data/profile/user_info_manager.h"
+#include "drive/puzzle/level_player.h"
 #include "drive/tutorial.h"
 #include "engine/assets/assets.h"
+#include "puzzle/core/controller.h"
+#include "puzzle/core/level/game_level.h"
 #include "puzzle/core/level/level_manager.h"
+#include "puzzle/core/level_root.h"
 #include "ui/dialogs/screen_fade.h"
 #include "ui/dialogs/tip_form.h"
 #include "ui/dialogs/warning_form.h"
@@ -25,6 +30,11 @@ using Torvik::Construct::MK_UserInfoManager;
 
 /// Long enough for any form to come or go.
 constexpr float kSettleSeconds = 0.8f;
+
+bool IsWon() {
+  const MK_PuzzleGameMain* game = MK_PuzzleGameMain::Instance();
+  return LevelPlayer::IsInLevel() && game->IsGameEnd() && game->Level->TrueForWin();
+}
 
 auto& Routes() { return Immortal<std::map<std::string, std::function<void(Driver&)>>>(); }
 
@@ -93,7 +103,7 @@ const StateFields kState([](Json& state) {
   state["stock"] = Json::Array{profile->Hammer(), profile->BoomHammer(), profile->ExchangeGlove()};
 });
 
-// Each picture has a process of its own, so that none depends on those before it.
+// Each picture has a process and a data folder of its own, so that none depends on those before it.
 const Verb kGallery("gallery", "DIR [--only TEXT]", [](const Options& options, const Words& words) {
   const std::filesystem::path folder = words.at(0);
   std::filesystem::create_directories(folder);
@@ -101,7 +111,10 @@ const Verb kGallery("gallery", "DIR [--only TEXT]", [](const Options& options, c
   for (const auto& [name, script] : GalleryScripts(options)) {
     if (name.find(OptionValue(words, "--only").value_or("")) == std::string::npos) continue;
     const std::string file = folder / (name + ".png");
-    const bool taken = RunInNewProcess(fmt::format("{}\nshot {}\n", script, file), options) == 0;
+    const platform::TemporaryFolder fresh;
+    Options own = options;
+    own.data_folder = fresh.Path();
+    const bool taken = RunInNewProcess(fmt::format("{}\nshot {}\n", script, file), own) == 0;
     Print(Json::Object{{taken ? "file" : "failed", file}});
     if (!taken) exit_code = 1;
   }
@@ -138,12 +151,36 @@ FormRoute::FormRoute(std::string form, std::function<void(Driver&)> go) {
 FormRoute::FormRoute(std::string form, std::string script)
     : FormRoute(std::move(form), [script](Driver& driver) { driver.Run(script); }) {}
 
+std::vector<std::string> FormRoute::Forms() {
+  std::vector<std::string> forms;
+  for (const auto& [form, route] : Routes()) forms.push_back(form);
+  return forms;
+}
+
+void AwaitSave(Driver& driver) {
+  auto* const loader = Torvik::Construct::MK_ConstructManager::Instance();
+  if (loader->IsLoaded()) return;
+  if (!loader->isStartLoading) loader->StartGameLoading();
+  if (!driver.WaitFor([loader] { return loader->IsLoaded(); })) throw Failure("the save was not read");
+}
+
 void GoHome(Driver& driver) {
   driver.Step();
   TurnTutorialsOff();
 
-  const auto* scenes = DollsSceneManager::Instance();
+  auto* const scenes = DollsSceneManager::Instance();
   if (scenes->CurSceneType == SceneType::EntranceScene && !scenes->IsSwitching()) PassTitle(driver);
+  // A won level pays out as it would to a player who waits for the end; any other is left as its Quit leaves
+  // it.
+  if (scenes->CurSceneType == SceneType::PuzzleScene && !scenes->IsSwitching() && IsWon()) {
+    driver.Until("UISuccessLevelForm", kLongestResult);
+    driver.Tap("UISuccessLevelForm/Continue");
+  } else if (scenes->CurSceneType == SceneType::PuzzleScene && !scenes->IsSwitching()) {
+    for (const UIGroupType group : {UIGroupType::Top, UIGroupType::Middle})
+      UIManager::Instance()->CloseGroupForms(group);
+    if (MK_GameMain* level = MK_GameMain::Instance()) level->LeaveScene();
+    scenes->SwitchScene(SceneType::MainScene);
+  }
   const bool arrived = driver.WaitFor([scenes] {
     return scenes->CurSceneType == SceneType::MainScene && MK_FullScreenManager::Instance()->IsFadeOut();
   });

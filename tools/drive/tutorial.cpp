@@ -135,6 +135,11 @@ const StateFields kState([](Json& state) {
 
 }  // namespace
 
+bool LessonShows() {
+  return TutorialManager::IsTutorialRunning() || Showing<UITutorialTipsForm>() ||
+         Showing<UITutorialHighlightForm>();
+}
+
 bool FollowPointer(Driver& driver) {
   const auto* tips = Showing<UITutorialTipsForm>();
   const auto* highlight = Showing<UITutorialHighlightForm>();

@@ -31,12 +31,14 @@ const Command kAutoplay("autoplay", "",
                         });
 
 /// "swap COLUMN ROW COLUMN ROW [refused]", counted as in the level's file. The same cell twice is a double
-/// tap; cells that are not side by side (as the glove's corners) are tapped one after the other. It fails
-/// when the game does not take the move, or with "refused" when it does.
+/// tap; cells that are not side by side (as the glove's corners) are tapped one after the other. A swap is
+/// made when its nodes stay where they were sent, and refused when the game does not start it or slides it
+/// back. It waits until the swap is over; a double tap is made when it spends a move.
 const Command kSwap(
     "swap", "C R C R [refused]",
-    "swaps two cells of the level's drawing (from 1, from the top left), or double-taps one; fails "
-    "unless the game takes the move, or with `refused` if it does",
+    "swaps two cells of the level's drawing (from 1, from the top left), or double-taps one, and waits until "
+    "the swap is over; fails if the game does not start it or slides it back, or with `refused` unless it "
+    "does",
     [](Driver& driver, const Words& words) {
       const auto cell = [&](size_t index) {
         return LevelPlayer::PlayedCell(Integer(words, index), Integer(words, index + 1));
@@ -44,8 +46,11 @@ const Command kSwap(
       const bool refused = words.size() > 4 && words[4] == "refused";
       if (words.size() > (refused ? 5 : 4))
         throw Failure("swap takes four numbers, then perhaps \"refused\"");
-      if (LevelPlayer(driver).Swap(cell(0), cell(2)) != refused) return Json();
-      throw Failure(refused ? "the game took the move" : "the game did not take the move");
+      using enum LevelPlayer::Swapped;
+      const LevelPlayer::Swapped swapped = LevelPlayer(driver).SwapAndSee(cell(0), cell(2));
+      if ((swapped == Made) != refused) return Json();
+      if (refused) throw Failure("the game took the move");
+      throw Failure(swapped == SlidBack ? "the swap slid back" : "the game did not take the move");
     });
 
 const Command kSettle("settle", "", "waits until the board rests", [](Driver& driver, const Words&) {
@@ -60,7 +65,7 @@ const StateFields kLevelState([](Json& state) {
   state["moves"] = game->Level->LeftStep;
   for (const auto& [type, count] : MK_PuzzleGameMain::MK_PuzzleScene()->GetTargets())
     state["targets"][EnumName(type)] = count;
-  for (const std::string& row : LevelPlayer::BoardRows()) state["board"].Append(row);
+  for (const std::string& row : LevelPlayer::DrawnRows()) state["board"].Append(row);
 });
 
 /// Prints the level's line. False after a stall or an error. `moves`, above 0, replaces the level's own.

@@ -1,8 +1,10 @@
 // Playing through the screens around a level: `win`, `lose`, and the ways to those forms.
 
+#include "app/scene_manager.h"
 #include "data/profile/user_info_manager.h"
 #include "drive/forms.h"
 #include "drive/puzzle/level_player.h"
+#include "drive/tutorial.h"
 #include "engine/scene/scene.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/level/game_level.h"
@@ -15,8 +17,6 @@ namespace {
 
 constexpr int kMostTries = 100;
 constexpr double kSecondsForAllLives = 24 * 3600;
-/// The last bonus of a level with many moves left is long.
-constexpr float kLongestResult = 120;
 
 bool IsRunning() {
   return LevelPlayer::IsInLevel() && MK_PuzzleGameMain::Instance()->State() == GameState::Running;
@@ -46,6 +46,8 @@ void ClearWayToPlay(Driver& driver) {
     const auto found = [&] {
       button = driver.FindButton(name + "/Close");
       if (!button) button = driver.FindButton(name + "/Continue");
+      // A gift has only its OK.
+      if (!button) button = driver.FindButton(name + "/OK");
       return button.has_value();
     };
     if (!driver.WaitFor(found, kPatience))
@@ -54,8 +56,15 @@ void ClearWayToPlay(Driver& driver) {
   }
 }
 
+/// Does what a lesson that has begun, or begins now, points at, until it ends.
+void FollowLesson(Driver& driver) {
+  constexpr float kLessonStartsWithin = 1;
+  if (driver.WaitFor(LessonShows, kLessonStartsWithin)) driver.Run("follow");
+}
+
 /// From the main scene or the running level, to the main scene. Tutorials stay on unless it has to go home
-/// first. With "--all", level after level until every one is won.
+/// first, and whatever lesson comes on the way is followed. With "--all", level after level until every one
+/// is won.
 Json Win(Driver& driver, const Words& words) {
   if (std::ranges::count(words, "--all") > 0) {
     int wins = 0;
@@ -70,10 +79,17 @@ Json Win(Driver& driver, const Words& words) {
       ClearWayToPlay(driver);
       driver.Tap("BottomRight/Play");
     }
-    driver.Tap("UIStartLevelForm/Play");
+    // A lesson on the start screen may start the level itself.
+    FollowLesson(driver);
+    const auto* scenes = Quillo::Scene::DollsSceneManager::Instance();
+    const auto starts = [scenes] {
+      return scenes->IsSwitching() || scenes->CurSceneType == Quillo::Scene::SceneType::PuzzleScene;
+    };
+    if (!starts()) driver.Tap("UIStartLevelForm/Play");
   }
   for (int tries = 1; tries <= kMostTries; ++tries) {
     AwaitPlay(driver);
+    FollowLesson(driver);
     if (PlayOut(driver).won) {
       driver.Until("UISuccessLevelForm", kLongestResult);
       driver.Run("tap UISuccessLevelForm/Continue\nuntil MainScene\nwait 1.5");
@@ -106,8 +122,10 @@ Json Lose(Driver& driver, const Words&) {
 }
 
 const Command kCommands[] = {
-    {"win", "",
-     "plays from the main scene (leaving tutorials on) or in the level until it is won, and goes home", Win},
+    {"win", "[--all]",
+     "plays from the main scene (leaving tutorials on) or in the level until it is won, following any lesson "
+     "on the way, and goes home; with `--all`, every level from the next one to the last",
+     Win},
     {"move", "", "has the bot make one move", Move},
     {"lose", "", "spends all the moves, up to the offer of more", Lose},
     {"ready", "", "waits until the level is under way and its board rests",

@@ -191,6 +191,20 @@ bool LevelPlayer::Swap(MK_PuzzleBlockInstance* from, MK_PuzzleBlockInstance* to)
   return taken;
 }
 
+LevelPlayer::Swapped LevelPlayer::SwapAndSee(MK_PuzzleBlockInstance* from, MK_PuzzleBlockInstance* to) {
+  const std::pair nodes(from->StayingNode, to->StayingNode);
+  const int moves_left = Game()->Level->LeftStep;
+  if (!Swap(from, to)) return Swapped::Refused;
+  if (from == to) return Swapped::Made;
+  // A swap that is kept frees both cells as its nodes land; one that slides back holds them until the nodes
+  // are home again, and spends no move.
+  StepUntil([&] { return IsDecided() || (!from->IsLocked() && !to->IsLocked()); });
+  if (IsDecided()) return Swapped::Made;
+  const bool back =
+      Game()->Level->LeftStep == moves_left && std::pair(from->StayingNode, to->StayingNode) == nodes;
+  return back ? Swapped::SlidBack : Swapped::Made;
+}
+
 void LevelPlayer::Tap(const MK_PuzzleBlockInstance* cell) {
   Input::QueuePress(PointOf(cell));
   Input::QueueRelease(PointOf(cell));
@@ -216,6 +230,20 @@ std::vector<std::string> LevelPlayer::BoardRows() {
   for (int y = rect.yMax - 1; y >= rect.yMin; --y) {
     std::string& row = rows.emplace_back();
     for (int x = rect.xMin; x < rect.xMax; ++x) row += MarkOf(Board()->GetBlock(x, y));
+  }
+  return rows;
+}
+
+std::vector<std::string> LevelPlayer::DrawnRows() {
+  const FastRectInt& rect = Board()->ActiveRect();
+  const auto in_play = [&](int x, int y) {
+    return x >= rect.xMin && x < rect.xMax && y >= rect.yMin && y < rect.yMax;
+  };
+  std::vector<std::string> rows;
+  // Drawn row r has y = height - 1 - r, and column c has x = c.
+  for (int y = Board()->Height - 2; y >= rect.yMin; --y) {
+    std::string& row = rows.emplace_back();
+    for (int x = 1; x < rect.xMax; ++x) row += in_play(x, y) ? MarkOf(Board()->GetBlock(x, y)) : '-';
   }
   return rows;
 }

@@ -37,6 +37,10 @@ class LevelPlayer {
   /// cells (a swap that matches nothing slides back), or spent a move on the double tap. Cells that are
   /// still moving take nothing.
   bool Swap(MK_PuzzleBlockInstance* from, MK_PuzzleBlockInstance* to);
+  enum class Swapped { Refused, SlidBack, Made };
+  /// The same, and then, for two cells, waits until the swap is over to tell whether it slid back, as one
+  /// that sets nothing off does.
+  Swapped SwapAndSee(MK_PuzzleBlockInstance* from, MK_PuzzleBlockInstance* to);
   void Tap(const MK_PuzzleBlockInstance* cell);
   void Drag(const MK_PuzzleBlockInstance* from, const MK_PuzzleBlockInstance* to);
 
@@ -56,6 +60,9 @@ class LevelPlayer {
   /// The region in play, a string for each row from the top, in the marks of a level file. Any obstacle is
   /// "#".
   static std::vector<std::string> BoardRows();
+  /// The drawing from its top-left cell to the far corner of the region in play, a string for each row, so
+  /// that the mark of drawn column c, row r is the c-th of the r-th string. Cells out of play are "-".
+  static std::vector<std::string> DrawnRows();
   /// What keeps the board from resting, for the report of a stall.
   static std::string DescribeBusyCells();
 
