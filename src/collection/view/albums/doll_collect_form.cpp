@@ -4,6 +4,7 @@
 #include "collection/view/collection_assets.h"
 #include "collection/view/view_helpers.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/layout.h"
 
 namespace Quillo::UI {
 
@@ -37,6 +38,18 @@ void UIDollCollectGroup::ShowDollCollect(const SeriesInfo& series) {
   const auto dolls = DollDateManager::Instance()->GetDollInfoListBySeries(series.ID);
   FillCells(DollCollectCellList, dolls.size(),
             [&](UIDollCollectCell& cell, int index) { cell.ShowDoll(*dolls[index]); });
+  FitRow();
+}
+
+void UIDollCollectGroup::FitRow() {
+  // The cards keep their size up to the width of the row; a longer series shrinks them all alike, so that
+  // every doll stays in view.
+  SceneObject* row = DollCollectCellList.at(0)->Object()->Parent();
+  const auto* layout = row->GetComponent<engine::Layout>();
+  if (!layout) return;
+  const float needed = layout->PreferredSize().x;
+  const float room = row->Size().x;
+  row->SetLocalScale(needed > room ? room / needed : 1.f);
 }
 
 void UIDollCollectGroup::OnShow() {

@@ -46,6 +46,9 @@ class UIDollCollectGroup : public Component {
 
   REFLECT(UIDollCollectGroup, (), Anim, NormalGroup, FinishGroup, NormalTitle, FinishTitle,
           DollCollectCellList, OnShow)
+
+ private:
+  void FitRow();
 };
 
 /// The album of the general doll series.
