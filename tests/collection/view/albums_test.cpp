@@ -43,15 +43,17 @@ TEST_P(DollAlbum, ARowShowsEveryDollOfItsSeries) {
 
   // The scrolling page that shows the series, and clips what lies beyond it.
   const Rect page = group.Object()->Parent()->Parent()->WorldRect();
+  const float slack = page.Size().x * 1e-4f;
   int shown = 0;
   float right = page.min.x;
   for (const UIDollCollectCell* cell : group.DollCollectCellList) {
     if (!cell->Object()->IsActiveInHierarchy()) continue;
     ++shown;
     const Rect card = cell->Object()->WorldRect();
-    EXPECT_GE(card.min.x, page.min.x - 0.5f) << "card " << shown << " is cut at the left";
-    EXPECT_LE(card.max.x, page.max.x + 0.5f) << "card " << shown << " is cut at the right";
-    EXPECT_GE(card.min.x, right - 0.5f) << "card " << shown << " overlaps the one before";
+    EXPECT_GE(card.min.x, page.min.x - slack) << "card " << shown << " is cut at the left";
+    EXPECT_LE(card.max.x, page.max.x + slack) << "card " << shown << " is cut at the right";
+    EXPECT_GE(card.min.x, right - slack) << "card " << shown << " overlaps the one before";
+    EXPECT_GT(card.Size().x, page.Size().x / 20) << "card " << shown << " is too small to see";
     right = card.max.x;
   }
   EXPECT_EQ(shown, 8);

@@ -1,5 +1,7 @@
 #include "collection/view/albums/doll_collect_form.h"
 
+#include <algorithm>
+
 #include "collection/model/doll_date_manager.h"
 #include "collection/view/collection_assets.h"
 #include "collection/view/view_helpers.h"
@@ -42,14 +44,15 @@ void UIDollCollectGroup::ShowDollCollect(const SeriesInfo& series) {
 }
 
 void UIDollCollectGroup::FitRow() {
-  // The cards keep their size up to the width of the row; a longer series shrinks them all alike, so that
-  // every doll stays in view.
+  // The cards keep their size up to the width that the row is given; a longer series widens the row to hold
+  // them all and shrinks it back to that width, so that every doll stays in view.
   SceneObject* row = DollCollectCellList.at(0)->Object()->Parent();
   const auto* layout = row->GetComponent<engine::Layout>();
   if (!layout) return;
+  if (row_room_ <= 0) row_room_ = row->Size().x;
   const float needed = layout->PreferredSize().x;
-  const float room = row->Size().x;
-  row->SetLocalScale(needed > room ? room / needed : 1.f);
+  row->SetSize({std::max(needed, row_room_), row->Size().y});
+  row->SetLocalScale(needed > row_room_ ? row_room_ / needed : 1.f);
 }
 
 void UIDollCollectGroup::OnShow() {

@@ -49,6 +49,9 @@ class UIDollCollectGroup : public Component {
 
  private:
   void FitRow();
+
+  /// The width that the template gives the row of cards.
+  float row_room_ = 0;
 };
 
 /// The album of the general doll series.
