@@ -135,6 +135,7 @@ void UICheatPuzzleGame::OnChangeLevel() {
   Profile()->Info.Level = *level;
   Profile()->Info.TotalChallengeTime = 0;
   Profile()->SaveData();
+  Raise(ChangeLevelEvent());
 }
 
 void UICheatPuzzleGame::OnEndGame(bool isSuccess) {

@@ -6,6 +6,7 @@
 #include "engine/ports/preferences.h"
 #include "support/engine_test.h"
 #include "ui/game_setting.h"
+#include "ui/status_bar/corner_bars.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ TEST_F(Cheats, ButtonsChangeTheProfile) {
   Play("tap OnRemoveLiveButton\ntap OnRemoveLiveButton\ntap OnAddLiveButton\nexpect lives 4");
   Enter("LevelInput", "7x");
   Play("tap Go\nexpect level 1\ntap LevelInput\nkey Backspace\ntap Go\nexpect level 7");
+  EXPECT_EQ(Scene::FindComponent<Quillo::UI::UIStatusBarBottomRight>()->LevelBtnText->Value, "7")
+      << "the house's level button follows the profile";
   Enter("TimeInput", "30");
   Play("tap OnAddTime\ntap OnAddTime");
   EXPECT_EQ(TimeUtility::ToMinutes(TimeUtility::DebugOffsetSpan()), 60);

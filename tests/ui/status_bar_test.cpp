@@ -17,5 +17,10 @@ TEST_F(StatusBarTest, TheVolumeIconFollowsTheSettingsWhileTheyAreOpen) {
   EXPECT_TRUE(engine::Scene::Find("UISettingForm"));
 }
 
+TEST_F(StatusBarTest, TheLevelButtonFollowsALevelReachedWithoutPlaying) {
+  Play("home\nreach 40\nhome");
+  EXPECT_EQ(engine::Scene::FindComponent<UIStatusBarBottomRight>()->LevelBtnText->Value, "40");
+}
+
 }  // namespace
 }  // namespace Quillo::UI

@@ -5,6 +5,7 @@
 #include "puzzle/core/level/level_manager.h"
 #include "services/analytics/analytics_utility.h"
 #include "services/rewards/reward_form.h"
+#include "ui/ui_events.h"
 #include "ui/ui_manager.h"
 
 namespace drive {
@@ -19,6 +20,8 @@ const Command kReach("reach", "LEVEL", "makes that level the next one to play, a
                        const int level = static_cast<int>(Number(words, 0));
                        if (!MK_GameLevelManager::SetFixedCurrentLevel(level, true))
                          throw Failure("there is no such level");
+                       // As the cheat does: the house's level button shows the new one at once.
+                       Raise(ChangeLevelEvent());
                        return Json();
                      });
 

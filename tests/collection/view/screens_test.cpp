@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ranges>
 
 #include "collection/model/doll_date_manager.h"
@@ -22,6 +23,8 @@
 #include "engine/input/pointer.h"
 #include "engine/ports/ports.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/canvas.h"
 #include "services/store/store_events.h"
 #include "support/engine_test.h"
 #include "tutorial/blackboard.h"
@@ -299,7 +302,78 @@ static void ExpectNothingCutAtTheEdges() {
   }
 }
 
+/// Window pixels, from the bottom left, of a rectangle in the world that `camera` shows.
+static Rect OnScreen(const Camera& camera, const Rect& world) {
+  return {Vec2(camera.WorldToScreen({world.min, 0})), Vec2(camera.WorldToScreen({world.max, 0}))};
+}
+
+static std::string Show(const Rect& rect) {
+  return fmt::format("{:.0f},{:.0f}..{:.0f},{:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+static bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The room's own windows, pictures and rugs: each that shows is whole, a picture or rug shows once, and no
+/// picture lies under a button of the status bar.
+static void ExpectTheRoomsArtClear(const drive::Driver& driver) {
+  const MainView& view = *MainView::Instance();
+  const Camera& camera = *view.MainViewCamera->Camera;
+  const Rect seen = camera.VisibleRect();
+  std::vector<std::pair<std::string, Rect>> buttons;
+  for (const drive::Driver::Tappable& button : driver.Buttons()) {
+    // The counters of lives and coins stand over the garland along the top of the wall, where what hangs from
+    // the ceiling passes behind them.
+    if (button.object->Path().find("UIMainStatusBarForm") == std::string::npos ||
+        button.object->Path().find("Counters") != std::string::npos)
+      continue;
+    const Rect world = button.object->WorldRect();
+    buttons.emplace_back(button.object->Name(), OnScreen(*Canvas::CameraOf(button.object), world));
+  }
+  ASSERT_FALSE(buttons.empty());
+  int shown = 0;
+  std::map<const Sprite*, int> times;
+  for (const SpriteRenderer* art : view.DollsHouse->HouseRoot->GetComponentsInChildren<SpriteRenderer>()) {
+    const std::string& name = art->Object()->Name();
+    const bool picture = name.starts_with("Hanging");
+    if (!picture && !name.starts_with("Window") && !name.starts_with("Rug")) continue;
+    const Rect bounds = art->WorldBounds();
+    if (bounds.max.x <= seen.min.x || bounds.min.x >= seen.max.x) continue;
+    ++shown;
+    if (!name.starts_with("Window")) {
+      EXPECT_EQ(++times[art->Picture], 1) << art->Object()->Path() << " shows its room's art a second time";
+    }
+    EXPECT_TRUE(bounds.min.x >= seen.min.x && bounds.max.x <= seen.max.x)
+        << art->Object()->Path() << " spans " << bounds.min.x << ".." << bounds.max.x
+        << ", cut by the edge of " << seen.min.x << ".." << seen.max.x;
+    if (!picture) continue;
+    for (const auto& [button, place] : buttons)
+      EXPECT_FALSE(Overlap(OnScreen(camera, bounds), place))
+          << art->Object()->Path() << " lies under " << button << ": " << Show(OnScreen(camera, bounds))
+          << " and " << Show(place);
+  }
+  EXPECT_GT(shown, 0);
+}
+
 TEST_P(FirstRoom, OpensWithNothingCutAtItsEdges) { ExpectNothingCutAtTheEdges(); }
+
+TEST_P(FirstRoom, EveryRoomShowsItsArtWholeAndClearOfTheButtons) {
+  ExpectTheRoomsArtClear(*this);
+  Play("grant coins 100000\ngrant membership\ntap Unpack\nwait 3");
+  ExpectTheRoomsArtClear(*this);
+  for (const int house : {2, 3, 4}) {
+    SCOPED_TRACE(house);
+    const Vec2 size = GetParam();
+    Play(fmt::format(
+        "tap Houses\nwait 1\ndrag {0} {1} {2} {1}\nwait 1\ntap Buy\nuntil UIDressDollForm\ndress\ntap Done\n"
+        "wait 4\nexpect house {3}",
+        size.x * 0.7f, size.y * 0.4f, size.x * 0.4f, house));
+    ExpectTheRoomsArtClear(*this);
+    Play("tap Unpack\nwait 3");
+    ExpectTheRoomsArtClear(*this);
+  }
+}
 
 TEST_P(FirstRoom, EveryOtherRoomOpensWithNothingCutAtItsEdges) {
   Play("grant coins 100000\ngrant membership\ntap Unpack");
@@ -314,4 +388,5 @@ TEST_P(FirstRoom, EveryOtherRoomOpensWithNothingCutAtItsEdges) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FirstRoom, testing::Values(Vec2(1280, 720), Vec2(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(Screens, FirstRoom,
+                         testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)));

@@ -1,9 +1,12 @@
 #include "collection/view/albums/doll_collect_form.h"
 
+#include <algorithm>
+
 #include "collection/model/doll_date_manager.h"
 #include "collection/view/collection_assets.h"
 #include "collection/view/view_helpers.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/layout.h"
 
 namespace Quillo::UI {
 
@@ -37,6 +40,19 @@ void UIDollCollectGroup::ShowDollCollect(const SeriesInfo& series) {
   const auto dolls = DollDateManager::Instance()->GetDollInfoListBySeries(series.ID);
   FillCells(DollCollectCellList, dolls.size(),
             [&](UIDollCollectCell& cell, int index) { cell.ShowDoll(*dolls[index]); });
+  FitRow();
+}
+
+void UIDollCollectGroup::FitRow() {
+  // The cards keep their size up to the width that the row is given; a longer series widens the row to hold
+  // them all and shrinks it back to that width, so that every doll stays in view.
+  SceneObject* row = DollCollectCellList.at(0)->Object()->Parent();
+  const auto* layout = row->GetComponent<engine::Layout>();
+  if (!layout) return;
+  if (row_room_ <= 0) row_room_ = row->Size().x;
+  const float needed = layout->PreferredSize().x;
+  row->SetSize({std::max(needed, row_room_), row->Size().y});
+  row->SetLocalScale(needed > row_room_ ? row_room_ / needed : 1.f);
 }
 
 void UIDollCollectGroup::OnShow() {

@@ -46,6 +46,12 @@ class UIDollCollectGroup : public Component {
 
   REFLECT(UIDollCollectGroup, (), Anim, NormalGroup, FinishGroup, NormalTitle, FinishTitle,
           DollCollectCellList, OnShow)
+
+ private:
+  void FitRow();
+
+  /// The width that the template gives the row of cards.
+  float row_room_ = 0;
 };
 
 /// The album of the general doll series.
