@@ -83,12 +83,15 @@ TEST_F(BoxOpening, EachStepTakesOnlyItsOwnGesture) {
   }
 }
 
-TEST_F(BoxOpening, TheResultsComeOnceThoughTheSkipFollowsTheEnd) {
-  int results = 0;
-  Manager().StartOperate(BoxType::Item, View().CurBoxId, View().CurBox, [&] { ++results; });
+// The results are covered as soon as they come, and the way home takes the skip away.
+TEST_F(BoxOpening, TheFinishIsHeardUntilTheNextOpeningReplacesIt) {
+  std::string heard;
+  Manager().StartOperate(BoxType::Item, View().CurBoxId, View().CurBox, [&] { heard += "first "; });
   Manager().FinishOperate();
   View().SkipOpen();
-  EXPECT_EQ(results, 1);
+  Manager().StartOperate(BoxType::Item, View().CurBoxId, View().CurBox, [&] { heard += "second"; });
+  Manager().FinishOperate();
+  EXPECT_EQ(heard, "first first second");
 }
 
 // With no series, no step is known; with no box, no step could play: either opening would never end.
@@ -106,10 +109,16 @@ TEST_F(BoxOpening, WithoutItsSeriesOrItsBoxTheOpeningEndsAtOnce) {
   }
 }
 
-// Were it opened unseen, as after a purchase hides it, no tap could find its model.
-TEST_F(BoxOpening, AHiddenBoxComesBackAsItOpens) {
+// The opening shows the box as it finds it: a purchase hides it, and the way back from the store shows it.
+TEST_F(BoxOpening, ABoxHiddenByAPurchaseIsBackBeforeItOpens) {
   Raise(HideBoxEvent());
-  Play("tap Buy\nwait 0.6");
+  Raise(OpneBoxEvent([] {}));
+  Play("wait 0.6");
+  EXPECT_FALSE(View().CurBox->Object()->IsActiveSelf());
+  Manager().FinishOperate();
+
+  Play("tap UIOpenBoxForm/Coins\ntap Main/Coins1/Buy\ntap PaymentSheet/Confirm\ntap UIRewardForm/Backdrop");
+  Play("tap UIStoreForm/Close\nwait 1\ntap Buy\nwait 0.6");
   EXPECT_TRUE(View().CurBox->Object()->IsActiveSelf());
   Play("until Hint1 1");
 }
