@@ -154,6 +154,26 @@ TEST_F(BoxOpening, AnEntryWithNothingToOpenOffersNothing) {
   Play("tap DollsTab\nwait 1");
 }
 
+// The member's monthly package draws from the grand series; with none left, the last box stays on show.
+TEST_F(BoxOpening, AnEntryWhoseSeriesAreGoneLeavesTheDisplayAsItWas) {
+  auto* grand = DollDateManager::Instance()->GetEnableSuperSeriesInfoList().front();
+  const ::Config::SeriesConfigData* shipped = grand->Config;
+  ::Config::SeriesConfigData row = *shipped;
+  row.Enable = false;
+  grand->Config = &row;
+  Play("grant membership\ntap DollsTab\nwait 1");
+  const int shown = View().CurBoxId;
+  const std::string title = Form().TitleName->Value;
+  Play("tap Left\nwait 1");  // round to the monthly package
+  EXPECT_EQ(View().CurBoxType, BoxType::Doll);
+  EXPECT_EQ(View().CurBoxId, shown);
+  EXPECT_EQ(Form().TitleName->Value, title);
+  EXPECT_TRUE(Scene::Find("Actions/Buy"));
+  Form().BoxChooseDropdown->OnValueChanged.Emit(0);
+  EXPECT_EQ(View().CurBoxId, shown) << "the monthly package has no series to choose from";
+  grand->Config = shipped;
+}
+
 TEST_F(BoxOpening, ASeriesWithoutItsRowLeavesTheLastBoxHidden) {
   AllowError("SeriesInfo is null");
   BoxBase* shown = View().CurBox;
