@@ -293,6 +293,19 @@ TEST_F(TutorialTest, ADialogShowsTheWordsOfItsLatestUpdate) {
   EXPECT_EQ(tips->TextContent->Value, "Goals");
 }
 
+// A lesson's overlays want no mask of their own, and the one beneath a dialog follows the manager's rule.
+TEST_F(TutorialTest, ALessonOverADialogTakesItsMask) {
+  Play("home");
+  ShowForm("UISettingForm");
+  Wait(1);
+  const SceneObject* mask = UIManager::Instance()->PopMask;
+  ASSERT_TRUE(mask->IsActiveSelf());
+  Perform({"ShowInvisibleMask()"});
+  EXPECT_FALSE(mask->IsActiveSelf());
+  Perform({"HideInvisibleMask()"});
+  EXPECT_FALSE(mask->IsActiveSelf());
+}
+
 // Only the lesson of a highlighted button takes the dialog's left side away, and the lessons after it see
 // that.
 TEST_F(TutorialTest, TheDialogsMaskDarkensFromWhereItStands) {
