@@ -19,14 +19,24 @@ class LevelScreensTest : public GameTest {
   static auto* Profile() { return Torvik::Construct::MK_UserInfoManager::Instance(); }
 };
 
-TEST_F(LevelScreensTest, ACoveredSuccessScreenComesBackAndPaysOnce) {
+TEST_F(LevelScreensTest, ACoveredSuccessScreenStillTakesThePlayerHomeAndPaysOnce) {
   Play("form UISuccessLevelForm");
   const int paid = Profile()->Coin();
   EXPECT_GT(paid, 500);
-  ShowForm("UISettingForm");
-  Play("wait 4\nexpect scene PuzzleScene\ntap UISettingForm/Close\ntap Continue\nuntil MainScene");
+  ShowForm("UIWarningForm");
+  Play("until MainScene 4\ntap UIWarningForm/Single/OK\nwait 1");
   EXPECT_EQ(Profile()->Coin(), paid);
-  EXPECT_EQ(UIManager::Instance()->CurPopForm(), nullptr);
+}
+
+TEST_F(LevelScreensTest, ACoveredBannerStartsTheLastBonusAsItGoes) {
+  Play("home\nlevel 3\nautoplay\nuntil UILevelCompleteForm 5");
+  int unlocks = 0;
+  const struct : Tracked {
+  } ear;
+  Listen<FullScreenLockEvent>(&ear, [&](const FullScreenLockEvent& event) { unlocks += !event.IsLock; });
+  ShowForm("UIWarningForm");
+  Play("wait 1");
+  EXPECT_GE(unlocks, 1) << "the screen is free again once the banner has gone";
 }
 
 TEST_F(LevelScreensTest, TheLivesScreenLeadsOnOnlyWhenItIsClosedByPlay) {
