@@ -4,6 +4,7 @@
 #include "services/services_fixture.h"
 #include "services/store/payment_manager.h"
 #include "services/store/purchases.h"
+#include "ui/ui_events.h"
 
 namespace {
 
@@ -76,6 +77,21 @@ TEST_F(ServicesTest, PurchasesAreCountedAndReported) {
               Holds(R"({"avg_pay": 3.49, "total_pay": 6.98})"));
   EXPECT_THAT(Calls("analytics", "set_once").back().Get("properties"), Holds(R"({"first_pay": 1.99})"));
   EXPECT_THAT(Calls("attribution", "track"), Contains(Holds(R"({"event": "AF_FirstPurchase"})")).Times(1));
+}
+
+TEST_F(ServicesTest, APurchaseHoldsTheScreenWhileItsRewardComesUp) {
+  GoHomeAged(30);
+  StageIAPUtility::Purchase("Coins3", PayOrigin::click_shop);
+  std::vector<std::string> seen;
+  const struct : Tracked {
+  } ear;
+  Listen<Quillo::UI::FullScreenLockEvent>(&ear, [&](const auto& event) {
+    seen.push_back(fmt::format("{} reported {} reward {}", event.IsLock ? "lock" : "unlock",
+                               Events("RewardGet").size(), Scene::Find("UIRewardForm") != nullptr));
+  });
+  Play("tap PaymentSheet/Confirm\nwait 1");
+  EXPECT_THAT(seen, ElementsAre("unlock reported 0 reward false", "lock reported 0 reward false",
+                                "unlock reported 1 reward true"));
 }
 
 TEST_F(ServicesTest, CoinsBoughtInALevelLeadBackToTheOfferOfMoreMoves) {

@@ -293,6 +293,41 @@ TEST_F(TutorialTest, ADialogShowsTheWordsOfItsLatestUpdate) {
   EXPECT_EQ(tips->TextContent->Value, "Goals");
 }
 
+// A lesson's overlays want no mask of their own, and the one beneath a dialog follows the manager's rule.
+TEST_F(TutorialTest, ALessonOverADialogTakesItsMask) {
+  Play("home");
+  ShowForm("UISettingForm");
+  Wait(1);
+  const SceneObject* mask = UIManager::Instance()->PopMask;
+  ASSERT_TRUE(mask->IsActiveSelf());
+  Perform({"ShowInvisibleMask()"});
+  EXPECT_FALSE(mask->IsActiveSelf());
+  Perform({"HideInvisibleMask()"});
+  EXPECT_FALSE(mask->IsActiveSelf());
+}
+
+// Only the lesson of a highlighted button takes the dialog's left side away, and the lessons after it see
+// that.
+TEST_F(TutorialTest, TheDialogsMaskDarkensFromWhereItStands) {
+  Play("home");
+  Perform({"ShowTutorialDialogAction(HUD_MOVES, 0, 0, 800, 200, False, True, False)"});
+  auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+  ASSERT_TRUE(tips);
+  Wait(1);
+  EXPECT_NEAR(tips->MaskImage->Tint.a, 0.67f, 0.01f);
+  const TutorialTip tip{.content = "HUD_GOALS", .tipSize = {800, 200}, .showMask = true, .emotion = "clap"};
+  tips->Init(tip, {});
+  EXPECT_NEAR(tips->MaskImage->Tint.a, 0.67f, 0.01f) << "no flicker between two darkened words";
+
+  EXPECT_TRUE(tips->LeftMask->IsActiveSelf());
+  TutorialBlackBoard::SetFlag("IsHighLightButton");
+  tips->Init(tip, {});
+  EXPECT_FALSE(tips->LeftMask->IsActiveSelf());
+  TutorialBlackBoard::ResetFlag("IsHighLightButton");
+  tips->Init(tip, {});
+  EXPECT_FALSE(tips->LeftMask->IsActiveSelf());
+}
+
 TEST_F(TutorialTest, AButtonHighlightWaitsForItsButtonUnlessItWaitsForNothing) {
   Play("home");
   const SceneObject* play = UITutorialHighlightUIForm::GetButtonTransform("4");

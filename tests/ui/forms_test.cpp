@@ -152,6 +152,21 @@ TEST_F(FormsTest, AWarningKeepsItsCallbacksWhileCoveredAndMayReopenItself) {
   EXPECT_EQ(heard, "close ok again");
 }
 
+TEST_F(FormsTest, AWarningHearsOfEveryCloseUntilItHasGone) {
+  int closes = 0;
+  auto* warning = OpenForm<UIWarningForm>("UIWarningForm");
+  warning->SingleButtonWarning("REACH_LIMITED");
+  warning->RegisterCloseCallBack([&] { ++closes; });
+  warning->Show();
+  Settle();
+  warning->Close();
+  warning->Close();
+  EXPECT_EQ(closes, 2);
+  Settle();
+  warning->Close();
+  EXPECT_EQ(closes, 2);
+}
+
 TEST_F(FormsTest, ATipHasItsFullTimeWheneverItComesIntoView) {
   const auto tip = ShowSettled("UITipForm");
   const auto cover = ShowSettled("A");

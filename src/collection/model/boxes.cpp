@@ -126,8 +126,11 @@ void DollDateManager::ChangeCheatDoll(int dollId, int skinId) {
 }
 
 std::optional<SeriesOpenResult> DollDateManager::DrawDollBox(SeriesInfo& series) {
-  const bool guaranteed = IsGuaranteed(&series) && !GetDollWeightList(&series, true).empty();
-  DollInfo* doll = ExtractDoll(&series, guaranteed);
+  bool guaranteed = IsGuaranteed(&series);
+  std::vector<DollWeight> weights = GetDollWeightList(&series, guaranteed);
+  // A series with no doll grand enough for the guarantee still gives a doll, and keeps its count running.
+  if (guaranteed && weights.empty()) weights = GetDollWeightList(&series, guaranteed = false);
+  DollInfo* doll = GetRandomDoll(weights);
   ItemInfo* item = ExtractItemFormDollBox(series.ID);
   if (!doll || !item) return std::nullopt;
   const int skin =

@@ -19,6 +19,11 @@ const Sheet& Load() {
   return sheet;
 }
 
+template <class Sheet>
+bool IsRead() {
+  return MK_ConfManager::Instance()->LoadCSVSheet<Sheet>()->HasFile();
+}
+
 template <class ArchiveData>
 ArchiveData* FindArchive(std::deque<ArchiveData>& stored, int id) {
   return FindBy(stored, &ArchiveData::ConfigID, id);
@@ -68,10 +73,13 @@ int Sum(const std::vector<Entry*>& entries, Measure measure) {
 constexpr auto kUnlocked = [](const auto& entry) { return entry.Archive->IsUnlock ? 1 : 0; };
 constexpr auto kCopies = [](const auto& entry) { return entry.Archive->Count; };
 
+/// A sheet of members that could not be read leaves the count as it was: with no members at all, every series
+/// would look complete for ever.
 template <class Series, class Member>
-void CountProgress(Series& series, int& total, const std::vector<Member*>& members) {
+void CountProgress(Series& series, int& total, const std::vector<Member*>& members, bool members_read) {
   auto& archive = *series.Archive;
   if (series.Config->UnlockLevel >= MK_UserInfoManager::Instance()->Info.Level) archive.IsUnlock = true;
+  if (!members_read) return;
   total = static_cast<int>(members.size());
   archive.CollectCount = Sum(members, kUnlocked);
   archive.IsComplete = archive.CollectCount == total;
@@ -205,16 +213,16 @@ DollDateManager::ItemList DollDateManager::GetItemInfoListBySeries(int seriesId)
 
 // ---- Progress
 
-// With no dolls or items at all their sheet has failed to load, and every series would look complete for
-// ever.
 void DollDateManager::RefreshProgress(SeriesInfo& series) const {
-  if (series.Archive->IsComplete || dolls_.List.empty()) return;
-  CountProgress(series, series.Archive->TotalDollCount, GetDollInfoListBySeries(series.ID));
+  if (series.Archive->IsComplete) return;
+  CountProgress(series, series.Archive->TotalDollCount, GetDollInfoListBySeries(series.ID),
+                IsRead<Config::DollsConfigSheet>());
 }
 
 void DollDateManager::RefreshProgress(ItemSeriesInfo& series) const {
-  if (series.Archive->IsComplete || items_.List.empty()) return;
-  CountProgress(series, series.Archive->TotalItemCount, GetItemInfoListBySeries(series.ID));
+  if (series.Archive->IsComplete) return;
+  CountProgress(series, series.Archive->TotalItemCount, GetItemInfoListBySeries(series.ID),
+                IsRead<Config::ItemConfigSheet>());
 }
 
 void DollDateManager::RefreshSeriesData(int seriesId) {

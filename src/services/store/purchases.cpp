@@ -104,17 +104,23 @@ void StageIAPUtility::ProcessSuccessAddReward(const StoreInfo& product, const st
                                               ItemSource source, bool showReward, ExtraData extra) {
   const std::vector<ItemGroup> items = PairItems(product.StoreConfig->ItemId, product.StoreConfig->ItemCount);
   if (items.empty()) {
+    Raise(UIManager::UnlockEvent);
     CompleteSuccessAddReward(orderId, product.ProductId, source, extra);
     return Log::Warning("ProcessSuccessAddReward with no itemList");
   }
   const auto on_added = [&] {
+    Raise(UIManager::LockEvent);
     MK_AnalyticsUtility::RewardGet(Fendl::Analytics::RewardSource::res_purchase, orderId, items);
     if (showReward) UIRewardForm::Present(items);
+    Raise(UIManager::UnlockEvent);
     CompleteSuccessAddReward(orderId, product.ProductId, source, extra);
     Raise(PurchaseFinishEvent());
   };
-  Profile().AddItems(
-      items, on_added, [] { Log::Error("ProcessSuccessAddReward AddItems failed"); }, /*isPayCoin=*/true);
+  const auto on_failed = [] {
+    Raise(UIManager::UnlockEvent);
+    Log::Error("ProcessSuccessAddReward AddItems failed");
+  };
+  Profile().AddItems(items, on_added, on_failed, /*isPayCoin=*/true);
 }
 
 void StageIAPUtility::CompleteSuccessAddReward(const std::string& /*orderId*/, const std::string& productId,

@@ -34,16 +34,19 @@ Vec2 KeptToTheBottom(Vec2 position, Vec2 size, float height) {
 void UITutorialTipsForm::Init(const TutorialTip& tip, std::function<void()> onOk) {
   StageTimer::Instance()->StopTimer(std::exchange(update_timer_, kNoTimer));
   OKCallBack = std::move(onOk);
+  const float shade = MaskImage->Tint.a;
   UpdateInfo(tip);
   if (tip.boardAnim == TutorialTip::kAnimated) BoardAnim->SetTrigger("In");
 
   const float padding = MK_GameSetting::Instance()->GetExtraPadding();
-  LeftMask->SetActive(!TutorialBlackBoard::HasFlag("IsHighLightButton"));
+  if (TutorialBlackBoard::HasFlag("IsHighLightButton")) LeftMask->SetActive(false);
   LeftMask->SetAnchoredPosition({padding, 0});
   RightMask->SetAnchoredPosition({-padding, 0});
 
-  MaskImage->Tint.a = 0;
-  if (tip.showMask) MaskTween = Tweens::Fade(MaskImage, kMaskAlpha, kMaskFadeSeconds);
+  // The mask darkens from where it stands.
+  if (!tip.showMask) return;
+  MaskImage->Tint.a = shade;
+  MaskTween = Tweens::Fade(MaskImage, kMaskAlpha, kMaskFadeSeconds);
 }
 
 void UITutorialTipsForm::OnUpdateTutorialTipsForm(const TutorialTip& tip) {

@@ -13,21 +13,13 @@ bool IsShowing(const UIFormBase* form) {
 
 bool TutorialForms::IsTutorialTipsShowing() { return IsShowing(TutorialTipsForm.Get()); }
 
-void TutorialForms::CloseShowing(UIFormBase* form) {
-  if (IsShowing(form)) form->Close();
-}
-
 template <class Form, class... Setting>
 void TutorialForms::Open(Ref<Form>& kind, std::string_view name, Setting&&... setting) {
   Close(kind);
   kind = OpenForm<Form>(name, UIGroupType::Mask);
   if (!kind) return;
   kind->Init(std::forward<Setting>(setting)...);
-  // Showing a form without a mask would take away that of the dialog which it explains.
-  SceneObject* pop_mask = UIManager::Instance()->PopMask;
-  const bool is_dimmed = pop_mask && pop_mask->IsActiveSelf();
   kind->Show();
-  if (is_dimmed) pop_mask->SetActive(true);
 }
 
 void TutorialForms::UpdateTutorialTipsForm(const TutorialTip& tip) {

@@ -41,13 +41,12 @@ class TutorialForms {
   static void CloseTutorialDressHintForm() { Close(TutorialDressHintForm); }
 
  private:
-  /// A form that is closed, or closing, is left to itself; the kind holds none afterwards.
+  /// Also one that has closed itself since: closing it again changes nothing. The kind holds none afterwards.
   template <class Form>
   static void Close(Ref<Form>& kind) {
-    CloseShowing(kind.Get());
+    if (Form* form = kind.Get()) form->Close();
     kind = nullptr;
   }
-  static void CloseShowing(UIFormBase* form);
   template <class Form, class... Setting>
   static void Open(Ref<Form>& kind, std::string_view name, Setting&&... setting);
 

@@ -54,10 +54,10 @@ void UIWarningForm::OnStart() {
   MultiCancelButton->OnClick.Add(this, [this] { OnCancelBtn(); });
 }
 
+// The close callback stays until the dialog has gone.
 void UIWarningForm::Close() {
-  const Callback on_close = std::exchange(_CloseCallBack, nullptr);
   UIFormBase::Close();
-  if (on_close) on_close();
+  if (_CloseCallBack) _CloseCallBack();
 }
 
 void UIWarningForm::PostOutAnim() {

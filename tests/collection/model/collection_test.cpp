@@ -110,6 +110,8 @@ TEST_F(Boxes, ADollMissingFromItsSheetIsNeverDrawn) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
   EXPECT_EQ(Collection().ExtractDoll(6, true)->ID, 1);
   EXPECT_THAT(TakeErrors(), ElementsAre("[GetDollWeightList]Doll 99 noy has info!"));
+  ASSERT_TRUE(Collection().AddandOpenDollBox(6));
+  EXPECT_THAT(TakeErrors(), ElementsAre("[GetDollWeightList]Doll 99 noy has info!")) << "once a box";
 }
 
 TEST_F(Boxes, ADollWithoutSkinsIsNeverDrawn) {
@@ -133,16 +135,24 @@ TEST_F(Boxes, TheTabsFollowTicketsAndMemberships) {
   EXPECT_THAT(Collection().GetItemInfoList(Tab::Furniture), ElementsAre(Entry{1, NormalItemBox}));
 }
 
+// A sheet that cannot be read leaves the series as they were; one without rows has nothing left to collect.
 TEST_F(Dolls, ASeriesIsCompletedByItsDollsAndNotByABrokenSheet) {
   Give(1, 1);
   EXPECT_FALSE(Collection().GetSeriesArchiveData(2)->IsComplete);
   Give(2, 1);
-  UseSheet<DollsConfigSheet>("ID", "");
-  UseSheet<ItemConfigSheet>("ID", "");
+  UseSheet<DollsConfigSheet>("ID", "\"1");
+  UseSheet<ItemConfigSheet>("ID", "\"1");
   Reload();
   EXPECT_TRUE(Collection().GetSeriesArchiveData(2)->IsComplete);
   EXPECT_FALSE(Collection().GetSeriesArchiveData(1)->IsComplete);
   EXPECT_FALSE(Collection().GetItemSeriesArchiveData(1)->IsComplete);
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("is malformed")));
+
+  UseSheet<DollsConfigSheet>("ID", "");
+  UseSheet<ItemConfigSheet>("ID", "");
+  Reload();
+  EXPECT_TRUE(Collection().GetSeriesArchiveData(1)->IsComplete);
+  EXPECT_TRUE(Collection().GetItemSeriesArchiveData(1)->IsComplete);
 }
 
 TEST_F(Dolls, TheFirstSkinIsWornAndDuplicatesBecomeCoins) {

@@ -83,12 +83,15 @@ TEST_F(BoxOpening, EachStepTakesOnlyItsOwnGesture) {
   }
 }
 
-TEST_F(BoxOpening, TheResultsComeOnceThoughTheSkipFollowsTheEnd) {
-  int results = 0;
-  Manager().StartOperate(BoxType::Item, View().CurBoxId, View().CurBox, [&] { ++results; });
+// The results are covered as soon as they come, and the way home takes the skip away.
+TEST_F(BoxOpening, TheFinishIsHeardUntilTheNextOpeningReplacesIt) {
+  std::string heard;
+  Manager().StartOperate(BoxType::Item, View().CurBoxId, View().CurBox, [&] { heard += "first "; });
   Manager().FinishOperate();
   View().SkipOpen();
-  EXPECT_EQ(results, 1);
+  Manager().StartOperate(BoxType::Item, View().CurBoxId, View().CurBox, [&] { heard += "second"; });
+  Manager().FinishOperate();
+  EXPECT_EQ(heard, "first first second");
 }
 
 // With no series, no step is known; with no box, no step could play: either opening would never end.
@@ -106,10 +109,16 @@ TEST_F(BoxOpening, WithoutItsSeriesOrItsBoxTheOpeningEndsAtOnce) {
   }
 }
 
-// Were it opened unseen, as after a purchase hides it, no tap could find its model.
-TEST_F(BoxOpening, AHiddenBoxComesBackAsItOpens) {
+// The opening shows the box as it finds it: a purchase hides it, and the way back from the store shows it.
+TEST_F(BoxOpening, ABoxHiddenByAPurchaseIsBackBeforeItOpens) {
   Raise(HideBoxEvent());
-  Play("tap Buy\nwait 0.6");
+  Raise(OpneBoxEvent([] {}));
+  Play("wait 0.6");
+  EXPECT_FALSE(View().CurBox->Object()->IsActiveSelf());
+  Manager().FinishOperate();
+
+  Play("tap UIOpenBoxForm/Coins\ntap Main/Coins1/Buy\ntap PaymentSheet/Confirm\ntap UIRewardForm/Backdrop");
+  Play("tap UIStoreForm/Close\nwait 1\ntap Buy\nwait 0.6");
   EXPECT_TRUE(View().CurBox->Object()->IsActiveSelf());
   Play("until Hint1 1");
 }
@@ -143,6 +152,26 @@ TEST_F(BoxOpening, AnEntryWithNothingToOpenOffersNothing) {
   }
   EXPECT_TRUE(Form().EmptyGroup->IsActiveSelf());
   Play("tap DollsTab\nwait 1");
+}
+
+// The member's monthly package draws from the grand series; with none left, the last box stays on show.
+TEST_F(BoxOpening, AnEntryWhoseSeriesAreGoneLeavesTheDisplayAsItWas) {
+  auto* grand = DollDateManager::Instance()->GetEnableSuperSeriesInfoList().front();
+  const ::Config::SeriesConfigData* shipped = grand->Config;
+  ::Config::SeriesConfigData row = *shipped;
+  row.Enable = false;
+  grand->Config = &row;
+  Play("grant membership\ntap DollsTab\nwait 1");
+  const int shown = View().CurBoxId;
+  const std::string title = Form().TitleName->Value;
+  Play("tap Left\nwait 1");  // round to the monthly package
+  EXPECT_EQ(View().CurBoxType, BoxType::Doll);
+  EXPECT_EQ(View().CurBoxId, shown);
+  EXPECT_EQ(Form().TitleName->Value, title);
+  EXPECT_TRUE(Scene::Find("Actions/Buy"));
+  Form().BoxChooseDropdown->OnValueChanged.Emit(0);
+  EXPECT_EQ(View().CurBoxId, shown) << "the monthly package has no series to choose from";
+  grand->Config = shipped;
 }
 
 TEST_F(BoxOpening, ASeriesWithoutItsRowLeavesTheLastBoxHidden) {

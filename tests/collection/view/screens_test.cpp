@@ -183,6 +183,40 @@ TEST_F(CollectionScreens, TheBagsArrowMovesItOneCell) {
   EXPECT_NEAR(form.Content->AnchoredPosition().x, 0, 1);
 }
 
+// Were it taken back to its start by the rebuild after every drop, the player would scroll again each time.
+TEST_F(CollectionScreens, TheBagStaysWhereItWasScrolledToThroughADrop) {
+  Play("grant collection\ntap Decorate\nwait 1\ntap Right\nwait 1\ntap Right\nwait 1");
+  const auto& form = *Scene::FindComponent<UIDecorateHomeForm>();
+  const float scrolled = form.Content->AnchoredPosition().x;
+  ASSERT_LT(scrolled, -100);
+  Play("drag DecorateCell4 640 560\nwait 1.5\nexpect placed_count 1");
+  EXPECT_NEAR(form.Content->AnchoredPosition().x, scrolled, 1);
+  Play("tap Unfold\ntap ItemTap\nwait 1");
+  EXPECT_NEAR(form.Content->AnchoredPosition().x, 0, 1) << "another tab starts at its beginning";
+}
+
+// A cached bag that is closed still hears of what goes into the houses, and the search leaves no tag behind.
+TEST_F(CollectionScreens, TheBagFollowsTheCollectionWhileClosedAndForgetsAClosedSearch) {
+  Play("tap Decorate\nwait 1");
+  auto& form = *Scene::FindComponent<UIDecorateHomeForm>();
+  const int cells = form.CellCount;
+  Play("tap Back\nwait 1");
+  ASSERT_FALSE(form.IsActiveAndEnabled());
+  collection_.AddDoll(collection_.GetAllHumanDollInfoList().back()->ID);
+  Raise(RefreshDerocateFormEvent());
+  Play("wait 0.5");
+  EXPECT_EQ(form.CellCount, cells + 1);
+
+  Play("tap Decorate\nwait 1\ntap Unfold\ntap LikeTap\nwait 0.5");
+  Raise(SearchDerocateEvent(DecorationSearch{DecorationSearchType::Classification, "Garden"}));
+  form.OnSearchCloseButton();
+  form.OnSearchButton();
+  Play("wait 0.5");
+  const auto* search = Scene::FindComponent<UISearchDecorationForm>();
+  ASSERT_TRUE(search);
+  EXPECT_EQ(search->SearchText->Value, "");
+}
+
 // Otherwise the members' house would stay wrapped as for members only, before one who has just joined.
 TEST_F(CollectionScreens, TheMembersHouseUnwrapsAsThePlayerJoins) {
   Play("tap Houses\nwait 1");
@@ -273,6 +307,28 @@ TEST(OpenBoxCountDown, ShowsDaysUntilTheLastDay) {
 }
 
 }  // namespace
+
+/// A screen on which the bag's cells fit with an even spacing.
+class WideBag : public GameTest {
+ protected:
+  WideBag() : GameTest(Sized()) { Play("home\ngrant collection\ntap Decorate\nwait 1"); }
+
+  static drive::Options Sized() {
+    drive::Options options;
+    options.size = Vec2(1928, 1080);
+    return options;
+  }
+};
+
+// A fitting that started from the spacing the last one left would fit one cell fewer at every rebuild.
+TEST_F(WideBag, FitsAsManyCellsAfterEveryDrop) {
+  const auto& strip = *Scene::FindComponent<UIDecorateHomeForm>()->Scroll;
+  const float spacing = strip.layout->Spacing.x;
+  for (const char* cell : {"DecorateCell0", "DecorateCell1"}) {
+    Play(fmt::format("drag {} 640 560\nwait 1.5", cell));
+    EXPECT_EQ(strip.layout->Spacing.x, spacing) << cell;
+  }
+}
 
 /// The houses, as they open on a screen of one shape.
 class FirstRoom : public GameTest, public testing::WithParamInterface<Vec2> {

@@ -2,6 +2,7 @@
 #include "data/profile/user_info_manager.h"
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/extras/forms/item_buy_form.h"
+#include "puzzle/extras/forms/life_form.h"
 #include "puzzle/extras/forms/result_forms.h"
 #include "puzzle/extras/forms/start_level_form.h"
 #include "puzzle/extras/forms/target_cells.h"
@@ -18,14 +19,24 @@ class LevelScreensTest : public GameTest {
   static auto* Profile() { return Torvik::Construct::MK_UserInfoManager::Instance(); }
 };
 
-TEST_F(LevelScreensTest, ACoveredSuccessScreenComesBackAndPaysOnce) {
+TEST_F(LevelScreensTest, ACoveredSuccessScreenStillTakesThePlayerHomeAndPaysOnce) {
   Play("form UISuccessLevelForm");
   const int paid = Profile()->Coin();
   EXPECT_GT(paid, 500);
-  ShowForm("UISettingForm");
-  Play("wait 4\nexpect scene PuzzleScene\ntap UISettingForm/Close\ntap Continue\nuntil MainScene");
+  ShowForm("UIWarningForm");
+  Play("until MainScene 4\ntap UIWarningForm/Single/OK\nwait 1");
   EXPECT_EQ(Profile()->Coin(), paid);
-  EXPECT_EQ(UIManager::Instance()->CurPopForm(), nullptr);
+}
+
+TEST_F(LevelScreensTest, ACoveredBannerStartsTheLastBonusAsItGoes) {
+  Play("home\nlevel 3\nautoplay\nuntil UILevelCompleteForm 5");
+  int unlocks = 0;
+  const struct : Tracked {
+  } ear;
+  Listen<FullScreenLockEvent>(&ear, [&](const FullScreenLockEvent& event) { unlocks += !event.IsLock; });
+  ShowForm("UIWarningForm");
+  Play("wait 1");
+  EXPECT_GE(unlocks, 1) << "the screen is free again once the banner has gone";
 }
 
 TEST_F(LevelScreensTest, TheLivesScreenLeadsOnOnlyWhenItIsClosedByPlay) {
@@ -41,6 +52,20 @@ TEST_F(LevelScreensTest, WithLivesToSpareAndAVideoReadyTheLivesScreenStillOffers
   Play("tap Heart\nwait 1\nexpect lives 3");
   EXPECT_TRUE(engine::Scene::Find("UILifeForm/Panel/Buttons/Multi/Offer/Ad")) << "the video is on offer";
   Play("tap UILifeForm/Play\nuntil UIStartLevelForm");
+}
+
+TEST_F(LevelScreensTest, AVideoWatchedForALifeIsCountedOnTheLivesScreenAsItEnds) {
+  Play("home");
+  Profile()->CostLife(2);
+  Play("tap Heart\nwait 1");
+  auto* form = engine::Scene::FindComponent<UILifeForm>();
+  ASSERT_TRUE(form);
+  const std::string tally = form->FreeButtonTagText->text();
+  form->CanUpdate = false;  // what the end of the video does, without the refresh of every frame
+  Play("tap UILifeForm/Panel/Buttons/Multi/Offer/Ad\nwait 8\nexpect lives 4");
+  EXPECT_EQ(tally.front(), '0');
+  EXPECT_EQ(form->FreeButtonTagText->text().front(), '1') << form->FreeButtonTagText->text();
+  EXPECT_EQ(form->State, UIFormAState::Open);
 }
 
 TEST_F(LevelScreensTest, ABuyWithTooFewCoinsSaysWhereEachButtonLeads) {

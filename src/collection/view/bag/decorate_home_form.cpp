@@ -79,8 +79,16 @@ void UIDecorateHomeForm::PostOutAnim() {
   if (IsOnLikeBtn) Raise(Quillo::Scene::CheckRateUsEvent(RateUsSource::OnButtonLike));
 }
 
+// A closed form that stays cached keeps its cells up to date too.
+void UIDecorateHomeForm::OnCreate() {
+  Listen<RefreshDerocateFormEvent>(Owner::UntilDestroyed(this), [this] {
+    keep_page_ = true;
+    RebuildCells();
+    keep_page_ = false;
+  });
+}
+
 void UIDecorateHomeForm::OnEnable() {
-  Listen<RefreshDerocateFormEvent>(this, &UIDecorateHomeForm::RebuildCells);
   Listen<HideDerocateFormEvent>(this, [this] { SlideBag(false); });
   Listen<ShowDerocateFormEvent>(this, [this] { SlideBag(true); });
   Listen<IsOnLikeBtnEvent>(this, [this] { IsOnLikeBtn = true; });
@@ -91,7 +99,18 @@ void UIDecorateHomeForm::OnEnable() {
   });
 }
 
-void UIDecorateHomeForm::OnDisable() { StopListening(this); }
+void UIDecorateHomeForm::OnDisable() {
+  OrvaneEventManager::RemoveListener<HideDerocateFormEvent>(this);
+  OrvaneEventManager::RemoveListener<ShowDerocateFormEvent>(this);
+  OrvaneEventManager::RemoveListener<IsOnLikeBtnEvent>(this);
+  OrvaneEventManager::RemoveListener<SearchDerocateEvent>(this);
+}
+
+void UIDecorateHomeForm::OnSearchCloseButton() {
+  CurTag.reset();
+  DecorateSearchPart->Init(CurTag);
+  Refresh();
+}
 
 void UIDecorateHomeForm::OnShowTap() {
   if (std::exchange(ShowObjActive, true)) return;
@@ -194,13 +213,16 @@ void UIDecorateHomeForm::RefreshCells(const DollList& dolls, const ItemList& ite
               std::visit([&](const auto* info) { cell.Init(*info, TempRoot); }, entries[index]);
             });
   CellCount = static_cast<int>(entries.size());
-  Content->SetAnchoredPosition({0, 0});
-  Scroll->SetCurPage(0);
-  Tweens::Delay(this, kFitAfter, [this] { FitStrip(); });
+  if (!keep_page_) {
+    Content->SetAnchoredPosition({0, 0});
+    Scroll->SetCurPage(0);
+  }
+  Tweens::Delay(this, kFitAfter, [this, keep_page = keep_page_] { FitStrip(keep_page); });
 }
 
-void UIDecorateHomeForm::FitStrip() {
+void UIDecorateHomeForm::FitStrip(bool keep_page) {
   Scroll->Init();
+  if (keep_page) Scroll->FindNearlyPage(Scroll->scrollRect->NormalizedPosition().x);
   // A share of the overhang per cell is less than half a cell whenever fewer than twice a page of
   // cells are in the bag, and the snapping to the nearest page would then undo every step.
   ScrollCellWidth = Scroll->layout->CellSize.x + Scroll->layout->Spacing.x;

@@ -28,6 +28,7 @@ class UIDecorateHomeForm : public UIFormBase {
   void Show() override;
   void Close() override;
   void PostOutAnim() override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -46,7 +47,7 @@ class UIDecorateHomeForm : public UIFormBase {
   void OnHideBtn() { SlideBag(!BoxIn); }
   void OnClearButton();
   void OnSearchButton();
-  void OnSearchCloseButton() { Refresh(); }
+  void OnSearchCloseButton();
   void OnDollCollectButton();
   void OnItemCollectButton();
 
@@ -87,7 +88,7 @@ class UIDecorateHomeForm : public UIFormBase {
   /// The current tab, filtered by the current tag.
   void RebuildCells();
   void RefreshCells(const DollList& dolls, const ItemList& items, const DollList& pets);
-  void FitStrip();
+  void FitStrip(bool keep_page);
   /// 1 moves the content to the right.
   void Step(float direction);
   void SlideBag(bool in);
@@ -100,6 +101,8 @@ class UIDecorateHomeForm : public UIFormBase {
   bool BoxIn = true;
   bool IsOnLikeBtn = false;
   bool is_leaving_ = false;
+  /// A rebuild after a drop or a take-back stays where the player had scrolled to.
+  bool keep_page_ = false;
 };
 
 }  // namespace Quillo::UI

@@ -161,6 +161,8 @@ void UIOpenBoxForm::Browse(int step) {
 
 void UIOpenBoxForm::RefreshItemInfo() {
   choices_ = curItemInfoIndex < 0 ? std::vector<Choice>() : ChoicesOf(ItemInfoList[curItemInfoIndex]);
+  // An entry whose series are all gone from the sheets leaves the display as it was.
+  if (curItemInfoIndex >= 0 && choices_.empty()) return;
   SetBoxChooseDropdownOptions();
   GuideButton->Object()->SetActive(!choices_.empty());
   HideAllBtn();
@@ -231,11 +233,12 @@ void UIOpenBoxForm::SetBoxChooseDropdownOptions() {
 }
 
 void UIOpenBoxForm::OnBoxChooseDropdownValueChanged(int index) {
-  // A box of one series has no choice to make.
+  // A box of one series, or no box, has no choice to make.
   const OpenBoxItemType kind = CurItemType();
-  if (kind == NormalDollBox || kind == NormalItemBox || index < 0 || index >= std::ssize(choices_))
+  if (kind == NormalDollBox || kind == NormalItemBox || kind == OpenBoxItemType::None) {
     return Log::Error("OnBoxChooseDropdownValueChanged error! {}", EnumName(kind));
-  RefreshBoxView(choices_[index]);
+  }
+  if (index >= 0 && index < std::ssize(choices_)) RefreshBoxView(choices_[index]);
   OnDropDown();
 }
 

@@ -130,7 +130,6 @@ BoxBase* OpenBoxView::LoadBox(BoxType type, int id) {
 void OpenBoxView::OpenCurBox(std::function<void()> callback) {
   constexpr float kMoveTime = 0.5f;
   constexpr float kOpeningScale = 1.3f;
-  ShowCurBox();
   to_center_ = Tweens::Sequence(this)
                    .Append(Tweens::LocalMove(BoxRoot, Vec3(0), kMoveTime))
                    .Join(Tweens::Scale(BoxRoot, kOpeningScale, kMoveTime))

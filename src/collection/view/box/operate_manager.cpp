@@ -80,8 +80,7 @@ void OperateManager::FinishOperate() {
   LockOperate(false);
   if (BoxBase* box = std::exchange(CurBox, nullptr)) box->FinishOpneBox();
   ClearSteps();
-  // Once only: a skip pressed after the last step would otherwise show the results a second time.
-  if (const auto callback = std::exchange(FinishCallBack, nullptr)) callback();
+  if (FinishCallBack) FinishCallBack();
 }
 
 void OperateManager::LockOperate(bool isTutorial) {

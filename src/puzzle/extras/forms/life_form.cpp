@@ -37,7 +37,12 @@ void UILifeForm::OnBuyBtn() {
 
 void UILifeForm::OnAdBtn() {
   kLifeOffer.Request(
-      this, 0, [] { Profile()->AddLife(1); }, [this] { CheckVideoButton(); });
+      this, 0,
+      [this] {
+        CheckVideoButton();
+        Profile()->AddLife(1);
+      },
+      [this] { CheckVideoButton(); });
 }
 
 void UILifeForm::OnCloseBtn() {

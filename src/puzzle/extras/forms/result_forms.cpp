@@ -36,7 +36,6 @@ void UILevelCompleteForm::Open(const UIUserData&) {
 
 void UILevelCompleteForm::PostOutAnim() {
   UIFormBase::PostOutAnim();
-  if (isCover) return;
   if (MK_GameMain* level = MK_GameMain::Instance()) level->StartLastBonus();
   Raise(UIManager::UnlockEvent);
 }
@@ -94,7 +93,8 @@ void UISuccessLevelForm::PostInAnim() {
 
 void UISuccessLevelForm::PostOutAnim() {
   UIFormBase::PostOutAnim();
-  if (!isCover) GoBackToMain();
+  // Also when a warning covers it: the player goes home.
+  GoBackToMain();
 }
 
 int UISuccessLevelForm::CoinsBeforeReward() const {
