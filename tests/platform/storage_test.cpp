@@ -175,6 +175,7 @@ TEST(Machine, RefusesASecondGameAndLinksThatAreNotWebOrMail) {
   const TemporaryFolder place;
   const DataFolder folder(place.Path());
   EXPECT_THROW(DataFolder{place.Path()}, std::runtime_error);
+  EXPECT_THROW(DataFolder{std::string()}, std::invalid_argument);
   HeadlessDevice device(folder);
   for (const char* link : {"file:///etc/passwd", "--help", "", "https://example.org", "mailto:a@example.org"})
     device.OpenLink(link);
