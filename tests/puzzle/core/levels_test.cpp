@@ -1,5 +1,6 @@
 #include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_manager.h"
+#include "puzzle/core/level/level_size.h"
 #include "puzzle/core/nodes/basic_prop.h"
 #include "puzzle/core/nodes/node_factory.h"
 #include "puzzle/match/groups/power_groups.h"
@@ -13,7 +14,11 @@ TEST_F(Levels, EveryFilePassesTheCheck) {
   const std::vector<std::string> files = Assets::List(MK_LevelArrangeData::LEVEL_FOLDER);
   ASSERT_FALSE(files.empty());
   for (const std::string& file : files)
-    EXPECT_NO_THROW(CheckLevel(ParseLevel(*Assets::LoadText(file)))) << file;
+    EXPECT_NO_THROW({
+      const MK_GameData level = ParseLevel(*Assets::LoadText(file));
+      CheckLevel(level);
+      CheckLevelSize(level);
+    }) << file;
 }
 
 TEST_F(Levels, EveryKindOfNodeHasItsRules) {
