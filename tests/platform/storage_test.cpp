@@ -175,7 +175,12 @@ TEST(Machine, RefusesASecondGameAndLinksThatAreNotWebOrMail) {
   const TemporaryFolder place;
   const DataFolder folder(place.Path());
   EXPECT_THROW(DataFolder{place.Path()}, std::runtime_error);
+  // Never the usual folder, where a player's real save may be.
+  const char* set = std::getenv("XDG_DATA_HOME");
+  const std::string usual = set ? set : "";
+  setenv("XDG_DATA_HOME", place.Path().c_str(), 1);
   EXPECT_THROW(DataFolder{std::string()}, std::invalid_argument);
+  usual.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", usual.c_str(), 1);
   HeadlessDevice device(folder);
   for (const char* link : {"file:///etc/passwd", "--help", "", "https://example.org", "mailto:a@example.org"})
     device.OpenLink(link);
