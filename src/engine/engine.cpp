@@ -63,8 +63,8 @@ void Engine::SetPaused(bool paused) {
 void Engine::Quit() {
   if (std::exchange(quitting_, true)) return;
   Scene::Quit();
-  Ports::preferences->Flush();
-  Ports::preferences->Commit();
+  // Another program that holds the save's lock, as a backup, lets go within seconds.
+  Ports::preferences->CommitLast(std::chrono::seconds(5));
 }
 
 std::string Engine::Version() { return PELLWICK_VERSION; }

@@ -1,14 +1,24 @@
 #include "platform/curl_web.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 namespace platform {
 namespace {
 
 using engine::WebRequest;
 
-size_t Receive(char* data, size_t, size_t count, void* request) {
-  static_cast<WebRequest*>(request)->body.append(data, count);
+std::string TooLarge() {
+  return fmt::format("The answer holds more than {} bytes", engine::Web::most_answer_bytes);
+}
+
+size_t Receive(char* data, size_t, size_t count, void* receiver) {
+  auto& request = *static_cast<WebRequest*>(receiver);
+  if (count > engine::Web::most_answer_bytes - request.body.size()) {
+    request.error = TooLarge();
+    return CURL_WRITEFUNC_ERROR;
+  }
+  request.body.append(data, count);
   return count;
 }
 
@@ -57,6 +67,7 @@ void CurlWeb::Start(std::shared_ptr<WebRequest> request, const std::string& url,
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(engine::Web::most_answer_bytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.request.get());
   if (!body.empty()) {
@@ -73,7 +84,12 @@ void CurlWeb::Poll() {
   while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
     const Transfer& transfer = *std::ranges::find(transfers_, message->easy_handle, &Transfer::easy);
     transfer.request->done = true;
-    if (message->data.result == CURLE_OK) continue;
+    if (message->data.result == CURLE_OK || !transfer.request->error.empty()) continue;
+    // One that announces its size is refused before it comes.
+    if (message->data.result == CURLE_FILESIZE_EXCEEDED) {
+      transfer.request->error = TooLarge();
+      continue;
+    }
     transfer.request->error = *transfer.error ? transfer.error : curl_easy_strerror(message->data.result);
   }
   for (const Transfer& transfer : transfers_) {

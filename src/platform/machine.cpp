@@ -75,10 +75,11 @@ engine::Vec2 ParseSize(const std::string& text) {
   return {width, height};
 }
 
-DataFolder::DataFolder(std::string path) {
-  path_ = fs::absolute(path.empty() ? Environment("XDG_DATA_HOME", Home() + "/.local/share") + "/pellwick"
-                                    : path);
-  pictures_ = path.empty() ? UsersPictures() : path_;
+DataFolder::DataFolder(const std::optional<std::string>& path) {
+  // An empty name is a mistake, and the usual folder holds the player's real save.
+  if (path && path->empty()) throw std::invalid_argument("The data folder's name is empty");
+  path_ = fs::absolute(path ? *path : Environment("XDG_DATA_HOME", Home() + "/.local/share") + "/pellwick");
+  pictures_ = path ? path_ : UsersPictures();
   std::error_code ignored;  // The lock's own failure says it better.
   fs::create_directories(path_, ignored);
   lock_ = open((path_ + "/lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);

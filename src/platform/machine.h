@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ engine::Vec2 ParseSize(const std::string& text);
 /// The folder for saves, which is this process's alone while the object lives.
 class DataFolder {
  public:
-  /// Empty means the user's usual one. Throws when it cannot be made, or another copy of the game has it.
-  explicit DataFolder(std::string path);
+  /// None means the user's usual one. Throws when the name is empty, when it cannot be made, or when another
+  /// copy of the game has it.
+  explicit DataFolder(const std::optional<std::string>& path);
   DataFolder(const DataFolder&) = delete;
   ~DataFolder();
 

@@ -32,6 +32,7 @@ class Statement {
 
   Statement& Bind(int value) { return Check(sqlite3_bind_int(statement_, ++bound_, value)); }
   Statement& Bind(float value) { return Check(sqlite3_bind_double(statement_, ++bound_, value)); }
+  Statement& Bind(const Preferences::Unreadable&) { return Check(sqlite3_bind_null(statement_, ++bound_)); }
   Statement& Bind(const std::string& text) {
     return Check(
         sqlite3_bind_text64(statement_, ++bound_, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
@@ -55,8 +56,12 @@ class Statement {
         return sqlite3_column_int(statement_, column);
       case SQLITE_FLOAT:
         return static_cast<float>(sqlite3_column_double(statement_, column));
-      default:
+      case SQLITE_TEXT:
         return Text(column);
+      case SQLITE_NULL:
+        return Preferences::Unreadable{"NULL"};
+      default:
+        return Preferences::Unreadable{"a blob"};
     }
   }
 
@@ -97,22 +102,31 @@ SqliteStorage::SqliteStorage(const std::string& folder, bool reach_disk)
     : file_(folder + "/prefs.db"), reach_disk_(reach_disk), database_(nullptr, &sqlite3_close) {}
 
 Preferences::Values SqliteStorage::Load() {
+  const std::string copy = file_ + kCopySuffix;
+  // A save that is gone while its copy is not was lost, not given up: the player would rather go on.
+  if (!fs::exists(file_) && fs::exists(copy)) {
+    Log::Error("{} is missing, and the last good copy takes its place", file_);
+    damage_found_ = true;
+    fs::copy_file(copy, file_);
+  }
   for (const bool copy_untried : {true, false}) {
     try {
-      return OpenAndRead();
+      return OpenAndRead(true);
     } catch (const Damaged& damage) {
       Log::Error("{} is damaged ({}), and is moved aside", file_, damage.what());
+      damage_found_ = true;
       MoveAside();
-      if (copy_untried && fs::exists(file_ + kCopySuffix)) fs::copy_file(file_ + kCopySuffix, file_);
+      if (copy_untried && fs::exists(copy)) fs::copy_file(copy, file_);
     }
   }
-  return OpenAndRead();
+  return OpenAndRead(false);
 }
 
-Preferences::Values SqliteStorage::OpenAndRead() {
+Preferences::Values SqliteStorage::OpenAndRead(bool copy_may_mend) {
+  const bool copy_exists = copy_may_mend && fs::exists(file_ + kCopySuffix);
+  const bool file_had_content = fs::exists(file_) && !fs::is_empty(file_);
   // SQLite would take a file cut down to nothing for a new one.
-  if (fs::exists(file_) && fs::is_empty(file_) && fs::exists(file_ + kCopySuffix))
-    throw Damaged("it is empty");
+  if (fs::exists(file_) && !file_had_content && copy_exists) throw Damaged("it is empty");
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(file_.c_str(), &database);
   database_.reset(database);
@@ -120,9 +134,14 @@ Preferences::Values SqliteStorage::OpenAndRead() {
   Run(database, reach_disk_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
   if (Statement check(database, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok")
     throw Damaged(check.Text(0));
+  if (file_had_content &&
+      !Statement(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'").Step())
+    throw Damaged("it has no table of values");
   Run(database, "PRAGMA journal_mode = WAL");
   Run(database, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-  return ReadAll(database);
+  Preferences::Values values = ReadAll(database);
+  if (values.empty() && copy_exists) throw Damaged("it holds no values, and the last good copy does");
+  return values;
 }
 
 Preferences::Values SqliteStorage::LoadCopy() {
@@ -167,6 +186,8 @@ void SqliteStorage::MoveAside() {
 }
 
 void SqliteStorage::KeepCopy() {
+  // What this start found is not what the copy was; a later start that finds nothing wrong leaves one.
+  if (damage_found_) return;
   const std::string draft = file_ + ".draft";
   try {
     fs::remove(draft);

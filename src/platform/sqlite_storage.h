@@ -10,7 +10,9 @@ struct sqlite3;
 namespace platform {
 
 /// The preferences in "prefs.db". Each good start leaves a copy; a damaged file is moved aside, never
-/// deleted, and that copy takes its place. A file that holds a damaged value is kept aside as it is.
+/// deleted, and that copy takes its place, as it does for a missing file, one without its table and one that
+/// holds nothing. A file that holds a damaged value is kept aside as it is. A start that found damage leaves
+/// the copy as it was.
 class SqliteStorage : public engine::Preferences::Storage {
  public:
   /// Without `reach_disk`, commits survive the death of the process but not that of the machine.
@@ -23,12 +25,16 @@ class SqliteStorage : public engine::Preferences::Storage {
   void KeepAside() override;
 
  private:
-  engine::Preferences::Values OpenAndRead();
+  /// With `copy_may_mend`, a file that is empty, or holds no table or no value, is damaged while there is a
+  /// last good copy.
+  engine::Preferences::Values OpenAndRead(bool copy_may_mend);
   void MoveAside();
   std::string FreeAsideName() const;
 
   std::string file_;
   bool reach_disk_;
+  /// This start found the file missing or damaged.
+  bool damage_found_ = false;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/math.h"
@@ -8,7 +9,8 @@ namespace platform {
 
 struct WindowOptions {
   /// Empty means the user's usual one.
-  std::string data_folder;
+  /// None for the user's usual one.
+  std::optional<std::string> data_folder;
   engine::Vec2 size{1280, 720};
   bool fullscreen = false;
   bool developer = false;

@@ -24,6 +24,11 @@ using Torvik::Construct::MK_ConstructManager;
 
 constexpr const char* kCutShort = "cut the connection";
 constexpr const char* kSilence = "never answer";
+/// A body that starts so is sent without its length, up to the closed connection.
+constexpr std::string_view kUnannounced = "unannounced ";
+/// Files of the data folder that are the game's own.
+constexpr const char* kOwnFiles[] = {
+    "prefs.db", "device-id", "lock", "virtual-clock", "services/analytics.jsonl", "player_Album.gd"};
 
 std::string TextOf(const fs::path& file) {
   return FileHelper::ReadFromStreamingAsset(file).value_or("missing");
@@ -62,9 +67,12 @@ class Server {
     const auto file = Files.find(request.substr(start, request.find(' ', start) - start));
     const std::string body = file == Files.end() ? "" : file->second;
     if (body == kSilence) return false;
-    const std::string reply = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
-                                          file == Files.end() ? "404 Not Found" : "200 OK",
-                                          body.size() + (body == kCutShort ? 100 : 0), body);
+    const std::string length =
+        body.starts_with(kUnannounced)
+            ? ""
+            : fmt::format("Content-Length: {}\r\n", body.size() + (body == kCutShort ? 100 : 0));
+    const std::string reply = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\n{}\r\n{}",
+                                          file == Files.end() ? "404 Not Found" : "200 OK", length, body);
     send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     return close(client) == 0;
   }
@@ -118,7 +126,10 @@ class Network : public EngineTest {
 
 TEST_F(Network, AnUpdateIsStoredAndChangesWhatTheGameLoads) {
   std::vector<int> progress;
-  Listen<LoadingChangedEvent>(Owner::Application(),
+  // Heard only while this test runs.
+  const struct : engine::Tracked {
+  } listener;
+  Listen<LoadingChangedEvent>(&listener,
                               [&](const LoadingChangedEvent& it) { progress.push_back(it.NewProgress); });
   Publish(3, "patched");
   Update();
@@ -139,17 +150,41 @@ TEST_F(Network, AnUpdateThatGoesWrongLeavesTheOldContent) {
       {"bundleVersions.txt", "texts - 2\nabsent - 2\n", "404"},
       {"bundleVersions.txt", "texts - 2\n../outside - 2\n", "outside"},
       {"bundleVersions.txt", "prefs.db - 2\n", "no place for content"},
+      {"bundleVersions.txt", "device-id - 2\n", "no place for content"},
+      {"bundleVersions.txt", "lock - 2\n", "no place for content"},
+      {"bundleVersions.txt", "virtual-clock - 2\n", "no place for content"},
+      {"bundleVersions.txt", "services/analytics.jsonl - 2\n", "no place for content"},
+      {"bundleVersions.txt", "player_Album.gd - 2\n", "no place for content"},
+      {"bundleVersions.txt", "texts.download - 2\n", "no place for content"},
       {"manifest.txt", kCutShort, "manifest.txt"},
       {"revision.txt", "2", "force flag"}};
   for (const auto& [file, content, logged] : faults) {
     Publish(2, "new");
-    server.Files["prefs.db"] = server.Files["../outside"] = "hostile";
+    for (const char* own : kOwnFiles) server.Files[own] = "hostile";
+    server.Files["../outside"] = server.Files["texts.download"] = "hostile";
     server.Files[file] = content;
     Update();
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr(logged)));
     EXPECT_EQ(TextOf(Stored("revision.txt")), "1") << logged;
     EXPECT_EQ(TextOf(Stored("texts")), old_bundle) << logged;
     EXPECT_FALSE(fs::exists(Stored("texts.download")) || fs::exists(Stored("../outside"))) << logged;
+    for (const char* own : kOwnFiles) EXPECT_NE(TextOf(Stored(own)), "hostile") << own;
+  }
+  EXPECT_EQ(Greeting(), "old");
+}
+
+TEST_F(Network, AnAnswerLargerThanTheLimitFails) {
+  Publish(1, "old");
+  Update();
+  for (const std::string_view announced : {std::string_view(), kUnannounced}) {
+    Publish(2, "new");
+    const size_t limit = server.Files.at("texts").size();
+    const size_t usual = std::exchange(engine::Web::most_answer_bytes, limit);
+    server.Files.at("b").insert(0, announced).append("one byte too many");
+    Update();
+    engine::Web::most_answer_bytes = usual;
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(fmt::format("more than {} bytes", limit)))) << announced;
+    EXPECT_EQ(TextOf(Stored("revision.txt")), "1");
   }
   EXPECT_EQ(Greeting(), "old");
 }

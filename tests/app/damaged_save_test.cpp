@@ -1,6 +1,7 @@
 // A save made by playing, damaged in one place, and the whole game played on it.
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -178,6 +179,71 @@ TEST_F(DamagedValues, BadInTheCopyTooReadAsTheirDefaultAndAreForgotten) {
   EXPECT_FALSE(Read("prefs.db.last-good") == copy) << "a good start leaves a copy again";
   EXPECT_FALSE(std::filesystem::exists(folder_.Path() + "/prefs.db.damaged-2"));
 }
+
+/// Rewrites the save with SQL behind the game's back, as another program would.
+void Rewrite(const std::string& file, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(database);
+}
+
+struct Foreign {
+  const char* name;
+  const char* sql;
+  const char* logged;  ///< what each error line says
+};
+
+/// Values of a kind that the game never stores, and a save that lost its table or its rows.
+class ForeignSave : public testing::TestWithParam<Foreign> {
+ protected:
+  ForeignSave() {
+    options_.data_folder = folder_.Path();
+    EXPECT_EQ(drive::RunInNewProcess("home\nwin\nhome\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n"
+                                     "tap Collect\nwait 1\nrestart\nhome\n",
+                                     options_),
+              0);
+  }
+
+  const platform::TemporaryFolder folder_;
+  drive::Options options_;
+};
+
+TEST_P(ForeignSave, KeepsTheProgressAndTheLastGoodCopy) {
+  const std::string save = folder_.Path() + "/prefs.db";
+  const auto copy_bytes = [&] {
+    std::ifstream file(save + ".last-good", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const std::string good_copy = copy_bytes();
+  Rewrite(save, GetParam().sql);
+
+  const std::vector<std::string> errors =
+      ErrorsOfAGame(fmt::format("allow-error {}\n{}", GetParam().logged, kProgress), options_);
+  EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(errors, testing::Each(testing::HasSubstr(GetParam().logged)));
+  EXPECT_EQ(copy_bytes(), good_copy) << "the damaged start replaced the last good copy";
+
+  EXPECT_THAT(ErrorsOfAGame(kProgress, options_), testing::IsEmpty());
+  // The copy that the start after left holds the progress too.
+  std::filesystem::remove(save);
+  EXPECT_THAT(ErrorsOfAGame(std::string("allow-error is missing\n") + kProgress, options_),
+              testing::ElementsAre(testing::HasSubstr(save + " is missing, and the last good copy takes")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ForeignSave,
+    testing::Values(
+        Foreign{"Integer", "update prefs set value = 12345", "is stored as an integer), and is taken from"},
+        Foreign{"Float", "update prefs set value = 0.5", "is stored as a float), and is taken from"},
+        Foreign{"Null", "update prefs set value = NULL", "is stored as NULL), and is taken from"},
+        Foreign{"Blob", "update prefs set value = x'0102'", "is stored as a blob), and is taken from"},
+        Foreign{"TableRenamed", "alter table prefs rename to other", "(it has no table of values)"},
+        Foreign{"TableDropped", "drop table prefs", "(it has no table of values)"},
+        Foreign{"Emptied", "delete from prefs", "(it holds no values, and the last good copy does)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TruncatedSave, IsMovedAsideForTheCopyOfTheLastGoodStart) {
   const platform::TemporaryFolder folder;

@@ -45,6 +45,15 @@ TEST_F(Sheets, CellsAreReadByColumnNameAndType) {
   EXPECT_FALSE(sheet.GetSeriesConfigData(8)->Enable);
   EXPECT_THAT(sheet.GetSeriesConfigData(8)->Steps, IsEmpty());
   EXPECT_FALSE(sheet.GetSeriesConfigData(9));
+  // Each cell that does not read keeps its default and is named once, with its sheet, row and column; a
+  // missing column (here AssetName) only warns.
+  EXPECT_THAT(
+      TakeErrors(),
+      testing::UnorderedElementsAre(
+          HasSubstr("SeriesConfig, row 1 (TRUE), column Price: \"1.5\" is not a whole number, and it "
+                    "reads as 0"),
+          HasSubstr("SeriesConfig, row 2 (1), column Enable: \"1\" is not True or False, and it reads "
+                    "as false")));
 }
 
 TEST_F(Sheets, ALaterDuplicateWinsButABonusKeepsAllItsLines) {
@@ -56,6 +65,8 @@ TEST_F(Sheets, ALaterDuplicateWinsButABonusKeepsAllItsLines) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]->Quantity, 5);
   EXPECT_EQ(lines[1]->Quantity, 7);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("BuySteps has two rows with the key 1; the later is used")));
 }
 
 TEST_F(Sheets, ASheetIsCachedAndOutlivesItsCacheEntry) {

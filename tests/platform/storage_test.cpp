@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "engine/base/log.h"
 #include "platform/headless_host.h"
 
 namespace {
@@ -89,10 +92,95 @@ TEST(Storage, AWriteThatFindsNoRoomIsTriedAgain) {
   EXPECT_EQ(save.values.GetFloat("volume"), 0.1f);
 }
 
+/// Another program that holds the save's write lock until `Release`.
+class Locker {
+ public:
+  explicit Locker(const std::string& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &database_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~Locker() { Release(); }
+  void Release() {
+    if (database_) sqlite3_close(std::exchange(database_, nullptr));
+  }
+
+ private:
+  sqlite3* database_ = nullptr;
+};
+
+/// The lines that the log hears while it lives.
+struct HeardLines {
+  HeardLines()
+      : hook(engine::Log::AddHook([this](engine::LogLevel level, std::string_view line) {
+          if (level >= engine::LogLevel::Warning) lines.emplace_back(line);
+        })) {}
+  ~HeardLines() { engine::Log::RemoveHook(hook); }
+  std::vector<std::string> lines;
+  int hook;
+};
+
+TEST(Storage, ALockThatGoesLosesNothingAndItsFailuresAreLogged) {
+  using testing::ElementsAre;
+  using testing::HasSubstr;
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  {
+    Save save(folder);
+    save.values.SetInt("coins", 1);
+    save.values.Commit();
+    HeardLines heard;
+    {
+      Locker other(file);
+      for (int coins = 2; coins <= 4; ++coins) {
+        save.values.SetInt("coins", coins);
+        save.values.Commit();
+      }
+    }
+    save.values.SetInt("lives", 3);
+    save.values.Commit();
+    EXPECT_THAT(heard.lines,
+                ElementsAre(HasSubstr("Cannot save, and will try again: prefs.db: database is locked"),
+                            HasSubstr("Saved again, after 3 failed tries")));
+
+    // The last commit of all waits for a lock that goes soon.
+    Locker other(file);
+    save.values.SetInt("coins", 5);
+    save.values.Commit();
+    std::thread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      other.Release();
+    });
+    save.values.CommitLast(std::chrono::seconds(5));
+    release.join();
+  }
+  EXPECT_EQ(Save(folder).values.GetInt("coins"), 5);
+  EXPECT_EQ(Save(folder).values.GetInt("lives"), 3);
+}
+
+TEST(Storage, ALockThatStaysPastTheLastCommitIsLoggedWithWhatIsLost) {
+  const TemporaryFolder folder;
+  Save save(folder);
+  save.values.Commit();
+  const Locker other(folder.Path() + "/prefs.db");
+  save.values.SetInt("coins", 5);
+  save.values.SetInt("lives", 2);
+  HeardLines heard;
+  save.values.CommitLast(std::chrono::milliseconds(100));
+  EXPECT_THAT(heard.lines.back(),
+              testing::HasSubstr("Cannot save before the game ends (prefs.db: database is "
+                                 "locked): 2 changed values are lost"));
+}
+
 TEST(Machine, RefusesASecondGameAndLinksThatAreNotWebOrMail) {
   const TemporaryFolder place;
   const DataFolder folder(place.Path());
   EXPECT_THROW(DataFolder{place.Path()}, std::runtime_error);
+  // Never the usual folder, where a player's real save may be.
+  const char* set = std::getenv("XDG_DATA_HOME");
+  const std::string usual = set ? set : "";
+  setenv("XDG_DATA_HOME", place.Path().c_str(), 1);
+  EXPECT_THROW(DataFolder{std::string()}, std::invalid_argument);
+  usual.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", usual.c_str(), 1);
   HeadlessDevice device(folder);
   for (const char* link : {"file:///etc/passwd", "--help", "", "https://example.org", "mailto:a@example.org"})
     device.OpenLink(link);

@@ -25,6 +25,17 @@ std::string ShippedFolder() {
   return fs::path(MK_ConstructUtility::FileToStreamingPath(HotUpdateConstant::MANIFEST_FILE_NAME))
       .parent_path();
 }
+/// An update carries bundles and its own lists, never a file that the game keeps in the data folder for
+/// itself: the save and its copies, the lock, the installation's id, the clock, the services' records and
+/// the player's files. Nor a hidden file, nor one that looks like a download that waits to be installed.
+bool MayCarry(const fs::path& inside) {
+  if (inside.empty() || inside.filename().string().ends_with(kStagedSuffix) || inside.extension() == ".gd")
+    return false;
+  const std::string first = inside.begin()->string();
+  constexpr std::string_view kOwn[] = {"device-id", "lock", "virtual-clock", "services"};
+  return !first.starts_with('.') && !first.starts_with("prefs.db") && std::ranges::count(kOwn, first) == 0;
+}
+
 std::string TextOf(const fs::path& file) { return FileHelper::ReadFromStreamingAsset(file).value_or(""); }
 
 /// A bundle is a zip of assets. Each answers to its file's name, with and without the extension.
@@ -363,7 +374,7 @@ void HotUpdateFSM::Update() {
 void HotUpdateFSM::Stage(const std::string& name, std::string_view bytes) {
   const std::optional<fs::path> file = PathInside(DataFolder(), name);
   try {
-    if (!file || file->filename().string().starts_with("prefs.db"))
+    if (!file || !MayCarry(file->lexically_relative(DataFolder())))
       throw std::runtime_error(name + " is no place for content");
     if (std::ranges::count(staged_, *file) == 0) staged_.push_back(*file);
     WriteWholeFile(file->string() + kStagedSuffix, bytes);

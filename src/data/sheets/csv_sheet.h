@@ -103,7 +103,11 @@ class CSVSheet : public BaseCSVSheet {
   void InitDictionary() override {
     if (DataDict) return;
     DataDict.emplace();
-    for (const Row& row : DataArray) Index((*DataDict)[row.*kKey], row);
+    for (const Row& row : DataArray) {
+      const auto [entry, added] = DataDict->try_emplace(row.*kKey);
+      if (!added && !std::is_same_v<Entry, std::vector<const Row*>>) ReportDuplicate(row.*kKey);
+      Index(entry->second, row);
+    }
   }
 
   /// False when the file could not be read.
@@ -128,6 +132,14 @@ class CSVSheet : public BaseCSVSheet {
 
  private:
   static void Index(const Row*& entry, const Row& row) { entry = &row; }
+  static void ReportDuplicate(const Key& key) {
+    if constexpr (fmt::is_formattable<Key>::value) {
+      engine::Log::Error("The sheet {} has two rows with the key {}; the later is used", Sheet::CONFIG_PATH,
+                         key);
+    } else {
+      engine::Log::Error("The sheet {} has two rows with one key; the later is used", Sheet::CONFIG_PATH);
+    }
+  }
   static void Index(std::vector<const Row*>& entry, const Row& row) { entry.push_back(&row); }
 
   /// False when that has been done before.

@@ -1,5 +1,7 @@
 #include "engine/ports/preferences.h"
 
+#include <thread>
+
 #include "engine/base/log.h"
 
 namespace engine {
@@ -16,6 +18,11 @@ T ValueOr(const Preferences::Values& values, std::string_view key, T fallback) {
 
 Preferences::Preferences(Storage* storage)
     : storage_(storage), values_(storage ? storage->Load() : Values()) {}
+
+const Preferences::Value* Preferences::Find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : &found->second;
+}
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return ValueOr(values_, key, fallback); }
 
@@ -46,15 +53,29 @@ void Preferences::Commit() {
   if (pending_.values.empty() && !pending_.erase_all_first && !sync_wanted_ && !copy_wanted_) return;
   try {
     if (storage_) storage_->Commit(pending_, sync_wanted_);
-    pending_ = {};
-    sync_wanted_ = failing_ = false;
   } catch (const std::exception& error) {
-    if (!std::exchange(failing_, true)) Log::Error("Cannot save, and will try again: {}", error.what());
+    // A lock or a full disk lasts; a line a frame would only bury the first.
+    if (failures_++ == 0) Log::Error("Cannot save, and will try again: {}", error.what());
+    last_failure_ = error.what();
     return;
   }
+  pending_ = {};
+  sync_wanted_ = false;
+  if (const int failed = std::exchange(failures_, 0))
+    Log::Warning("Saved again, after {} failed tries", failed);
   if (!std::exchange(copy_wanted_, false)) return;
   copy_kept_ = true;
   if (!damage_met_ && storage_) storage_->KeepCopy();
+}
+
+void Preferences::CommitLast(std::chrono::milliseconds patience) {
+  Flush();
+  const auto give_up = std::chrono::steady_clock::now() + patience;
+  for (Commit(); failures_ > 0 && std::chrono::steady_clock::now() < give_up; Commit())
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (failures_ == 0) return;
+  Log::Error("Cannot save before the game ends ({}): {} changed values are lost", last_failure_,
+             pending_.values.size());
 }
 
 std::optional<Preferences::Value> Preferences::LastGood(std::string_view key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,7 +13,12 @@ namespace engine {
 /// A key holds one value of one kind; asking for another kind gives the fallback.
 class Preferences {
  public:
-  using Value = std::variant<int, float, std::string>;
+  /// What storage found under a key in a form that no one writes, as a blob: it reads as no kind.
+  struct Unreadable {
+    std::string form;
+    bool operator==(const Unreadable&) const = default;
+  };
+  using Value = std::variant<int, float, std::string, Unreadable>;
   using Values = std::map<std::string, Value, std::less<>>;
 
   /// What one or more frames changed.
@@ -41,6 +47,8 @@ class Preferences {
   explicit Preferences(Storage* storage = nullptr);
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
+  /// What is stored under `key`, of whatever kind; null when nothing is.
+  const Value* Find(std::string_view key) const;
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -54,8 +62,12 @@ class Preferences {
 
   /// Makes this frame's commit reach the disk before the game goes on.
   void Flush() { sync_wanted_ = true; }
-  /// The engine calls it between frames. A failed write is logged, kept and tried again.
+  /// The engine calls it between frames. A failed write is kept and tried again at the next; the first
+  /// failure of a run is logged, and so is the write that ends one.
   void Commit();
+  /// The last commit before the process ends: it waits out a lock of so long, and logs what is lost when it
+  /// cannot write.
+  void CommitLast(std::chrono::milliseconds patience);
 
   /// What the copy from the last good start holds under `key`.
   std::optional<Value> LastGood(std::string_view key);
@@ -72,7 +84,9 @@ class Preferences {
   Values values_;
   Changes pending_;
   bool sync_wanted_ = false;
-  bool failing_ = false;
+  /// Failed commits since the last that went through.
+  int failures_ = 0;
+  std::string last_failure_;
   bool copy_wanted_ = false;
   bool copy_kept_ = false;
   bool damage_met_ = false;

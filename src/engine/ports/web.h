@@ -33,6 +33,8 @@ class Web {
   virtual void Poll() = 0;
 
   static inline Web* port = nullptr;
+  /// The most that an answer may hold; one that would hold more fails. Updates are the largest answers.
+  static inline size_t most_answer_bytes = size_t{64} << 20;
 
  private:
   virtual void Start(std::shared_ptr<WebRequest> request, const std::string& url, const std::string& body,

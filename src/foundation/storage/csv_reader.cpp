@@ -65,6 +65,51 @@ class Tokenizer {
   std::string_view rest_;
 };
 
+/// The record that is being read, so that a cell that does not read can be reported by its place.
+struct Reading {
+  std::string_view path;
+  int64_t index = 0;
+  /// Of the row, which is mostly its key.
+  std::string_view first;
+  /// A column is reported once a sheet, at the first row where it does not read.
+  std::set<std::string, std::less<>> reported;
+};
+thread_local Reading* reading = nullptr;
+
+/// Logs a cell of the row being read that does not read as its column's type; it reads as `fallback`. A
+/// missing column is only a warning: a sheet may leave out what it does not use.
+template <class T>
+void Report(std::string_view column, std::string_view problem, const T& fallback, bool missing = false) {
+  if (!reading || !reading->reported.emplace(column).second) return;
+  Log::Write(missing ? LogLevel::Warning : LogLevel::Error,
+             fmt::format("The sheet {}, row {} ({}), column {}: {}, and it reads as {}",
+                         reading->path.empty() ? "(text)" : reading->path, reading->index, reading->first,
+                         column, problem, fallback));
+}
+
+/// The cell of `column`; nothing when the sheet has no such column.
+std::optional<std::string_view> Cell(std::string_view column, CSVData::Cells headers, CSVData::Cells values) {
+  const size_t at = std::ranges::find(headers, column) - headers.begin();
+  if (at >= std::min(headers.size(), values.size())) return std::nullopt;
+  return values[at];
+}
+
+/// Reads the cell of `column` with `parse`; an empty one gives `fallback`, and so, reported, do one that does
+/// not parse and a missing column.
+template <class T, class Parse>
+T ReadCell(std::string_view column, CSVData::Cells headers, CSVData::Cells values, T fallback, Parse parse,
+           std::string_view wanted) {
+  const std::optional<std::string_view> cell = Cell(column, headers, values);
+  if (!cell) {
+    Report(column, "the sheet has no such column", fallback, true);
+    return fallback;
+  }
+  if (StringConverter::Trim(*cell).empty()) return fallback;
+  if (const std::optional<T> value = parse(*cell)) return *value;
+  Report(column, fmt::format("\"{}\" is not {}", *cell, wanted), fallback);
+  return fallback;
+}
+
 void NameColumns(std::vector<std::string>& headers) {
   std::set<std::string> seen;
   for (size_t i = 0; i < headers.size(); ++i) {
@@ -83,7 +128,13 @@ void CSVReader::ReadRows(std::string_view text, std::string_view path,
   if (!tokenizer.Next(headers)) return;
   NameColumns(headers);
   tokenizer.Next(values);
+  Reading place{.path = path};
+  struct Restore {
+    Reading* outer;
+    ~Restore() { reading = outer; }
+  } const restore{std::exchange(reading, &place)};
   for (int64_t index = 1; tokenizer.Next(values); ++index) {
+    place.index = index;
     if (values.size() != headers.size()) {
       throw CSVError(fmt::format("row {} ({}) has {} cells for {} columns", index, values[0], values.size(),
                                  headers.size()));
@@ -92,6 +143,7 @@ void CSVReader::ReadRows(std::string_view text, std::string_view path,
       Log::Error("CSV parse error: value is null, path: {}, index: {}", path, index);
       continue;
     }
+    place.first = values[0];
     add_row().ParseData(index, static_cast<int>(headers.size()), headers, values);
   }
 }
@@ -112,16 +164,17 @@ std::string CSVReader::Decipher(std::span<const uint8_t> bytes) {
 
 std::string_view CSVData::GetFieldValueWithFieldName(std::string_view fieldName, Cells headers,
                                                      Cells values) {
-  const size_t column = std::ranges::find(headers, fieldName) - headers.begin();
-  return column < std::min(headers.size(), values.size()) ? std::string_view(values[column]) : "";
+  const std::optional<std::string_view> cell = Cell(fieldName, headers, values);
+  if (!cell) Report(fieldName, "the sheet has no such column", "\"\"", true);
+  return cell.value_or("");
 }
 
 bool CSVData::ReadBool(std::string_view fieldName, Cells headers, Cells values, bool defaultValue) {
-  return StringConverter::StringToBool(GetFieldValueWithFieldName(fieldName, headers, values), defaultValue);
+  return ReadCell(fieldName, headers, values, defaultValue, StringConverter::ParseBool, "True or False");
 }
 
 int CSVData::ReadInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
-  return StringConverter::StringToInt(GetFieldValueWithFieldName(fieldName, headers, values), defaultValue);
+  return ReadCell(fieldName, headers, values, defaultValue, StringConverter::ParseInt, "a whole number");
 }
 
 int CSVData::ReadHexInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
@@ -134,7 +187,7 @@ uint64_t CSVData::ReadULong(std::string_view fieldName, Cells headers, Cells val
 }
 
 float CSVData::ReadFloat(std::string_view fieldName, Cells headers, Cells values, float defaultValue) {
-  return StringConverter::StringToFloat(GetFieldValueWithFieldName(fieldName, headers, values), defaultValue);
+  return ReadCell(fieldName, headers, values, defaultValue, StringConverter::ParseFloat, "a number");
 }
 
 std::vector<bool> CSVData::ReadBoolArray(std::string_view fieldName, Cells headers, Cells values) {
@@ -143,8 +196,12 @@ std::vector<bool> CSVData::ReadBoolArray(std::string_view fieldName, Cells heade
 }
 
 std::vector<int> CSVData::ReadIntArray(std::string_view fieldName, Cells headers, Cells values) {
-  return StringConverter::StringToIntArray(GetFieldValueWithFieldName(fieldName, headers, values),
-                                           kListSeparator);
+  const std::string_view cell = GetFieldValueWithFieldName(fieldName, headers, values);
+  for (const std::string& part : StringConverter::StringToStringArray(cell, kListSeparator)) {
+    if (!StringConverter::Trim(part).empty() && !StringConverter::ParseInt(part))
+      Report(fieldName, fmt::format("\"{}\" in \"{}\" is not a whole number", part, cell), 0);
+  }
+  return StringConverter::StringToIntArray(cell, kListSeparator);
 }
 
 std::vector<float> CSVData::ReadFloatArray(std::string_view fieldName, Cells headers, Cells values) {
@@ -173,6 +230,16 @@ void AssignCSVVariable(const CSVVariables& variables, CSVData::Cells headers, CS
   const std::string value(CSVData::GetFieldValueWithFieldName("value", headers, values));
   const auto value_if = [&](std::string_view wanted) { return type == wanted ? value : std::string(); };
   const auto& variable = found->second;
+  const auto check = [&](auto parse, std::string_view wanted, auto fallback) {
+    if (!StringConverter::Trim(value).empty() && !parse(value))
+      Report("value", fmt::format("\"{}\" is not {}", value, wanted), fallback);
+  };
+  if (std::holds_alternative<bool*>(variable) && type == "bool")
+    check(StringConverter::ParseBool, "True or False", false);
+  if (std::holds_alternative<int*>(variable) && type == "int")
+    check(StringConverter::ParseInt, "a whole number", 0);
+  if (std::holds_alternative<float*>(variable) && type == "float")
+    check(StringConverter::ParseFloat, "a number", 0);
   if (auto* flag = std::get_if<bool*>(&variable)) **flag = StringConverter::StringToBool(value_if("bool"));
   if (auto* integer = std::get_if<int*>(&variable)) **integer = StringConverter::StringToInt(value_if("int"));
   if (auto* number = std::get_if<float*>(&variable))

@@ -22,9 +22,26 @@ std::string StoredForm(std::string_view text) {
   return Enciphered::sUseEncry ? AESEncryption::Encrypt(text) : std::string(text);
 }
 
+std::string_view KindName(const Preferences::Value& value) {
+  if (const auto* unreadable = std::get_if<Preferences::Unreadable>(&value)) return unreadable->form;
+  return std::holds_alternative<int>(value)     ? "an integer"
+         : std::holds_alternative<float>(value) ? "a float"
+                                                : "a text";
+}
+
+/// The value of kind T that the store holds under `stored_key`, or `fallback` when it holds none. A value of
+/// another kind is damage: the game never stores one.
+template <class T>
+T StoredAs(std::string_view stored_key, T fallback) {
+  const Preferences::Value* value = Store().Find(stored_key);
+  if (!value) return fallback;
+  if (const T* held = std::get_if<T>(value)) return *held;
+  throw std::runtime_error(fmt::format("it is stored as {}", KindName(*value)));
+}
+
 template <class T>
 T ParseStored(std::string_view key, T fallback, std::optional<T> (*parse)(std::string_view)) {
-  const std::string stored = Store().GetString(StoredForm(key));
+  const std::string stored = StoredAs<std::string>(StoredForm(key), "");
   if (stored.empty()) return fallback;
   if (const auto number = parse(AESEncryption::Decrypt(stored))) return *number;
   throw CryptoError("Not a number");
@@ -40,7 +57,7 @@ std::string HighKey(const std::string& key) { return key + "_highBits"; }
 
 /// Sets an entry as the store holds it, enciphered; no value deletes it.
 void PutStored(const std::string& stored_key, const std::optional<Preferences::Value>& value) {
-  if (!value) return Store().DeleteKey(stored_key);
+  if (!value || std::holds_alternative<Preferences::Unreadable>(*value)) return Store().DeleteKey(stored_key);
   if (const int* number = std::get_if<int>(&*value)) return Store().SetInt(stored_key, *number);
   if (const float* number = std::get_if<float>(&*value)) return Store().SetFloat(stored_key, *number);
   Store().SetString(stored_key, std::get<std::string>(*value));
@@ -64,7 +81,7 @@ void Survive(const std::string& key, Access access, bool is_long = false) {
     bool in_copy = true;
     for (const std::string& entry : stored) {
       const auto good = Store().LastGood(entry);
-      in_copy = in_copy && good;
+      in_copy = in_copy && good && !std::holds_alternative<Preferences::Unreadable>(*good);
       PutStored(entry, good);
     }
     const auto reads = [&] {
@@ -179,18 +196,17 @@ void EncryPlayerPrefs::SetString(std::string_view key, std::string_view value) {
 }
 
 int EncryPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-  return sUseEncry ? ParseStored(key, defaultValue, StringConverter::ParseInt)
-                   : Store().GetInt(key, defaultValue);
+  return sUseEncry ? ParseStored(key, defaultValue, StringConverter::ParseInt) : StoredAs(key, defaultValue);
 }
 
 float EncryPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   return sUseEncry ? ParseStored(key, defaultValue, StringConverter::ParseFloat)
-                   : Store().GetFloat(key, defaultValue);
+                   : StoredAs(key, defaultValue);
 }
 
 std::string EncryPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-  if (!sUseEncry) return Store().GetString(key, defaultValue);
-  const std::string stored = Store().GetString(StoredForm(key));
+  if (!sUseEncry) return StoredAs(key, std::string(defaultValue));
+  const std::string stored = StoredAs<std::string>(StoredForm(key), "");
   return stored.empty() ? std::string(defaultValue) : AESEncryption::Decrypt(stored);
 }
 

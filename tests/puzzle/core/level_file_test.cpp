@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "puzzle/core/level/level_check.h"
+#include "puzzle/core/level/level_size.h"
 
 namespace {
 
@@ -135,6 +136,47 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
         << playable;
   }
+}
+
+/// A level of `boards` boards, each a grid of so many columns and rows, one region unless `region_rows` cuts
+/// it into regions of that many rows, and the later boards at `offset`.
+std::string Level(int boards, int columns, int rows, int region_rows = 0, std::string offset = "18 0") {
+  std::string text = "moves 5\n";
+  for (int board = 0; board < boards; ++board) {
+    text += "board\ncolours Red Blue\n";
+    if (board > 0) text += "offset " + offset + "\n";
+    for (int first = 1; region_rows > 0 && first <= rows; first += region_rows)
+      text += fmt::format("region rows {} to {}\ntargets Red 1\n", first,
+                          std::min(rows, first + region_rows - 1));
+    if (region_rows == 0) text += "targets Red 1\n";
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) text += "  .";
+      text += "\n";
+    }
+  }
+  return text;
+}
+
+TEST(LevelFile, RefusesWhatTheScreenCannotShowOrThePlayerWouldWaitFor) {
+  const std::pair<std::string, const char*> kRefused[] = {
+      {Level(17, 7, 7), "there are 17 regions on its boards"},
+      {Level(1, 7, 18, 1), "there are 18 regions on its boards"},
+      {Level(1, 12, 9), "board 1: a region of 12 columns and 9 rows does not fit the screen"},
+      {Level(1, 11, 10), "board 1: a region of 11 columns and 10 rows does not fit"},
+      {Level(1, 200, 200), "larger than any regions could show"},
+      {Level(1, 1000, 1), "a grid of 1000 columns and 1 rows is larger than any regions could show"},
+      {Level(1, 1, 1000), "a grid of 1 columns and 1000 rows is larger"},
+      {Level(2, 7, 7, 0, "2147483647 -2147483648"), "board 2: the offset 2147483600 -2147483600 is farther"},
+      {Level(2, 7, 7, 0, "10001 0"), "is farther than 10000"},
+  };
+  for (const auto& [text, fault] : kRefused) {
+    const MK_GameData level = ParseLevel(text);
+    EXPECT_NO_THROW(CheckLevel(level)) << fault;
+    EXPECT_THAT([&] { CheckLevelSize(level); }, testing::ThrowsMessage<LevelError>(HasSubstr(fault)));
+  }
+  for (const std::string& largest : {Level(16, 7, 7), Level(1, 11, 9), Level(1, 7, 144, 9),
+                                     Level(2, 3, 3, 0, "-10000 10000"), Level(1, 1, 1)})
+    EXPECT_NO_THROW(CheckLevelSize(ParseLevel(largest))) << largest.substr(0, 80);
 }
 
 }  // namespace

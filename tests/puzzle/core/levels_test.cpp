@@ -1,5 +1,7 @@
+#include "puzzle/core/level/arrangement.h"
 #include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_manager.h"
+#include "puzzle/core/level/level_size.h"
 #include "puzzle/core/nodes/basic_prop.h"
 #include "puzzle/core/nodes/node_factory.h"
 #include "puzzle/match/groups/power_groups.h"
@@ -13,7 +15,26 @@ TEST_F(Levels, EveryFilePassesTheCheck) {
   const std::vector<std::string> files = Assets::List(MK_LevelArrangeData::LEVEL_FOLDER);
   ASSERT_FALSE(files.empty());
   for (const std::string& file : files)
-    EXPECT_NO_THROW(CheckLevel(ParseLevel(*Assets::LoadText(file)))) << file;
+    EXPECT_NO_THROW({
+      const MK_GameData level = ParseLevel(*Assets::LoadText(file));
+      CheckLevel(level);
+      CheckLevelSize(level);
+    }) << file;
+}
+
+TEST_F(Levels, ALevelTooLargeForTheScreenIsRefusedAsItLoadsWithALine) {
+  std::string text = "moves 5\nboard\ncolours Red Blue\ntargets Red 1\n";
+  std::string row;
+  for (int column = 0; column < 200; ++column) row += "  .";
+  for (int line = 0; line < 200; ++line) text += row + "\n";
+  Assets::MountText("PuzzleLevels/huge", text);
+  MK_LevelArrangeData::LevelArrangeItem item;
+  item.LevelName = "huge";
+  item.Init();
+  EXPECT_FALSE(item.LevelAsset);
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr(
+                  "PuzzleLevels/huge is refused: board 1: a grid of 200 columns and 200 rows")));
 }
 
 TEST_F(Levels, EveryKindOfNodeHasItsRules) {

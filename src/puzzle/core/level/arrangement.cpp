@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_file.h"
+#include "puzzle/core/level/level_size.h"
 
 using Item = MK_LevelArrangeData::LevelArrangeItem;
 
@@ -28,6 +29,7 @@ void Item::Init() {
   try {
     MK_GameData level = ParseLevel(*text);
     CheckLevel(level, MoveStep, StepOffset);
+    CheckLevelSize(level);
     level.AssetName = LevelName;
     LevelAsset = std::make_shared<MK_GameData>(std::move(level));
   } catch (const LevelError& error) {
