@@ -3,6 +3,7 @@
 #include "data/text/translate_manager.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
+#include "puzzle/core/game_events.h"
 #include "tutorial/blackboard.h"
 #include "ui/game_setting.h"
 
@@ -30,6 +31,13 @@ Vec2 KeptToTheBottom(Vec2 position, Vec2 size, float height) {
 }
 
 }  // namespace
+
+// A touch that the lesson refuses makes the words nod, where the player's eyes will look for an answer.
+void UITutorialTipsForm::OnCreate() {
+  Listen<CellRefusedByLessonEvent>(this, [this] {
+    if (Object()->IsActiveInHierarchy()) BoardAnim->SetTrigger("Pulse");
+  });
+}
 
 void UITutorialTipsForm::Init(const TutorialTip& tip, std::function<void()> onOk) {
   StageTimer::Instance()->StopTimer(std::exchange(update_timer_, kNoTimer));

@@ -131,6 +131,14 @@ TEST_F(CollectionScreens, TheFurnitureFingerWaitsWhileALessonSpeaks) {
   EXPECT_FALSE(shown_within(hint->ShowInterval * 3)) << "a second finger would point past the lesson's";
   TutorialForms::CloseTutorialTipsForm();
   EXPECT_TRUE(shown_within(hint->ShowInterval * 2 + hint->ShowDuration));
+
+  // A step without words, such as the ring around a button, takes away a finger that is pointing already.
+  TutorialForms::OpenTutorialHighlightUIForm({.size = {240, 290}, .ShowMask = true, .targets = {"Home"}}, {});
+  Step();
+  EXPECT_FALSE(hint->Anchor->IsActiveSelf()) << "two fingers would point at once";
+  EXPECT_FALSE(shown_within(hint->ShowInterval * 3));
+  TutorialForms::CloseTutorialHighlightUIForm();
+  EXPECT_TRUE(shown_within(hint->ShowInterval * 2 + hint->ShowDuration));
 }
 
 TEST_F(CollectionScreens, ADressingWithoutSkipOffersItsPiecesToTheFinger) {
