@@ -22,6 +22,7 @@
 #include "engine/input/pointer.h"
 #include "engine/ports/ports.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "services/store/store_events.h"
 #include "support/engine_test.h"
 #include "tutorial/blackboard.h"
@@ -186,6 +187,19 @@ TEST_F(CollectionScreens, TheBagsArrowMovesItOneCell) {
   EXPECT_NEAR(form.Content->AnchoredPosition().x, -cell, 1);
   Play("tap Left\nwait 1");
   EXPECT_NEAR(form.Content->AnchoredPosition().x, 0, 1);
+}
+
+// The bag's switch is the only way to its other tabs, so it says in words which one is on.
+TEST_F(CollectionScreens, TheBagsSwitchNamesWhatTheBagShows) {
+  Play("tap Decorate\nwait 1");
+  const auto& form = *Scene::FindComponent<UIDecorateHomeForm>();
+  const auto said = [&] { return form.ShowObjName->Object()->GetComponent<engine::Text>()->Value; };
+  EXPECT_EQ(said(), "Dolls");
+  for (const auto& [tab, words] :
+       {std::pair{"ItemTap", "Keepsakes"}, {"PetTap", "Pets"}, {"DollTap", "Dolls"}}) {
+    Play(fmt::format("tap Unfold\nwait 0.5\ntap {}\nwait 0.5", tab));
+    EXPECT_EQ(said(), words) << tab;
+  }
 }
 
 // Otherwise the members' house would stay wrapped as for members only, before one who has just joined.
