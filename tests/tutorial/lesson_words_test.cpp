@@ -7,6 +7,7 @@
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/view/board/block_view.h"
 #include "support/engine_test.h"
+#include "tutorial/forms/highlight_forms.h"
 #include "tutorial/forms/hint_forms.h"
 #include "tutorial/forms/tips_form.h"
 
@@ -36,14 +37,15 @@ std::string Show(const Rect& r) {
 
 /// The first words of a level's lesson, on a screen of one shape.
 class LessonWords : public GameTest, public testing::WithParamInterface<std::tuple<Vec2, int>> {
- protected:
-  LessonWords() : GameTest(Sized(std::get<0>(GetParam()))) {}
-
+ public:
   static drive::Options Sized(Vec2 size) {
     drive::Options options;
     options.size = size;
     return options;
   }
+
+ protected:
+  LessonWords() : GameTest(Sized(std::get<0>(GetParam()))) {}
 };
 
 // The board is played while these words show, so they must leave every cell in sight.
@@ -111,5 +113,37 @@ TEST_P(LessonWords, ComeWithAHandThatStaysOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, LessonWords,
                          testing::Combine(testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)),
                                           testing::Values(1, 2, 3, 4, 5, 6)));
+
+/// The first lesson's rings, on a screen of one shape.
+class LessonRings : public GameTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  LessonRings() : GameTest(LessonWords::Sized(GetParam())) {}
+};
+
+// Around the buttons in the corners, the ring moves in rather than run off the window.
+TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
+  const Vec2 screen = GetParam();
+  const auto expect_inside = [&](const char* button) {
+    const auto* form = Scene::FindComponent<UITutorialHighlightUIForm>();
+    ASSERT_TRUE(form && form->TransHighLightItems->ChildCount() > 0) << button;
+    const SceneObject& ring = *form->HightlightCicle;
+    const Rect drawn = OnScreen(ring, ring.LocalRect());
+    EXPECT_GE(drawn.min.x, 0) << button << Show(drawn);
+    EXPECT_GE(drawn.min.y, 0) << button << Show(drawn);
+    EXPECT_LE(drawn.max.x, screen.x) << button << Show(drawn);
+    EXPECT_LE(drawn.max.y, screen.y) << button << Show(drawn);
+    const SceneObject& marked = *form->TransHighLightItems->Child(0);
+    EXPECT_TRUE(drawn.Contains(OnScreen(marked, marked.LocalRect()).Center())) << button;
+  };
+  Play(
+      "until UIAgeLimitedForm\nwait 0.5\ntap Continue\ntap Login\nuntil "
+      "Ring\nwait 0.5");
+  expect_inside("the level's button");
+  Play("follow 1\nuntil UIStartLevelForm\nwait 1.5");
+  expect_inside("the level's Play");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonRings,
+                         testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)));
 
 }  // namespace
