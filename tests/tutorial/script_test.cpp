@@ -251,7 +251,7 @@ TEST_F(TutorialTest, ATouchShowsTheSwapAgainFromItsStart) {
 TEST_F(TutorialTest, ATouchOnACellThatTheLessonRefusesMakesItsWordsNod) {
   Play("level 1");
   Perform({"LockNodeAction(30, 31)",
-           "ShowTutorialDialogAction(TUTORIAL_SWAP, 25, -495, 1180, 86, False, False, False)",
+           "ShowTutorialDialogAction(TUTORIAL_SWAP, 15, -495, 1140, 86, False, False, False)",
            "WaitPopAction()"});
   const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
   ASSERT_TRUE(tips);

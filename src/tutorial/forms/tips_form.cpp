@@ -30,6 +30,15 @@ Vec2 KeptToTheBottom(Vec2 position, Vec2 size, float height) {
   return {position.x, position.y - (height - written) / 2};
 }
 
+/// Where the guide stands, from the board's lower right corner: beside it where the screen leaves her room,
+/// else holding its end. Her feet stay clear of a window's edge that the board touches.
+Vec2 GuidePlace(Vec2 position, Vec2 size, float width) {
+  constexpr float kHolding = 44, kBeside = 116, kFeet = 14;
+  constexpr float kHalfWidth = 104, kEdge = 24;
+  const bool room = position.x + size.x / 2 + kBeside + kHalfWidth + kEdge <= width / 2;
+  return {room ? kBeside : kHolding, kFeet};
+}
+
 }  // namespace
 
 // A touch that the lesson refuses makes the words nod, where the player's eyes will look for an answer.
@@ -66,9 +75,10 @@ void UITutorialTipsForm::OnUpdateTutorialTipsForm(const TutorialTip& tip) {
 }
 
 void UITutorialTipsForm::UpdateInfo(const TutorialTip& tip) {
-  AnchoredPosition->SetAnchoredPosition(
-      KeptToTheBottom(tip.anchoredPos, tip.tipSize, AnchoredPosition->Parent()->Size().y));
+  const Vec2 screen = AnchoredPosition->Parent()->Size();
+  AnchoredPosition->SetAnchoredPosition(KeptToTheBottom(tip.anchoredPos, tip.tipSize, screen.y));
   TipRoot->SetSizeDelta(tip.tipSize);
+  DollSkeletal->Object()->SetAnchoredPosition(GuidePlace(tip.anchoredPos, tip.tipSize, screen.x));
   TextContent->Value = MK_TranslateManager::Instance()->Translate(tip.content);
   OKButton->SetActive(tip.showButton);
   TransBlockMask->SetActive(tip.enableMask);
