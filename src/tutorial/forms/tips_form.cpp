@@ -21,22 +21,28 @@ constexpr float kMaskAlpha = 0.67f;
 constexpr float kMaskFadeSeconds = 0.5f;
 constexpr float kHalfTurnSeconds = 0.12f;
 
-/// Words set on the bottom edge of the screen that the positions are written for keep to the bottom edge of a
-/// taller one, where a level's board grows down over the place they had.
-Vec2 KeptToTheBottom(Vec2 position, Vec2 size, float height) {
+/// Whether the words are set on the bottom edge of the screen that the positions are written for.
+bool OnTheBottomEdge(Vec2 position, Vec2 size) {
   constexpr float kOnTheEdge = 10;
+  return position.y - size.y / 2 <= kOnTheEdge - engine::CanvasScaler().ReferenceSize.y / 2;
+}
+
+/// Words on the bottom edge keep to the bottom edge of a taller screen, where a level's board grows down over
+/// the place they had.
+Vec2 KeptToTheBottom(Vec2 position, Vec2 size, float height) {
   const float written = engine::CanvasScaler().ReferenceSize.y;
-  if (height <= written || position.y - size.y / 2 > kOnTheEdge - written / 2) return position;
+  if (height <= written || !OnTheBottomEdge(position, size)) return position;
   return {position.x, position.y - (height - written) / 2};
 }
 
-/// Where the guide stands, from the board's lower right corner: beside it where the screen leaves her room,
-/// else holding its end. Her feet stay clear of a window's edge that the board touches.
+/// Where the guide stands, from the board's lower right corner. Beside a bar of words on the bottom edge,
+/// where the screen leaves her room, so that she hides none of it; elsewhere holding the board's end. Her
+/// feet stay clear of the window's edge.
 Vec2 GuidePlace(Vec2 position, Vec2 size, float width) {
   constexpr float kHolding = 44, kBeside = 116, kFeet = 14;
   constexpr float kHalfWidth = 104, kEdge = 24;
   const bool room = position.x + size.x / 2 + kBeside + kHalfWidth + kEdge <= width / 2;
-  return {room ? kBeside : kHolding, kFeet};
+  return {OnTheBottomEdge(position, size) && room ? kBeside : kHolding, kFeet};
 }
 
 }  // namespace
