@@ -1,59 +1,149 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/view/board/block_view.h"
 #include "support/engine_test.h"
+#include "tutorial/forms/highlight_forms.h"
+#include "tutorial/forms/hint_forms.h"
 #include "tutorial/forms/tips_form.h"
 
 namespace {
 
 using namespace Quillo::UI;
 
-/// Window pixels, from the bottom left.
-Rect OnScreen(const SceneObject& object) {
+/// Window pixels, from the bottom left, of a rectangle in the object's own space.
+Rect OnScreen(const SceneObject& object, const Rect& local) {
   const Camera* camera = Canvas::CameraOf(&object);
-  const Rect world = object.WorldRect();
+  const Rect world = object.TransformRect(local);
   return {Vec2(camera->WorldToScreen({world.min, 0})), Vec2(camera->WorldToScreen({world.max, 0}))};
 }
 
-/// The lesson of one of the tallest boards, on a screen of one shape.
-class LessonWords : public GameTest, public testing::WithParamInterface<std::tuple<Vec2, int>> {
- protected:
-  LessonWords() : GameTest(Sized(std::get<0>(GetParam()))) {}
+/// Where the picture is drawn, which an object with no size of its own takes from the picture.
+Rect Drawn(const Image& image) { return OnScreen(*image.Object(), image.DrawnRect()); }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  constexpr float kTouch = 1;
+  return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+         b.min.y + kTouch < a.max.y;
+}
+
+std::string Show(const Rect& r) {
+  return fmt::format("({:.0f},{:.0f})-({:.0f},{:.0f})", r.min.x, r.min.y, r.max.x, r.max.y);
+}
+
+/// The first words of a level's lesson, on a screen of one shape.
+class LessonWords : public GameTest, public testing::WithParamInterface<std::tuple<Vec2, int>> {
+ public:
   static drive::Options Sized(Vec2 size) {
     drive::Options options;
     options.size = size;
     return options;
   }
+
+ protected:
+  LessonWords() : GameTest(Sized(std::get<0>(GetParam()))) {}
 };
 
+// The board is played while these words show, so they must leave every cell in sight.
 TEST_P(LessonWords, StandBeneathTheBoardAndOnTheScreen) {
   const auto [screen, level] = GetParam();
   Play(
       fmt::format("tap Continue\nreach 4\ntap Login\ndismiss\nreach {}\ntap BottomRight/Play\ntap "
-                  "UIStartLevelForm/Play\nready",
+                  "UIStartLevelForm/Play\nready\nwait 1",
                   level));
   const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
   ASSERT_TRUE(tips);
-  const Rect words = OnScreen(*tips->TipRoot);
-  EXPECT_GE(words.min.x, 0);
-  EXPECT_LE(words.max.x, screen.x);
-  EXPECT_GE(words.min.y, -1);
+  const Rect bubble = Drawn(*tips->TipRoot->GetComponent<Image>());
+  EXPECT_GE(bubble.min.x, -1);
+  EXPECT_LE(bubble.max.x, screen.x + 1);
+  EXPECT_GE(bubble.min.y, -1);
+  EXPECT_LE(bubble.max.y, screen.y + 1);
 
-  float lowest = screen.y;
+  int cells = 0;
   for (const MK_PuzzleBlockInstance* cell :
-       MK_PuzzleGameMain::MK_PuzzleScene()->CurrentBoard()->ActiveBlocks())
-    lowest = std::min(lowest, OnScreen(*cell->SceneBlock->Object()).min.y);
-  EXPECT_LT(lowest, screen.y / 2);
-  EXPECT_LE(words.max.y, lowest) << "the words cover the board's bottom row";
+       MK_PuzzleGameMain::MK_PuzzleScene()->CurrentBoard()->ActiveBlocks()) {
+    if (!cell->IsActiveSceneBlock()) continue;
+    const MK_GamePuzzleBlock* view = cell->SceneBlock;
+    // The cell's square is centred on its piece; the pieces of the board's frame sit on its corners.
+    const Rect square = OnScreen(*view->Object(), view->Object()->LocalRect());
+    ++cells;
+    EXPECT_GT(square.Width(), 20);
+    EXPECT_FALSE(Overlap(bubble, square)) << "the words cover cell " << cell->Index << " at " << Show(square)
+                                          << " with the words at " << Show(bubble);
+  }
+  EXPECT_GT(cells, 0);
+}
+
+// The lesson's hand shows the move from its fingertip; the whole hand must be in sight, on the lowest row
+// too.
+TEST_P(LessonWords, ComeWithAHandThatStaysOnTheScreen) {
+  const auto [screen, level] = GetParam();
+  Play(
+      fmt::format("tap Continue\nreach 4\ntap Login\ndismiss\nreach {}\ntap BottomRight/Play\ntap "
+                  "UIStartLevelForm/Play\nready\nwait 0.3",
+                  level));
+  const auto* hint = Scene::FindComponent<UITutorialSwapHintForm>();
+  ASSERT_TRUE(hint && hint->Finger->IsActiveInHierarchy());
+  const Puppet& puppet = *hint->FingerAnim;
+  const Sprite* hand = nullptr;
+  for (int slot = 0; slot < puppet.SlotCount(); ++slot)
+    if (puppet.SlotName(slot) == "hand") hand = puppet.Attachment(slot);
+  ASSERT_TRUE(hand);
+  // The picture leans on its fingertip; its corners, turned as the rig turns them, bound what is drawn.
+  const float turn = glm::radians(22.f);
+  const Vec2 low = -hand->size * hand->pivot, high = hand->size * (1.f - hand->pivot);
+  Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+    const Vec2 turned(corner.x * std::cos(turn) - corner.y * std::sin(turn),
+                      corner.x * std::sin(turn) + corner.y * std::cos(turn));
+    bounds = {glm::min(bounds.min, turned), glm::max(bounds.max, turned)};
+  }
+  const Rect drawn = OnScreen(*hint->Finger, bounds);
+  const Rect shown{glm::min(drawn.min, drawn.max), glm::max(drawn.min, drawn.max)};
+  EXPECT_GE(shown.min.y, 0) << Show(shown);
+  EXPECT_LE(shown.max.y, screen.y) << Show(shown);
+  EXPECT_GE(shown.min.x, 0) << Show(shown);
+  EXPECT_LE(shown.max.x, screen.x) << Show(shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LessonWords,
-                         testing::Combine(testing::Values(Vec2(1280, 720), Vec2(1024, 768)),
-                                          testing::Values(3, 5)));
+                         testing::Combine(testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)),
+                                          testing::Values(1, 2, 3, 4, 5, 6)));
+
+/// The first lesson's rings, on a screen of one shape.
+class LessonRings : public GameTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  LessonRings() : GameTest(LessonWords::Sized(GetParam())) {}
+};
+
+// Around the buttons in the corners, the ring moves in rather than run off the window.
+TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
+  const Vec2 screen = GetParam();
+  const auto expect_inside = [&](const char* button) {
+    const auto* form = Scene::FindComponent<UITutorialHighlightUIForm>();
+    ASSERT_TRUE(form && form->TransHighLightItems->ChildCount() > 0) << button;
+    const SceneObject& ring = *form->HightlightCicle;
+    const Rect drawn = OnScreen(ring, ring.LocalRect());
+    EXPECT_GE(drawn.min.x, 0) << button << Show(drawn);
+    EXPECT_GE(drawn.min.y, 0) << button << Show(drawn);
+    EXPECT_LE(drawn.max.x, screen.x) << button << Show(drawn);
+    EXPECT_LE(drawn.max.y, screen.y) << button << Show(drawn);
+    const SceneObject& marked = *form->TransHighLightItems->Child(0);
+    EXPECT_TRUE(drawn.Contains(OnScreen(marked, marked.LocalRect()).Center())) << button;
+  };
+  Play(
+      "until UIAgeLimitedForm\nwait 0.5\ntap Continue\ntap Login\nuntil "
+      "Ring\nwait 0.5");
+  expect_inside("the level's button");
+  Play("follow 1\nuntil UIStartLevelForm\nwait 1.5");
+  expect_inside("the level's Play");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonRings,
+                         testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)));
 
 }  // namespace

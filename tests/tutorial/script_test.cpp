@@ -247,6 +247,27 @@ TEST_F(TutorialTest, ATouchShowsTheSwapAgainFromItsStart) {
   EXPECT_TRUE(hint->Finger->IsActiveSelf());
 }
 
+// So that a board on which only one move is allowed never seems frozen.
+TEST_F(TutorialTest, ATouchOnACellThatTheLessonRefusesMakesItsWordsNod) {
+  Play("level 1");
+  Perform({"LockNodeAction(30, 31)",
+           "ShowTutorialDialogAction(TUTORIAL_SWAP, 15, -495, 1140, 86, False, False, False)",
+           "WaitPopAction()"});
+  const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+  ASSERT_TRUE(tips);
+  Wait(0.5f);
+  ASSERT_TRUE(tips->BoardAnim->IsIn("still"));
+  Play("swap 2 1 3 1 refused");
+  EXPECT_TRUE(tips->BoardAnim->IsIn("pulse"));
+  Wait(0.5f);
+  EXPECT_TRUE(tips->BoardAnim->IsIn("still"));
+
+  // Once every cell is allowed again, a touch is just a touch.
+  TutorialBlackBoard::ClearLimitedBlocks();
+  Play("hold 640 360 0.1");
+  EXPECT_TRUE(tips->BoardAnim->IsIn("still"));
+}
+
 TEST_F(TutorialTest, AnUpdateGoesToTheDialogEvenOnceItHasClosed) {
   Play("home");
   // With no dialog yet, an update opens one.

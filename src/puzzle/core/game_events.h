@@ -28,6 +28,9 @@ struct GameEndEvent : OrvaneGameEvent {
   bool IsWin;
 };
 
+/// A touch on a cell that the lesson keeps out of play: the lesson shows again what it asks for.
+struct CellRefusedByLessonEvent : OrvaneGameEvent {};
+
 /// The level is torn down.
 struct GameStopEvent : OrvaneGameEvent {};
 

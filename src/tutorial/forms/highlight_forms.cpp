@@ -6,7 +6,9 @@
 #include "collection/view/box/open_box_view.h"
 #include "collection/view/main_view.h"
 #include "engine/anim/puppet.h"
+#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
 #include "foundation/storage/string_converter.h"
 #include "foundation/utility/transform_utility.h"
 #include "puzzle/extras/forms/start_level_form.h"
@@ -43,6 +45,23 @@ void GiveBack(const TutorialHighlightItemInfo& item) {
   if (!item.figure) return;
   item.figure->SortingLayer = item.oldLayer;
   item.figure->SortingOrder = item.oldLayerOrder;
+}
+
+/// Around a button in a corner of a narrow screen the ring moves in, and shrinks where it must, so that all
+/// of it stays a little inside the window.
+void KeepOnTheScreen(SceneObject& ring) {
+  constexpr float kMargin = 16;
+  const engine::Camera* camera = engine::Canvas::CameraOf(&ring);
+  if (!camera || ring.Size().x <= 0 || ring.Size().y <= 0) return;
+  const Rect screen = camera->VisibleRect();
+  const Rect drawn = ring.WorldRect();
+  const Vec2 per_unit = drawn.Size() / ring.Size();
+  const Vec2 margin = kMargin * per_unit;
+  const Rect room{screen.min + margin, screen.max - margin};
+  const Vec2 size = glm::min(drawn.Size(), room.Size());
+  const Vec2 centre = glm::clamp(drawn.Center(), room.min + size / 2.f, room.max - size / 2.f);
+  ring.SetSizeDelta(size / per_unit);
+  ring.SetPosition(centre);
 }
 
 }  // namespace
@@ -84,7 +103,9 @@ void UITutorialHighlightForm::ReturnItems() {
 void UITutorialHighlightForm::PlaceRing(const SceneObject* target, Vec2 size) {
   HightlightCicle->SetActive(target);
   HightlightCicle->SetSizeDelta(size);
-  if (target) HightlightCicle->SetPosition(target->Position());
+  if (!target) return;
+  HightlightCicle->SetPosition(target->Position());
+  KeepOnTheScreen(*HightlightCicle);
 }
 
 void UITutorialHighlightForm::OnButtonOkClicked() {

@@ -1,7 +1,9 @@
 #include "tutorial/forms/hint_forms.h"
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
 #include "foundation/time/timers.h"
 #include "tutorial/script.h"
 
@@ -15,6 +17,19 @@ REGISTER_COMPONENT(UITutorialDressHintForm);
 
 using OrvaneFramework::StageTimer;
 
+namespace {
+
+/// The hand hangs below its fingertip, by this much of the canvas at most. On the lowest rows it reaches down
+/// from above instead.
+bool HangsOffTheScreen(const SceneObject& finger, float tip) {
+  constexpr float kHandReach = 190;
+  const engine::Camera* camera = engine::Canvas::CameraOf(&finger);
+  const float unit = finger.Parent() ? finger.Parent()->WorldScale().y : 1;
+  return camera && tip - kHandReach * unit < camera->VisibleRect().min.y;
+}
+
+}  // namespace
+
 void UITutorialSwapHintForm::Init(const SwapHint& hint) {
   StopCycle();
   swap_.reset();
@@ -23,6 +38,7 @@ void UITutorialSwapHintForm::Init(const SwapHint& hint) {
   std::optional<Vec3> to = TutorialAction::GetBlockPosition(hint.toIndex);
   if (!from || !to) return;
   from->z = to->z = Finger->Position().z;
+  Finger->SetLocalScale(Vec3(1, HangsOffTheScreen(*Finger, std::min(from->y, to->y)) ? -1 : 1, 1));
   swap_.emplace(*from, *to);
   interval_ = hint.intervalTime;
   MoveAnimation(*from, *to, hint.intervalTime);

@@ -3,6 +3,7 @@
 #include "data/text/translate_manager.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
+#include "puzzle/core/game_events.h"
 #include "tutorial/blackboard.h"
 #include "ui/game_setting.h"
 
@@ -20,16 +21,38 @@ constexpr float kMaskAlpha = 0.67f;
 constexpr float kMaskFadeSeconds = 0.5f;
 constexpr float kHalfTurnSeconds = 0.12f;
 
-/// Words set on the bottom edge of the screen that the positions are written for keep to the bottom edge of a
-/// taller one, where a level's board grows down over the place they had.
-Vec2 KeptToTheBottom(Vec2 position, Vec2 size, float height) {
+/// Whether the words are set on the bottom edge of the screen that the positions are written for.
+bool OnTheBottomEdge(Vec2 position, Vec2 size) {
   constexpr float kOnTheEdge = 10;
+  return position.y - size.y / 2 <= kOnTheEdge - engine::CanvasScaler().ReferenceSize.y / 2;
+}
+
+/// Words on the bottom edge keep to the bottom edge of a taller screen, where a level's board grows down over
+/// the place they had.
+Vec2 KeptToTheBottom(Vec2 position, Vec2 size, float height) {
   const float written = engine::CanvasScaler().ReferenceSize.y;
-  if (height <= written || position.y - size.y / 2 > kOnTheEdge - written / 2) return position;
+  if (height <= written || !OnTheBottomEdge(position, size)) return position;
   return {position.x, position.y - (height - written) / 2};
 }
 
+/// Where the guide stands, from the board's lower right corner. Beside a bar of words on the bottom edge,
+/// where the screen leaves her room, so that she hides none of it; elsewhere holding the board's end. Her
+/// feet stay clear of the window's edge.
+Vec2 GuidePlace(Vec2 position, Vec2 size, float width) {
+  constexpr float kHolding = 44, kBeside = 116, kFeet = 14;
+  constexpr float kHalfWidth = 104, kEdge = 24;
+  const bool room = position.x + size.x / 2 + kBeside + kHalfWidth + kEdge <= width / 2;
+  return {OnTheBottomEdge(position, size) && room ? kBeside : kHolding, kFeet};
+}
+
 }  // namespace
+
+// A touch that the lesson refuses makes the words nod, where the player's eyes will look for an answer.
+void UITutorialTipsForm::OnCreate() {
+  Listen<CellRefusedByLessonEvent>(this, [this] {
+    if (Object()->IsActiveInHierarchy()) BoardAnim->SetTrigger("Pulse");
+  });
+}
 
 void UITutorialTipsForm::Init(const TutorialTip& tip, std::function<void()> onOk) {
   StageTimer::Instance()->StopTimer(std::exchange(update_timer_, kNoTimer));
@@ -61,9 +84,10 @@ void UITutorialTipsForm::OnUpdateTutorialTipsForm(const TutorialTip& tip) {
 }
 
 void UITutorialTipsForm::UpdateInfo(const TutorialTip& tip) {
-  AnchoredPosition->SetAnchoredPosition(
-      KeptToTheBottom(tip.anchoredPos, tip.tipSize, AnchoredPosition->Parent()->Size().y));
+  const Vec2 screen = AnchoredPosition->Parent()->Size();
+  AnchoredPosition->SetAnchoredPosition(KeptToTheBottom(tip.anchoredPos, tip.tipSize, screen.y));
   TipRoot->SetSizeDelta(tip.tipSize);
+  DollSkeletal->Object()->SetAnchoredPosition(GuidePlace(tip.anchoredPos, tip.tipSize, screen.x));
   TextContent->Value = MK_TranslateManager::Instance()->Translate(tip.content);
   OKButton->SetActive(tip.showButton);
   TransBlockMask->SetActive(tip.enableMask);

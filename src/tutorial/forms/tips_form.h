@@ -39,6 +39,7 @@ class UITutorialTipsForm : public UIFormBase {
   void OnUpdateTutorialTipsForm(const TutorialTip& tip);
   void UpdateInfo(const TutorialTip& tip);
   void OnButtonOkClicked();
+  void OnCreate() override;
 
   Ref<SceneObject> AnchoredPosition;
   Ref<SceneObject> TipRoot;

@@ -11,7 +11,19 @@ bool IsShowing(const UIFormBase* form) {
 
 }  // namespace
 
-bool TutorialForms::IsTutorialTipsShowing() { return IsShowing(TutorialTipsForm.Get()); }
+bool TutorialForms::IsAnyShowing() {
+  const UIFormBase* const kinds[] = {TutorialTipsForm.Get(),
+                                     TutorialInvisibleMaskForm.Get(),
+                                     TutorialHighlightInspectorForm.Get(),
+                                     TutorialHighlightInspectorButtonForm.Get(),
+                                     TutorialHighlightUIForm.Get(),
+                                     TutorialSwapHintForm.Get(),
+                                     TutorialClickHintForm.Get(),
+                                     TutorialBoxHintForm.Get(),
+                                     TutorialDecorationHintForm.Get(),
+                                     TutorialDressHintForm.Get()};
+  return std::ranges::any_of(kinds, IsShowing);
+}
 
 template <class Form, class... Setting>
 void TutorialForms::Open(Ref<Form>& kind, std::string_view name, Setting&&... setting) {

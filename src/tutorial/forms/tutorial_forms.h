@@ -17,8 +17,8 @@ class TutorialForms {
   static void OpenTutorialTipsForm(const TutorialTip& tip, Callback onOk = {});
   /// Hands the words to the last dialog, even one that has closed; opens one when there is none.
   static void UpdateTutorialTipsForm(const TutorialTip& tip);
-  /// A lesson's words are on the screen.
-  static bool IsTutorialTipsShowing();
+  /// A lesson shows something: its words, a highlight, a hint or a mask.
+  static bool IsAnyShowing();
   static void OpenTutorialInvisibleMaskForm();
   static void OpenTutorialHighlightInspectorForm(const HudHighlight& highlight);
   static void OpenTutorialHighlightInspectorButtonForm(const HudHighlight& highlight, Callback onClick);

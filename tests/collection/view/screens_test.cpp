@@ -25,6 +25,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "services/store/store_events.h"
 #include "support/engine_test.h"
 #include "tutorial/blackboard.h"
@@ -134,6 +135,14 @@ TEST_F(CollectionScreens, TheFurnitureFingerWaitsWhileALessonSpeaks) {
   EXPECT_FALSE(shown_within(hint->ShowInterval * 3)) << "a second finger would point past the lesson's";
   TutorialForms::CloseTutorialTipsForm();
   EXPECT_TRUE(shown_within(hint->ShowInterval * 2 + hint->ShowDuration));
+
+  // A step without words, such as the ring around a button, takes away a finger that is pointing already.
+  TutorialForms::OpenTutorialHighlightUIForm({.size = {240, 290}, .ShowMask = true, .targets = {"Home"}}, {});
+  Step();
+  EXPECT_FALSE(hint->Anchor->IsActiveSelf()) << "two fingers would point at once";
+  EXPECT_FALSE(shown_within(hint->ShowInterval * 3));
+  TutorialForms::CloseTutorialHighlightUIForm();
+  EXPECT_TRUE(shown_within(hint->ShowInterval * 2 + hint->ShowDuration));
 }
 
 TEST_F(CollectionScreens, ADressingWithoutSkipOffersItsPiecesToTheFinger) {
@@ -215,6 +224,19 @@ TEST_F(CollectionScreens, TheBagFollowsTheCollectionWhileClosedAndForgetsAClosed
   const auto* search = Scene::FindComponent<UISearchDecorationForm>();
   ASSERT_TRUE(search);
   EXPECT_EQ(search->SearchText->Value, "");
+}
+
+// The bag's switch is the only way to its other tabs, so it says in words which one is on.
+TEST_F(CollectionScreens, TheBagsSwitchNamesWhatTheBagShows) {
+  Play("tap Decorate\nwait 1");
+  const auto& form = *Scene::FindComponent<UIDecorateHomeForm>();
+  const auto said = [&] { return form.ShowObjName->Object()->GetComponent<engine::Text>()->Value; };
+  EXPECT_EQ(said(), "Dolls");
+  for (const auto& [tab, words] :
+       {std::pair{"ItemTap", "Keepsakes"}, {"PetTap", "Pets"}, {"DollTap", "Dolls"}}) {
+    Play(fmt::format("tap Unfold\nwait 0.5\ntap {}\nwait 0.5", tab));
+    EXPECT_EQ(said(), words) << tab;
+  }
 }
 
 // Otherwise the members' house would stay wrapped as for members only, before one who has just joined.

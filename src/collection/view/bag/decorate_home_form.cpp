@@ -124,7 +124,9 @@ void UIDecorateHomeForm::HideTap() {
   HideBtnObj->SetActive(false);
   for (UIDecorateTypeBtnCell* tab : DecorateTypeBtnList) {
     tab->Set(tab->Type == _DecorateType);
-    if (tab->IsOn) ShowObjImage->Picture = tab->Check->GetComponent<Image>()->Picture;
+    if (!tab->IsOn) continue;
+    ShowObjImage->Picture = tab->Check->GetComponent<Image>()->Picture;
+    if (ShowObjName && tab->Name) ShowObjName->SetText(tab->Name->GetLocalizeId());
   }
   TapAnim->SetBool("IsIn", false);
   ShowObj->SetActive(true);

@@ -6,6 +6,7 @@
 #include "collection/view/bag/decorate_cell.h"
 #include "collection/view/bag/decorate_scroll.h"
 #include "collection/view/bag/search_form.h"
+#include "data/text/text_localization.h"
 #include "ui/form.h"
 #include "ui/widgets/buttons.h"
 
@@ -14,8 +15,10 @@ namespace Quillo::UI {
 class UIDecorateTypeBtnCell : public UICommonTap {
  public:
   DecorateType Type = DecorateType::Doll;
+  /// What the bag shows with this tab on, in words.
+  Ref<UITextLocalization> Name;
 
-  REFLECT(UIDecorateTypeBtnCell, (UICommonTap), Type)
+  REFLECT(UIDecorateTypeBtnCell, (UICommonTap), Type, Name)
 };
 
 /// The bag from which the house is decorated. Decorate mode lasts while it is open.
@@ -68,6 +71,8 @@ class UIDecorateHomeForm : public UIFormBase {
   Ref<SceneObject> HideBtnObj;
   Ref<SceneObject> ShowObj;
   Ref<Image> ShowObjImage;
+  /// The name of the tab that is on, under its picture.
+  Ref<UITextLocalization> ShowObjName;
   std::vector<Ref<UIDecorateTypeBtnCell>> DecorateTypeBtnList;
   Ref<UIDecorateSearchPart> DecorateSearchPart;
   Ref<SceneObject> PetTip;
@@ -76,9 +81,9 @@ class UIDecorateHomeForm : public UIFormBase {
 
   REFLECT(UIDecorateHomeForm, (UIFormBase), BackButton, DerocateCellTemplate, CellRoot, TempRoot, Scroll,
           Content, LeftBtn, RightBtn, ScrollTime, TapAnim, InTime, HideBtnObj, ShowObj, ShowObjImage,
-          DecorateTypeBtnList, DecorateSearchPart, PetTip, OnShowTap, HideTap, OnLikeButton, OnDollButton,
-          OnItemButton, OnPetButton, OnLeftBtn, OnRightBtn, OnValueChange, OnHideBtn, OnClearButton,
-          OnSearchButton, OnSearchCloseButton, OnDollCollectButton, OnItemCollectButton)
+          ShowObjName, DecorateTypeBtnList, DecorateSearchPart, PetTip, OnShowTap, HideTap, OnLikeButton,
+          OnDollButton, OnItemButton, OnPetButton, OnLeftBtn, OnRightBtn, OnValueChange, OnHideBtn,
+          OnClearButton, OnSearchButton, OnSearchCloseButton, OnDollCollectButton, OnItemCollectButton)
 
  private:
   using DollList = std::vector<Torvik::Construct::DollInfo*>;

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "tutorial/forms/tutorial_forms.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/ui_events.h"
 
 REGISTER_COMPONENT(FurnitureBoxClickHint);
@@ -30,6 +31,11 @@ bool IsInView(Vec3 place) {
          place.y <= view.max.y - kAbove;
 }
 
+/// A lesson is on, with or without words: its own finger is the only one.
+bool LessonShows() {
+  return TutorialManager::IsTutorialRunning() || Quillo::UI::TutorialForms::IsAnyShowing();
+}
+
 }  // namespace
 
 void FurnitureBoxClickHint::Show(Vec3 pos) {
@@ -50,7 +56,7 @@ void FurnitureBoxClickHint::Hide() {
 // No finger while the bars are away for a full screen or a photo, nor beside a lesson's own finger.
 void FurnitureBoxClickHint::StartCheckCondition() {
   StopAllRoutines();
-  const bool free = !bars_out_ && !Quillo::UI::TutorialForms::IsTutorialTipsShowing();
+  const bool free = !bars_out_ && !LessonShows();
   HasPackageFurniture() && free ? Show(GetRadomPackageFurniture()) : StartCount();
 }
 
@@ -79,6 +85,11 @@ void FurnitureBoxClickHint::OnEnable() {
     if (bars_out_) HideFinger();
   });
   StartCount();
+}
+
+// A lesson that starts while the finger points takes it away at once.
+void FurnitureBoxClickHint::OnUpdate() {
+  if (Anchor->IsActiveSelf() && LessonShows()) HideFinger();
 }
 
 void FurnitureBoxClickHint::OnDisable() {

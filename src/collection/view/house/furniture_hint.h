@@ -18,6 +18,7 @@ class FurnitureBoxClickHint : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnUpdate() override;
 
   Ref<SceneObject> Anchor;
   /// In seconds.

@@ -74,6 +74,11 @@ bool CanLock(const MK_PuzzleBlockInstance* block) {
   return !block->StayingNode || block->StayingNode->CanLock();
 }
 
+/// A lesson that allows only some cells answers a touch on any other, so that the board never seems frozen.
+void AnswerIfRefusedByLesson(const MK_PuzzleBlockInstance* block) {
+  if (!TutorialBlackBoard::IsBlockCanClick(block)) Raise(CellRefusedByLessonEvent());
+}
+
 }  // namespace
 
 void MK_PuzzleSwitchNodeManager::OnStart() {
@@ -145,7 +150,10 @@ bool MK_PuzzleSwitchNodeManager::CanSetAsDstBlock(MK_PuzzleBlockInstance* block)
 bool MK_PuzzleSwitchNodeManager::HandleSetSrcBlock(MK_PuzzleBlockInstance* block, bool playFailAnim) {
   const bool selectable = CanSetAsSrcBlock(block);
   if (selectable) SetSrcBlock(block);
-  if (playFailAnim) PoppableInfluenceManager::DoInfluence(block, {.InfluType = InfluenceType::Click});
+  if (playFailAnim) {
+    PoppableInfluenceManager::DoInfluence(block, {.InfluType = InfluenceType::Click});
+    AnswerIfRefusedByLesson(block);
+  }
   return selectable;
 }
 
@@ -202,6 +210,7 @@ SwitchResult MK_PuzzleSwitchNodeManager::HandleSwitchDstBlock(MK_PuzzleBlockInst
   const SwitchResult result = SwitchDstBlockWithSrc(block);
   if (result == SwitchResult::INVALID_TARGET) {
     PlayCannotSwitchBounceAnimation(block);
+    AnswerIfRefusedByLesson(block);
     if (!TutorialShowsPower()) ResetSwitch();
   } else if (result == SwitchResult::NOT_SWITCH_NEIGHBOUR && setAsSrcIfFail) {
     HandleSetSrcBlock(block, false);
