@@ -1,6 +1,8 @@
 #include "foundation/pools/pools.h"
+#include "puzzle/core/game_events.h"
 #include "puzzle/core/nodes/node_factory.h"
 #include "puzzle/core/nodes/node_holder.h"
+#include "puzzle/elements/nodes/foam.h"
 #include "puzzle/elements/nodes/multi_cell.h"
 #include "puzzle/match/groups/power_groups.h"
 #include "puzzle/match/groups/small_groups.h"
@@ -243,6 +245,30 @@ TEST_F(SpecialNodesTest, TheFinalPopClearsAPopcornBoxOnItsLastPointThoughItsRegi
   ASSERT_EQ(SceneModel()->CurrentBoard()->CurrentSubRegion(), 1);
   EXPECT_THAT(CellsWith(NodeType::SubPCornBox), testing::IsEmpty());
   EXPECT_THAT(CellsWith(NodeType::SubPCornBar), testing::IsEmpty());
+}
+
+// A new region's foam is taken up just after the board is handed back to the player.
+TEST_F(SpecialNodesTest, ANewRegionsFoamIsTakenUpAfterTheBoardIsBackAtRest) {
+  PlayStill(
+      "region rows 1 to 2\ntargets Red 3\nregion rows 3 to 4\ntargets Foam 20\nkey a: Foam\n"
+      " r r g b\n b y r H\n a g b y\n y b g a\n");
+  struct Ear : Tracked {
+    std::vector<bool> foam_at_rest;
+  } ear;
+  Listen<GameIdleEvent>(&ear, [&ear] {
+    const MK_PuzzleBoard* const board = SceneModel()->CurrentBoard();
+    if (board->CurrentSubRegion() == 1)
+      ear.foam_at_rest.push_back(
+          board->NodeHolder->FoamManager->ChooseExpandPos(board->GetAllBlockEnumerator()));
+  });
+  Do({{3, 1}, Place{3, 2}});
+  Wait(30);
+  Settle();
+  ASSERT_EQ(SceneModel()->CurrentBoard()->CurrentSubRegion(), 1);
+  ASSERT_FALSE(ear.foam_at_rest.empty());
+  EXPECT_FALSE(ear.foam_at_rest.front());
+  EXPECT_TRUE(SceneModel()->CurrentBoard()->NodeHolder->FoamManager->ChooseExpandPos(
+      SceneModel()->CurrentBoard()->GetAllBlockEnumerator()));
 }
 
 TEST_F(SpecialNodesTest, AWaitingLauncherThrowsAsSoonAsThereAreEnoughButtons) {
