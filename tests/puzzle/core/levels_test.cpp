@@ -1,3 +1,4 @@
+#include "puzzle/core/board/sub_level.h"
 #include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/core/nodes/basic_prop.h"
@@ -50,6 +51,18 @@ TEST_F(Levels, MovesMayComeFromTheArrangementAlone) {
   player_.Enter(2);
   EXPECT_EQ(MovesLeft(), 12);
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// A red counts once for the level's own target and once for its region's. Passed down again as it arrives
+// for the level's, three reds would clear a region that asks for six.
+TEST_F(Levels, ANodeCountsOnceForTheLevelAndOnceForItsRegion) {
+  PlayStill(
+      "colours Red Blue Green Yellow\nlevel-targets Red 10\ntargets Red 6\n"
+      " b g y b\n g y b g\n r r g r\n y b y g\n");
+  Swap({3, 3}, {4, 3});
+  const MK_PuzzleTargetHandler& region = *SceneModel()->CurrentBoard()->CurrentSubLevel()->TargetHandler;
+  EXPECT_EQ(region.GetTargetCounter(MK_GameTargetType::Red), 6 - 3);
+  EXPECT_EQ(Left(MK_GameTargetType::Red), 10 - 3 + 6 - 3);
 }
 
 // What the check refuses, played anyway.
