@@ -46,19 +46,23 @@ TEST(EventBus, ARaiseKeepsItsChainButSkipsTheDead) {
 
 using FoundationTest = EngineTest;
 
-/// Notes where its object stands when it wakes and when it hears that it was spawned.
+/// Notes where its object stands when it wakes, when it hears that it was spawned, and when it sleeps.
 class Witness : public Component {
  public:
   void OnEnable() override { woke = {Object()->Parent(), Object()->Position()}; }
   void OnSpawned() override { spawned = {Object()->Parent(), Object()->Position()}; }
+  void OnDespawned() override { despawned_under = Object()->Parent(); }
+  void OnDisable() override { slept_under = Object()->Parent(); }
 
   std::pair<SceneObject*, Vec3> woke, spawned;
+  SceneObject* despawned_under = nullptr;
+  SceneObject* slept_under = nullptr;
 
   REFLECT(Witness, ())
 };
 REGISTER_COMPONENT(Witness);
 
-TEST_F(FoundationTest, ASpawnWakesTheCloneInPlaceAndThenHandsItToItsUser) {
+TEST_F(FoundationTest, ASpawnWakesTheCloneInPlaceAndThenHandsItToItsUserAndADespawnTakesItBackAwake) {
   ClonePool::Instance()->autoAddMissingPoolItems = true;
   ClonePool::Instance()->InitOnAwake();
   Assets::MountText("test/Witness", R"({"Witness": {}})");
@@ -72,6 +76,10 @@ TEST_F(FoundationTest, ASpawnWakesTheCloneInPlaceAndThenHandsItToItsUser) {
   EXPECT_EQ(witness.woke, std::pair(ClonePool::Instance()->Object(), place));
   EXPECT_EQ(witness.spawned, std::pair(user, place));
   EXPECT_EQ(ClonePool::PoolItemInfoByName(source->Name())->SpawnedClones.size(), 1u);
+
+  ClonePool::Despawn(clone);
+  EXPECT_EQ(witness.despawned_under, user);
+  EXPECT_EQ(witness.slept_under, ClonePool::Instance()->Object());
 }
 
 TEST_F(FoundationTest, ASecondSingletonDestroysItself) {
@@ -113,6 +121,61 @@ TEST_F(FoundationTest, APoolNeverHandsOutACloneTwiceOrADeadOne) {
   Scene::DestroyNow(bead);
   EXPECT_NE(pools.Spawn("Bead", Vec3(0)), nullptr);
   EXPECT_NE(pools.Spawn("Bead", Vec3(0)), nullptr);
+}
+
+TEST_F(FoundationTest, ASpawnOfANameThatNoPoolOwnsWarnsOnceForTheLookUpAndOnceForItself) {
+  std::vector<std::string> warnings;
+  const int hook = engine::Log::AddHook([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  EXPECT_EQ(PoolManager::Instance()->Spawn("Nobody", Vec3(0)), nullptr);
+  engine::Log::RemoveHook(hook);
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("The object Nobody is not in the pool"),
+                                             testing::HasSubstr("The object Nobody is not in the pool")));
+}
+
+// The background loading reads a new template a frame after it takes it up; a spawn in between loads it,
+// and what comes before it, on the spot, and the loading then goes on with the rest. A template that
+// cannot be found is not kept as loaded: the next level, finding it missing again, loads on at once
+// instead of waiting as it would after a loaded one.
+TEST_F(FoundationTest, PoolsLoadInTheBackgroundOrWhenASpawnNeedsThem) {
+  Assets::MountText("test/Grain", "{}");
+  Assets::MountText("test/Shell", "{}");
+  Assets::MountText("test/Stone", "{}");
+  for (const char* name : {"Grain", "Shell", "Stone"}) {
+    Assets::MountText(
+        fmt::format("Pool/{}s", name),
+        fmt::format(R"({{"ClonePoolEx": {{"tag": "{0}s", "poolItems": [{{"prefab": "@test/{0}"}}]}}}})",
+                    name));
+  }
+  PoolManager& pools = *PoolManager::Instance();
+  const auto loading = [&pools](std::vector<PoolConfig> configs) {
+    RoutineRunner::Instance().Start(Owner::Application(), pools.LoadUnImportantPoolInternal(configs, 0));
+  };
+  const auto loaded = [&pools] {
+    std::string tags;
+    for (const char* tag : {"Grains", "Shells", "Stones"})
+      tags += pools.HaveClonePoolWithTag(tag) ? tag[0] : '-';
+    return tags;
+  };
+
+  loading({{"Grains", 0}, {"Shells", 0}, {"Stones", 0}});
+  Step();
+  EXPECT_EQ(loaded(), "---");
+  EXPECT_NE(pools.Spawn("Shell", Vec3(0)), nullptr);
+  EXPECT_EQ(loaded(), "GS-");
+  Step(3);
+  EXPECT_EQ(loaded(), "GSS");
+
+  pools.Clear();
+  AllowError("There is no pool Lost");
+  loading({{"Lost", 30}, {"Grains", 0}});
+  Step(4);
+  ASSERT_EQ(loaded(), "G--");
+  pools.Clear();
+  loading({{"Lost", 30}, {"Grains", 0}});
+  Step(4);
+  EXPECT_EQ(loaded(), "G--");
 }
 
 TEST_F(FoundationTest, APatchReplacesAnAssetUnlessItsBundleIsBroken) {

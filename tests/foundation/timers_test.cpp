@@ -68,6 +68,34 @@ TEST_F(Timers, ACallbackMayLeaveTheLevel) {
   EXPECT_EQ(log_, "112");
 }
 
+Routine NoteEachStep(std::string* log, char letter) {
+  while (true) {
+    *log += letter;
+    co_await NextFrame();
+  }
+}
+
+// A newcomer joins before a routine stopped in the same frame leaves: it steps last, and the next newcomer
+// takes the stopped routine's place.
+TEST_F(Timers, RoutinesStepInJoiningOrderAndANewcomerTakesTheLastFreedPlace) {
+  TorvikCoroutine& routines = *TorvikCoroutine::Instance();
+  const TorvikCoroutineIndex first = routines.StartCoroutine(this, NoteEachStep(&log_, 'A'));
+  routines.StartCoroutine(this, NoteEachStep(&log_, 'B'));
+  StepPuzzle(0);
+  log_.clear();
+
+  routines.StopCoroutine(first);
+  routines.StartCoroutine(this, NoteEachStep(&log_, 'D'));
+  StepPuzzle(0);
+  routines.StartCoroutine(this, NoteEachStep(&log_, 'E'));
+  StepPuzzle(0);
+  EXPECT_EQ(log_,
+            "D"
+            "BD"
+            "E"
+            "EBD");
+}
+
 TEST_F(Timers, ANameIsTakenWhileItsTimerRunsAndAPauseDoesNotCount) {
   MK_TimerUtility::AddDelay(this, "egg", 1, Note('a'));
   MK_TimerUtility::AddDelay(this, "egg", 1, Note('x'));

@@ -21,6 +21,7 @@ class PuzzleTest : public GameTest {
   void PlayStill(std::string_view text, int seed = 1);
   /// A level that the game would refuse to load: it is not checked, and nothing waits for it to rest.
   void PlayRefused(std::string_view text);
+  void PlayRefused(MK_GameData level) { Enter(std::move(level), 1); }
 
   // Each makes its move and lets it play out. A stall, or a move that the game does not take, fails the test.
   void Swap(FastVector2Int from, FastVector2Int to);

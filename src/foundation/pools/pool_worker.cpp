@@ -148,8 +148,8 @@ void ClonePoolWorker::Despawn(SceneObject* clone) {
 
   returning_.emplace_back(clone);
   clone->BroadcastDespawned();
-  clone->SetActive(false);
   clone->SetParent(Trans, false);
+  clone->SetActive(false);
   Drop(returning_, clone);
 
   // The clone's components may have emptied the pool.

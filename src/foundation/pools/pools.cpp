@@ -47,9 +47,12 @@ void PoolManager::Init(const ClonePoolEx* pool) {
 void PoolManager::LoadFirstPending() {
   const std::string name = pendingUmimportantPools.front().poolName;
   pendingUmimportantPools.pop_front();
-  Ref<SceneObject>& prefab = _persistantPool[name];
-  if (!prefab) prefab = GameAssetManager::LoadPrefab("Pool/" + name);
+  const auto cached = _persistantPool.find(name);
+  SceneObject* const prefab =
+      cached != _persistantPool.end() ? cached->second.Get() : GameAssetManager::LoadPrefab("Pool/" + name);
+  // One that is missing is not kept, so that it never passes for loaded.
   if (!prefab) return Log::Error("There is no pool {}", name);
+  _persistantPool.try_emplace(name, prefab);
   Init(prefab->GetComponent<ClonePoolEx>());
 }
 
@@ -57,10 +60,19 @@ Routine PoolManager::LoadUnImportantPoolInternal(std::vector<PoolConfig> configs
   pendingUmimportantPools.insert(pendingUmimportantPools.end(), configs.begin(), configs.end());
   co_await Seconds(startCD);
   while (!pendingUmimportantPools.empty()) {
-    const PoolConfig& next = pendingUmimportantPools.front();
-    const float delay = _persistantPool.contains(next.poolName) ? next.delay : 0;
+    const PoolConfig next = pendingUmimportantPools.front();
+    if (_persistantPool.contains(next.poolName)) {
+      LoadFirstPending();
+      co_await Seconds(next.delay);
+      continue;
+    }
+    // A template not seen before is read in the next frame. A spawn may need it, or one after it, before
+    // then, and load it and those before it on the spot.
+    co_await NextFrame();
+    if (pendingUmimportantPools.empty() || pendingUmimportantPools.front().poolName != next.poolName ||
+        _persistantPool.contains(next.poolName))
+      continue;
     LoadFirstPending();
-    co_await Seconds(delay);
   }
 }
 
@@ -83,7 +95,11 @@ void PoolManager::Clear() {
 
 SceneObject* PoolManager::Spawn(const std::string& name, Vec3 position, Vec3 rotation) {
   const std::optional<std::string> tag = GetObjectBelonging(name);
-  ClonePoolEx* pool = tag ? LoadedPool(*tag) : nullptr;
+  if (!tag) {
+    Log::Warning("The object {} is not in the pool", name);
+    return nullptr;
+  }
+  ClonePoolEx* pool = LoadedPool(*tag);
   return pool ? pool->SpawnInPool(name, position, rotation) : nullptr;
 }
 

@@ -34,11 +34,14 @@ void TorvikCoroutine::StopCoroutine(const TorvikCoroutineIndex& index) {
 }
 
 void TorvikCoroutine::Update(float now) {
-  _list.RemoveIf(std::mem_fn(&StepRoutine::IsOver));
+  // Newcomers join before the stopped leave, so a stopped routine's place goes to the next newcomer.
   for (const auto& routine : std::exchange(_pendingAddList, {})) {
     if (!routine->IsOver()) _list.Add(routine);
   }
+  _list.RemoveIf(std::mem_fn(&StepRoutine::IsOver));
   for (const auto& routine : _list.Items()) routine->Step(now);
+  // One stopped during the steps leaves at the next update, after that update's newcomers have joined.
+  _list.RemoveIf([](const StepRoutine& routine) { return routine.finished; });
 }
 
 void TorvikCoroutine::Destroy() {

@@ -29,8 +29,9 @@ void SetIdentityLocal(SceneObject* target) {
 }
 
 void FullInGridCell(SceneObject* target) {
-  target->SetAnchors(Vec2(0), Vec2(1));
+  target->SetLocalScale(1);
   target->SetOffsets(Vec2(0), Vec2(0));
+  target->SetAnchors(Vec2(0), Vec2(1));
   SetIdentityLocal(target);
 }
 

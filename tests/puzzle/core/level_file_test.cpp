@@ -106,7 +106,7 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"key z: SubPCornBox\n  z1 z1 z1", "needs four cells, or it never stops popping"},
       {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
       {"  < >", "in a ring"},
-      {"feed 7\n  .", "there is no set 7"},
+      {"key z: RazidazeBox, set 7\n  z", "there is no set 7, which the RazidazeBox there reads"},
       {"key z: Boulder\n  z", "a Boulder cannot be placed, only its parts"},
       {"colours None Red\n  .", "no colour, and its nodes would have no picture"},
       {"set 1: Red, RazidazeBox\nfeed 1\n  .", "set 1 drops a RazidazeBox, and the board would never rest"},

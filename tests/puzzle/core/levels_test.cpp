@@ -1,3 +1,4 @@
+#include "puzzle/core/board/sub_level.h"
 #include "puzzle/core/level/arrangement.h"
 #include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_manager.h"
@@ -71,6 +72,18 @@ TEST_F(Levels, MovesMayComeFromTheArrangementAlone) {
   player_.Enter(2);
   EXPECT_EQ(MovesLeft(), 12);
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// A red counts once for the level's own target and once for its region's. Passed down again as it arrives
+// for the level's, three reds would clear a region that asks for six.
+TEST_F(Levels, ANodeCountsOnceForTheLevelAndOnceForItsRegion) {
+  PlayStill(
+      "colours Red Blue Green Yellow\nlevel-targets Red 10\ntargets Red 6\n"
+      " b g y b\n g y b g\n r r g r\n y b y g\n");
+  Swap({3, 3}, {4, 3});
+  const MK_PuzzleTargetHandler& region = *SceneModel()->CurrentBoard()->CurrentSubLevel()->TargetHandler;
+  EXPECT_EQ(region.GetTargetCounter(MK_GameTargetType::Red), 6 - 3);
+  EXPECT_EQ(Left(MK_GameTargetType::Red), 10 - 3 + 6 - 3);
 }
 
 // What the check refuses, played anyway.
@@ -185,11 +198,13 @@ TEST_F(Levels, SomeNodesThatAGeneratorDropsNeverLetTheBoardRest) {
 
 using LevelsDeathTest = Levels;
 
-// A mystery box on a cell whose set is missing, lone parts of pieces that are no cell's node, a level
-// without a board and a region beyond the grid.
+// A node that reads the set of its cell where that set is missing, lone parts of pieces that are no cell's
+// node, a level without a board, a region beyond the grid, and what no level file can say but a board
+// could be handed: fewer cells than its grid, and no region.
 TEST_F(LevelsDeathTest, SomeRefusedLevelsCrashThePuzzle) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (const char* node : {"RazidazeBox, set 7", "Boulder", "SubPCornBar"}) {
+  for (const char* node :
+       {"RazidazeBox, set 7", "Jupiter, set 7", "ColorRocket, set 7", "Boulder", "SubPCornBar"}) {
     EXPECT_DEATH(
         {
           PlayRefused(
@@ -203,6 +218,22 @@ TEST_F(LevelsDeathTest, SomeRefusedLevelsCrashThePuzzle) {
   for (const char* level :
        {"level-targets Red 1\n", "colours Red Blue\nregion rows 1 to 5\ntargets Red 1\n . .\n"})
     EXPECT_DEATH(PlayRefused(level), "") << level;
+
+  const MK_GameData whole = ParseLevel("moves 20\ncolours Red Blue Green\ntargets Red 5\n r g b\n g b r\n");
+  MK_GameData short_of_cells = whole;
+  short_of_cells.Boards[0].PuzzleBlocks.resize(short_of_cells.Boards[0].PuzzleBlocks.size() - 2);
+  MK_GameData without_region = whole;
+  without_region.Boards[0].SubLevelDatas.clear();
+  for (const MK_GameData& level : {short_of_cells, without_region}) {
+    EXPECT_THROW(CheckLevel(level), LevelError);
+    EXPECT_DEATH(
+        {
+          PlayRefused(level);
+          MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 1}))->Pop();
+          Wait(3);
+        },
+        "");
+  }
 }
 
 /// The levels in slices, so that they can be played side by side.

@@ -78,8 +78,8 @@ TEST_F(DroppingTest, AGeneratorAtItsLimitRestsAndThenDropsAgain) {
   EXPECT_EQ(Drawn(), (Sketch{"_-H", ".--"}));
 }
 
+// The level check lets it through.
 TEST_F(DroppingTest, AGeneratorWhoseSetIsMissingDropsNothing) {
-  check_levels_ = false;
   AllowError("drop set 9");
   PlayColumns("feed 9", " r - Hs\n y - -\n");
   EXPECT_EQ(Draws(2), "--");

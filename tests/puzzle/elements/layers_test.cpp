@@ -269,6 +269,20 @@ TEST_F(JigsawTest, TheLowestIdFillsFirstAndFreesEvenItsEmptyCells) {
   EXPECT_EQ(Shown("JigsawPan") + Shown("JigsawGroup2"), 0);
 }
 
+// The board holds the turn until its nodes' pops are under way, and those pops hold it from then on.
+TEST_F(JigsawTest, ACompletedBoardLetsGoOfTheTurnAsItsNodesStartToPop) {
+  PlayJigsaws();
+  AddPieces(2);
+  Board()->JigsawManager->AddOnePiece(Vec3(0), false);
+  ASSERT_TRUE(Board()->JigsawManager->HavePendingPop());
+  for (int frame = 0; frame < 600 && Board()->JigsawManager->HavePendingPop(); ++frame) Step(1);
+  EXPECT_EQ(Map(Kind::JigsawBoard), "xxx..");
+  EXPECT_FALSE(SceneModel()->IsSceneIdle());
+  Finish();
+  EXPECT_EQ(Map(Kind::JigsawBoard), "x....");
+  EXPECT_EQ(Rows(), "rgb_H");
+}
+
 TEST_F(JigsawTest, ACellThatIsUnsealedEarlyNeedsNoPiece) {
   PlayJigsaws();
   MK_PuzzlePopGroupSelf::CreateAndPop(NodeAt({2, 1}), true, nullptr, 0);

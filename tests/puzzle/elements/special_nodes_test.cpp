@@ -1,6 +1,8 @@
 #include "foundation/pools/pools.h"
+#include "puzzle/core/game_events.h"
 #include "puzzle/core/nodes/node_factory.h"
 #include "puzzle/core/nodes/node_holder.h"
+#include "puzzle/elements/nodes/foam.h"
 #include "puzzle/elements/nodes/multi_cell.h"
 #include "puzzle/match/groups/power_groups.h"
 #include "puzzle/match/groups/small_groups.h"
@@ -198,9 +200,9 @@ TEST_F(SpecialNodesTest, APopcornWaitEndsByItselfAndLeavesNoWaitBehind) {
   }
 }
 
-// A hit that stops the wait and is then refused, as it comes too soon after the last, leaves the wait
-// running: else the box would keep its last point even once there is room.
-TEST_F(SpecialNodesTest, APopcornBoxHitTooSoonWhileItWaitsGoesOnWaiting) {
+// A hit that stops the wait and is then refused, as it comes too soon after the last, ends the wait: the
+// box keeps its last point, with room for its bars, until the next hit takes it.
+TEST_F(SpecialNodesTest, APopcornBoxHitTooSoonWhileItWaitsKeepsItsLastPointForTheNextHit) {
   PlayStill("targets PopCorn 20\nkey a: SubPCornBox\n a1 a1 - -\n a1 a1 - -\n _ y g H\n");
   const auto hit = [this](FastVector2Int part) {
     MK_PuzzlePopGroupSelf::CreateAndPop(NodeAt(part), false, nullptr, 0);
@@ -219,7 +221,54 @@ TEST_F(SpecialNodesTest, APopcornBoxHitTooSoonWhileItWaitsGoesOnWaiting) {
   ASSERT_EQ(NodeAt({1, 1})->HitPoint(), 1);
   Wait(30);
   Settle();
+  ASSERT_TRUE(NodeAt({1, 1}));
+  EXPECT_EQ(NodeAt({1, 1})->HitPoint(), 1);
+
+  hit({2, 1});
+  Wait(30);
+  Settle();
   EXPECT_THAT(CellsWith(NodeType::SubPCornBox), testing::IsEmpty());
+}
+
+// The final pop clears a region as it ends. A box on its last point, with no room for its bars in that
+// region, that waited instead would stay behind and throw its bars into the next region.
+TEST_F(SpecialNodesTest, TheFinalPopClearsAPopcornBoxOnItsLastPointThoughItsRegionHasNoRoom) {
+  PlayStill(
+      "region rows 1 to 4\ntargets Red 3\nregion rows 5 to 7\ntargets Blue 20\nkey a: SubPCornBox\n"
+      " a1 a1 - -\n a1 a1 - -\n r r g -\n b y r H\n g b y g\n y g b y\n b y g b\n");
+  for (const Action& action : {kCorner, kCorner, kCorner, Action{{1, 4}}}) Do(action);
+  ASSERT_EQ(NodeAt({1, 1})->HitPoint(), 1);
+
+  Do(kMatchInRow3);
+  Wait(60);
+  Settle();
+  ASSERT_EQ(SceneModel()->CurrentBoard()->CurrentSubRegion(), 1);
+  EXPECT_THAT(CellsWith(NodeType::SubPCornBox), testing::IsEmpty());
+  EXPECT_THAT(CellsWith(NodeType::SubPCornBar), testing::IsEmpty());
+}
+
+// A new region's foam is taken up just after the board is handed back to the player.
+TEST_F(SpecialNodesTest, ANewRegionsFoamIsTakenUpAfterTheBoardIsBackAtRest) {
+  PlayStill(
+      "region rows 1 to 2\ntargets Red 3\nregion rows 3 to 4\ntargets Foam 20\nkey a: Foam\n"
+      " r r g b\n b y r H\n a g b y\n y b g a\n");
+  struct Ear : Tracked {
+    std::vector<bool> foam_at_rest;
+  } ear;
+  Listen<GameIdleEvent>(&ear, [&ear] {
+    const MK_PuzzleBoard* const board = SceneModel()->CurrentBoard();
+    if (board->CurrentSubRegion() == 1)
+      ear.foam_at_rest.push_back(
+          board->NodeHolder->FoamManager->ChooseExpandPos(board->GetAllBlockEnumerator()));
+  });
+  Do({{3, 1}, Place{3, 2}});
+  Wait(30);
+  Settle();
+  ASSERT_EQ(SceneModel()->CurrentBoard()->CurrentSubRegion(), 1);
+  ASSERT_FALSE(ear.foam_at_rest.empty());
+  EXPECT_FALSE(ear.foam_at_rest.front());
+  EXPECT_TRUE(SceneModel()->CurrentBoard()->NodeHolder->FoamManager->ChooseExpandPos(
+      SceneModel()->CurrentBoard()->GetAllBlockEnumerator()));
 }
 
 TEST_F(SpecialNodesTest, AWaitingLauncherThrowsAsSoonAsThereAreEnoughButtons) {

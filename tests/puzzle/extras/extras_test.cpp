@@ -1,6 +1,9 @@
 #include "app/construct_manager.h"
 #include "data/profile/user_info_manager.h"
 #include "data/sheets/economy_sheets.h"
+#include "engine/ports/audio.h"
+#include "engine/ports/ports.h"
+#include "fx/audio.h"
 #include "puzzle/extras/forms/more_moves_form.h"
 #include "puzzle/extras/hud_events.h"
 #include "puzzle/extras/last_bonus.h"
@@ -49,6 +52,27 @@ TEST_F(ExtrasTest, TheGloveSwapsDiagonallyWithoutAMatchOrAMove) {
   Touch({2, 2});
   EXPECT_EQ(Drawn(), (Sketch{".....", ".r...", "....H"}));
   Play("expect stock [0,0,0]\nexpect moves 20");
+}
+
+// The glove is heard reaching for the node before the two cells are held for the swap.
+TEST_F(ExtrasTest, TheGloveIsHeardBeforeItsCellsAreHeld) {
+  struct Ear : engine::Audio {
+    void Post(uint32_t event) override {
+      if (event == FWEvent::ExchangeHand_Play)
+        held.push_back(Cell({1, 1})->IsLocked() || Cell({2, 2})->IsLocked());
+    }
+    std::vector<bool> held;
+  };
+  PlaySketch({"r....", ".....", "....H"});
+  Arm(ItemId::ExchangeGlove);
+  Ear ear;
+  engine::Audio* const before = Ports::audio;
+  Ports::audio = &ear;
+  Touch({1, 1});
+  Touch({2, 2});
+  Ports::audio = before;
+  EXPECT_THAT(ear.held, ElementsAre(false));
+  EXPECT_EQ(Drawn(), (Sketch{".....", ".r...", "....H"}));
 }
 
 TEST_F(ExtrasTest, TheGloveMovesANodeInItsBag) {

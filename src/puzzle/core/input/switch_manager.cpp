@@ -237,15 +237,16 @@ void MK_PuzzleSwitchNodeManager::StartSwitch(MK_PuzzleBlockInstance* dstBlock, b
   constexpr float kGloveShownFor = 1;
   constexpr float kGloveGrabsAt = 0.5f;
   MK_GamePuzzleEffect::PlaySwapEffect(_srcBlock->SceneBlock, dstBlock->SceneBlock);
+  if (withGlove) {
+    MK_AudioManager::PostEvent(FWEvent::ExchangeHand_Play);
+    MK_GamePuzzleEffect::PlayUsingExchangeGloveEffect(_srcBlock->StayingNode->SceneNode, kGloveShownFor, 1);
+    Glove() = ExchangeGloveStatus::OnChange;
+  }
   MK_GameSwitchPairNodes* const pair = _gameSwitchPairNodes.Get();
   LockBlock(_srcBlock);
   LockBlock(dstBlock);
   pair->InitPairNodes(_srcBlock, dstBlock, withGlove);
   if (!withGlove) return pair->DoSwitch();
-
-  MK_AudioManager::PostEvent(FWEvent::ExchangeHand_Play);
-  MK_GamePuzzleEffect::PlayUsingExchangeGloveEffect(_srcBlock->StayingNode->SceneNode, kGloveShownFor, 1);
-  Glove() = ExchangeGloveStatus::OnChange;
   OrvaneFramework::StageTimer::Instance()->StartTimer(LevelOwner(), kGloveGrabsAt,
                                                       [pair] { pair->DoSwitch(); });
 }

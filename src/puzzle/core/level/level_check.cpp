@@ -29,7 +29,7 @@ class BoardCheck {
 
   void Run(bool has_level_targets) const {
     if (board_.Width < 1 || std::ssize(cells_) != board_.Width * board_.Height)
-      throw LevelError("the cells do not fill the grid");
+      throw LevelError("the cells do not fill the grid, and the board would read cells past its end");
     CheckRegions(has_level_targets);
     CheckColours();
     for (const BlockData& cell : cells_) {
@@ -44,11 +44,13 @@ class BoardCheck {
 
  private:
   void CheckRegions(bool has_level_targets) const {
-    if (board_.SubLevelDatas.empty()) throw LevelError("there is no region");
+    if (board_.SubLevelDatas.empty())
+      throw LevelError("there is no region, and the board would crash looking for the one in play");
     for (const auto& [rect, targets] : board_.SubLevelDatas) {
       const Rect grid{Vec2(0), Vec2(board_.Width, board_.Height)};
       if (rect.Width() < 1 || rect.Height() < 1 || rect.Intersection(grid) != rect)
-        throw LevelError("a region is not inside the grid");
+        throw LevelError(
+            "a region is not inside the grid, and the board would crash reading cells outside it");
       if (targets.empty() && !has_level_targets)
         throw LevelError("a region has no targets, so the level would end before a move");
       CheckTargets(targets);
@@ -68,11 +70,14 @@ class BoardCheck {
   }
 
   void CheckCell(const BlockData& cell) const {
-    if (cell.DropSetId != -1 && !board_.DropSet.Find(cell.DropSetId)) {
-      throw LevelError("there is no set {}: a generator there would drop nothing, and a box would crash",
-                       cell.DropSetId);
+    using enum NodeType;
+    const DropSetConfig* const set = cell.DropSetId == -1 ? nullptr : board_.DropSet.Find(cell.DropSetId);
+    // A generator without its set drops nothing; these read the set of their cell.
+    if (cell.DropSetId != -1 && !set && IsOneOf(cell.InitProp.Type, {RazidazeBox, Jupiter, ColorRocket})) {
+      throw LevelError("there is no set {}, which the {} there reads, and the puzzle would crash",
+                       cell.DropSetId, EnumName(cell.InitProp.Type));
     }
-    if (cell.Generating && cell.DropSetId != -1) CheckFeed(SetNamed(cell.DropSetId));
+    if (cell.Generating && set) CheckFeed(*set);
     if (!cell.IsInField()) return;
     CheckNode(cell);
     CheckSource(cell);
@@ -126,11 +131,6 @@ class BoardCheck {
 
   static bool IsColour(NodeValue value) { return value > NodeValue::None && value < NodeValue::Count; }
 
-  const DropSetConfig& SetNamed(int id) const {
-    if (const DropSetConfig* set = board_.DropSet.Find(id)) return *set;
-    throw LevelError("there is no set {}", id);
-  }
-
   std::ptrdiff_t CountInGroup(NodeType type, int group) const {
     return std::ranges::count_if(cells_, [&](const BlockData& cell) {
       return cell.InitProp.Type == type && cell.PreSetGroupID == group;
@@ -149,7 +149,8 @@ class BoardCheck {
 }  // namespace
 
 void CheckLevel(const MK_GameData& level, int arrangedMoves, int stepOffset) {
-  if (level.Boards.empty()) throw LevelError("there is no board");
+  if (level.Boards.empty())
+    throw LevelError("there is no board, and the puzzle would crash with nothing to play on");
   if (stepOffset + (arrangedMoves > 0 ? arrangedMoves : level.MoveStep) < 1)
     throw LevelError("there are no moves, so the level is lost before it starts");
   for (size_t i = 0; i < level.Boards.size(); ++i) {

@@ -220,8 +220,8 @@ Routine MK_PuzzleSceneInstance::ChangeBoardActiveRect() {
   co_await UntilIdle();
 
   PlayerClicked = PlayerClickType::None;
-  board->NodeHolder->FoamManager->ResetCurrentFoam(board->GetAllBlockEnumerator());
   UnLockScene();
+  board->NodeHolder->FoamManager->ResetCurrentFoam(board->GetAllBlockEnumerator());
 }
 
 // The lock comes at once, so that no second routine can start.

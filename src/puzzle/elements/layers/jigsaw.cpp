@@ -143,14 +143,19 @@ void MK_JigsawBoardManager::Lift(int id) {
 }
 
 void MK_JigsawBoardManager::Unseal(const BlockList& cells, SceneObject* display) {
-  for (const Block* cell : cells) {
-    if (SealOf(cell) && cell->StayingNode)
+  // A node's own pop takes its seal off. The pops hold their cells until then.
+  for (Block* cell : cells) {
+    if (!SealOf(cell)) continue;
+    if (cell->StayingNode) {
       MK_PuzzlePopGroupSelf::CreateAndPop(cell->StayingNode, true, nullptr, 0);
+    } else {
+      RemoveSeal(cell);
+    }
   }
-  // After those pops, which leave the empty cells sealed.
-  AfterPuzzleTime(0, [this, cells, display = Ref(display)] {
+  --_pendingPopCount;
+  // After those pops: the seals' views are in it until then, and a seal that a pop has missed goes too.
+  AfterPuzzleTime(0, [cells, display = Ref(display)] {
     std::ranges::for_each(cells, RemoveSeal);
     Scene::Destroy(display.Get());
-    --_pendingPopCount;
   });
 }

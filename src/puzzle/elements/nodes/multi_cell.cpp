@@ -120,17 +120,14 @@ PopedResult MultiCellPart::TakeHit(MK_PuzzlePoppingMethod* popMethod, bool force
 PopedResult MK_PuzzleSubNode::PopSelf(MK_PuzzlePoppingMethod* popMethod, MK_PuzzleNodeInstance*,
                                       bool forcePop) {
   auto* const owner = static_cast<MK_PuzzleCombinedNode*>(_mOwner);
-  MK_PuzzleNodeInstance* const first = GetSiblingNodes().front();
-  const bool was_waiting = owner->StopWaitingCoroutine() || IdleRetry::IsRetry(popMethod, first);
+  owner->StopWaitingCoroutine();
   // The final pop throws nothing, so it needs no room.
   const bool needs_room = HitPoint() == 1 && popMethod->PoppingType != EliminateType::FinalPop;
   if (needs_room && !owner->TryToSetPopStuff()) {
-    owner->StartWaitingCoroutine(first);
+    owner->StartWaitingCoroutine(GetSiblingNodes().front());
     return {PopResult::NotPop};
   }
-  const PopedResult result = TakeHit(popMethod, forcePop);
-  if (was_waiting && result.popResult == PopResult::NotPop) owner->StartWaitingCoroutine(first);
-  return result;
+  return TakeHit(popMethod, forcePop);
 }
 
 bool MK_PuzzleSubNode::CanPop(MK_PuzzlePoppingMethod* popMethod, bool bSkipInfoCheck) const {
