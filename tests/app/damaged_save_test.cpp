@@ -98,6 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Values, DamagedSave, testing::ValuesIn(kDamages),
 constexpr char kProgress[] =
     "home\nexpect level 2\nexpect coins 414\nexpect lives 5\nexpect dolls 2\nexpect items 3\n";
 
+/// A level won and a box bought, then a start that leaves the copy of the last good one.
+void PlayAWinAndABox(const drive::Options& options) {
+  EXPECT_EQ(drive::RunInNewProcess("home\nwin\nhome\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n"
+                                   "tap Collect\nwait 1\nrestart\nhome\n",
+                                   options),
+            0);
+}
+
 struct Spoilt {
   const char* name;
   const char* field;  ///< what `damage-save` damages
@@ -106,13 +114,9 @@ struct Spoilt {
 
 class DamagedValues : public testing::TestWithParam<Spoilt> {
  protected:
-  /// A level won and a box bought, then a start that leaves the copy of the last good one.
   DamagedValues() {
     options_.data_folder = folder_.Path();
-    EXPECT_EQ(drive::RunInNewProcess("home\nwin\nhome\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n"
-                                     "tap Collect\nwait 1\nrestart\nhome\n",
-                                     options_),
-              0);
+    PlayAWinAndABox(options_);
   }
 
   void Damage(const std::string& field) {
@@ -201,10 +205,7 @@ class ForeignSave : public testing::TestWithParam<Foreign> {
  protected:
   ForeignSave() {
     options_.data_folder = folder_.Path();
-    EXPECT_EQ(drive::RunInNewProcess("home\nwin\nhome\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n"
-                                     "tap Collect\nwait 1\nrestart\nhome\n",
-                                     options_),
-              0);
+    PlayAWinAndABox(options_);
   }
 
   const platform::TemporaryFolder folder_;

@@ -362,6 +362,15 @@ class FirstRoom : public GameTest, public testing::WithParamInterface<Vec2> {
     options.size = size;
     return options;
   }
+
+  /// Buys the next house along the street, dresses its doll and enters it.
+  void BuyTheNextHouse(int house) {
+    const Vec2 size = GetParam();
+    Play(fmt::format(
+        "tap Houses\nwait 1\ndrag {0} {1} {2} {1}\nwait 1\ntap Buy\nuntil UIDressDollForm\ndress\ntap Done\n"
+        "wait 4\nexpect house {3}",
+        size.x * 0.7f, size.y * 0.4f, size.x * 0.4f, house));
+  }
 };
 
 /// No piece of the room in view, built or still in its parcel, stands across an edge of the screen.
@@ -442,11 +451,7 @@ TEST_P(FirstRoom, EveryRoomShowsItsArtWholeAndClearOfTheButtons) {
   ExpectTheRoomsArtClear(*this);
   for (const int house : {2, 3, 4}) {
     SCOPED_TRACE(house);
-    const Vec2 size = GetParam();
-    Play(fmt::format(
-        "tap Houses\nwait 1\ndrag {0} {1} {2} {1}\nwait 1\ntap Buy\nuntil UIDressDollForm\ndress\ntap Done\n"
-        "wait 4\nexpect house {3}",
-        size.x * 0.7f, size.y * 0.4f, size.x * 0.4f, house));
+    BuyTheNextHouse(house);
     ExpectTheRoomsArtClear(*this);
     Play("tap Unpack\nwait 3");
     ExpectTheRoomsArtClear(*this);
@@ -457,11 +462,7 @@ TEST_P(FirstRoom, EveryOtherRoomOpensWithNothingCutAtItsEdges) {
   Play("grant coins 100000\ngrant membership\ntap Unpack");
   for (const int house : {2, 3, 4}) {
     SCOPED_TRACE(house);
-    const Vec2 size = GetParam();
-    Play(fmt::format(
-        "tap Houses\nwait 1\ndrag {0} {1} {2} {1}\nwait 1\ntap Buy\nuntil UIDressDollForm\ndress\ntap Done\n"
-        "wait 4\nexpect house {3}",
-        size.x * 0.7f, size.y * 0.4f, size.x * 0.4f, house));
+    BuyTheNextHouse(house);
     ExpectNothingCutAtTheEdges();
   }
 }
