@@ -11,6 +11,7 @@
 #include "puzzle/view/effects/shadow_helper.h"
 #include "puzzle/view/layers/simple_layer_views.h"
 #include "puzzle/view/nodes/color_clear_view.h"
+#include "puzzle/view/nodes/item_views.h"
 #include "puzzle/view/obstacles/cracker_view.h"
 #include "puzzle/view/obstacles/hit_point_views.h"
 #include "puzzle/view/obstacles/snowman_view.h"
@@ -167,6 +168,22 @@ TEST_F(PieceViewsInPlay, AColourClearsRayHitsItsTargetOnlyWhenItsBoltHasArrived)
       EXPECT_THAT(seen, testing::ElementsAre(State::RAYING, State::FADING_TO_TARGET, State::FINISH));
     }
     if (ray.ThunderHead) MK_GameMain::UnloadObject(ray.ThunderHead->Object());
+  }
+}
+
+TEST_F(PieceViewsInPlay, AnAreaBombShowsItsBlastAfterItsDelayOnlyIfItStillHasItsNodeThen) {
+  for (const bool keeps : {true, false}) {
+    SCOPED_TRACE(keeps);
+    PlayStill("targets Red 99\n A r g\n b y r\n");
+    auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeItemArea>();
+    MK_PuzzlePoppingMethod item(1, NodeValue::None, NodeType::Area3, EliminateType::Item);
+    view->DoPop(&item, nullptr);
+    if (!keeps) view->Unload();
+    const float delay = Eliminating().AreaPopEffectDelay;
+    Wait(delay - 0.05f);
+    EXPECT_EQ(Playing(Effects::EFFECT_NODE_AREA), 0);
+    Wait(0.1f);
+    EXPECT_EQ(Playing(Effects::EFFECT_NODE_AREA), keeps ? 1 : 0);
   }
 }
 

@@ -131,9 +131,11 @@ void MK_GamePuzzleNodeItemArea::DoPop(MK_PuzzlePoppingMethod* method, Done finis
   PlayPrepareBoom();
   MK_GamePuzzleNodeItem::DoPop(method, nullptr);
   FinishAfter(_startDropOutDelay, std::move(finishCallBack));
-  AfterPuzzleTime(LevelOwner(), Eliminating().AreaPopEffectDelay, [block = NodeInstance->StayingBlock] {
+  AfterPuzzleTime(LevelOwner(), Eliminating().AreaPopEffectDelay, [this, use = Owner(this)] {
     PostSound(FWEvent::RangeCube_Clear_Play);
-    if (block) ShowPopEffect(block);
+    // A bomb that has left the board by then goes off unseen.
+    if (use.IsAlive() && NodeInstance && NodeInstance->StayingBlock)
+      ShowPopEffect(NodeInstance->StayingBlock);
   });
 }
 
