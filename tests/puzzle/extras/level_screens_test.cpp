@@ -162,6 +162,17 @@ TEST_F(LevelScreensTest, OnlyAVideoWatchedToItsEndDoublesTheReward) {
   EXPECT_EQ(Profile()->Coin(), paid + reward);
 }
 
+// Once the coins are on their way the offer cannot be taken, and a button left standing would look as if it
+// could.
+TEST_F(LevelScreensTest, CollectingTakesTheDoublingOfferAwayWithIt) {
+  Play("home\nlevel 3\nautoplay\ntap Skip\nuntil UISuccessLevelForm\nwait 1.5");
+  const auto* form = engine::Scene::FindComponent<UISuccessLevelForm>();
+  ASSERT_TRUE(form && form->DoubleCoinButton->IsActiveSelf());
+  Play("tap UISuccessLevelForm/Continue\nwait 0.5");
+  EXPECT_EQ(form->State, UIFormAState::Open);
+  EXPECT_FALSE(form->DoubleCoinButton->IsActiveSelf());
+}
+
 TEST_F(LevelScreensTest, AMemberGetsABoostMovesAndALifeWithoutVideos) {
   Play("home\ngrant membership\nreach 8\ntap BottomRight/Play");
   const int boost = Profile()->AdRewardBoost();
