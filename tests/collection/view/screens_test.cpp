@@ -204,6 +204,18 @@ TEST_F(CollectionScreens, TheBagStaysWhereItWasScrolledToThroughADrop) {
   EXPECT_NEAR(form.Content->AnchoredPosition().x, 0, 1) << "another tab starts at its beginning";
 }
 
+// The selector's fold button belongs to the unfolded selector only: neither a quick choice nor leaving the
+// bag with the selector open leaves it standing beside the folded one.
+TEST_F(CollectionScreens, TheTabSelectorsFoldButtonShowsOnlyWhileItIsUnfolded) {
+  Play("tap Decorate\nwait 1\ntap Unfold\nwait 0.5");
+  const auto& form = *Scene::FindComponent<UIDecorateHomeForm>();
+  ASSERT_TRUE(form.HideBtnObj->IsActiveSelf());
+  Play("tap Back\nwait 1\ntap Decorate\nwait 1");
+  EXPECT_FALSE(form.HideBtnObj->IsActiveSelf()) << "the bag opens again with its selector folded";
+  Play("tap Unfold\nwait 0.05\ntap ItemTap\nwait 0.5");
+  EXPECT_FALSE(form.HideBtnObj->IsActiveSelf()) << "a tab chosen as the selector unfolds";
+}
+
 // A cached bag that is closed still hears of what goes into the houses, and the search leaves no tag behind.
 TEST_F(CollectionScreens, TheBagFollowsTheCollectionWhileClosedAndForgetsAClosedSearch) {
   Play("tap Decorate\nwait 1");

@@ -28,6 +28,28 @@ TEST_F(LevelScreensTest, ACoveredSuccessScreenStillTakesThePlayerHomeAndPaysOnce
   EXPECT_EQ(Profile()->Coin(), paid);
 }
 
+// The purse is seen to take the tap before the coins leave it, and the screen stays until the last has
+// landed.
+TEST_F(LevelScreensTest, TheCoinsFlyASecondAfterCollectAndAllLandBeforeTheScreenGoes) {
+  Play("form UISuccessLevelForm\nwait 1.5");
+  auto* form = engine::Scene::FindComponent<UISuccessLevelForm>();
+  ASSERT_TRUE(form);
+  const auto coins = [&](bool flying) {
+    return std::ranges::count_if(form->GoldEffectRoot->Children(), [&](const SceneObject* coin) {
+      return coin != form->GoldEffect.Get() && coin->IsActiveSelf() == flying;
+    });
+  };
+  Play("tap UISuccessLevelForm/Continue\nwait 0.9");
+  EXPECT_EQ(coins(true) + coins(false), 0) << "no coin has left the purse yet";
+  Play("wait 0.5");
+  EXPECT_GT(coins(true), 0);
+  Play("wait 0.8");
+  EXPECT_EQ(form->State, UIFormAState::Open) << "a coin is still on its way";
+  Play("wait 0.5");
+  EXPECT_EQ(form->State, UIFormAState::Close);
+  EXPECT_EQ(coins(false), form->GoldEffectCount) << "every coin landed and was put away";
+}
+
 TEST_F(LevelScreensTest, ACoveredBannerStartsTheLastBonusAsItGoes) {
   Play("home\nlevel 3\nautoplay\nuntil UILevelCompleteForm 5");
   int unlocks = 0;
@@ -138,6 +160,17 @@ TEST_F(LevelScreensTest, OnlyAVideoWatchedToItsEndDoublesTheReward) {
   EXPECT_EQ(Profile()->Coin(), paid);
   Play("tap UISuccessLevelForm/Offer/Ad\nuntil MainScene");
   EXPECT_EQ(Profile()->Coin(), paid + reward);
+}
+
+// Once the coins are on their way the offer cannot be taken, and a button left standing would look as if it
+// could.
+TEST_F(LevelScreensTest, CollectingTakesTheDoublingOfferAwayWithIt) {
+  Play("home\nlevel 3\nautoplay\ntap Skip\nuntil UISuccessLevelForm\nwait 1.5");
+  const auto* form = engine::Scene::FindComponent<UISuccessLevelForm>();
+  ASSERT_TRUE(form && form->DoubleCoinButton->IsActiveSelf());
+  Play("tap UISuccessLevelForm/Continue\nwait 0.5");
+  EXPECT_EQ(form->State, UIFormAState::Open);
+  EXPECT_FALSE(form->DoubleCoinButton->IsActiveSelf());
 }
 
 TEST_F(LevelScreensTest, AMemberGetsABoostMovesAndALifeWithoutVideos) {

@@ -53,7 +53,6 @@ void UIDecorateHomeForm::Show() {
   UIFormBase::Show();
   BoxIn = true;
   IsOnLikeBtn = false;
-  is_leaving_ = false;
   Raise(ChangeStatusBarEvent(StatusBarState::Out));
   Raise(HideFurnitureBoxClickHintEvent());
   const int house = DollDateManager::Instance()->CurrentHouse();
@@ -66,7 +65,6 @@ void UIDecorateHomeForm::Show() {
 }
 
 void UIDecorateHomeForm::Close() {
-  is_leaving_ = true;
   UIFormBase::Close();
   if (CloseCallBack) std::exchange(CloseCallBack, nullptr)();
   DecorateManager::Instance()->EndDecorate();
@@ -250,7 +248,6 @@ void UIDecorateHomeForm::Step(float direction) {
 }
 
 void UIDecorateHomeForm::SlideBag(bool in) {
-  if (is_leaving_) return;
   BoxIn = in;
   Anim->Play(in ? "intemp" : "outtemp");
 }

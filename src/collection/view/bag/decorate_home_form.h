@@ -105,7 +105,6 @@ class UIDecorateHomeForm : public UIFormBase {
   bool ShowObjActive = false;
   bool BoxIn = true;
   bool IsOnLikeBtn = false;
-  bool is_leaving_ = false;
   /// A rebuild after a drop or a take-back stays where the player had scrolled to.
   bool keep_page_ = false;
 };

@@ -131,7 +131,7 @@ void UISuccessLevelForm::FlyCoin(const std::vector<Vec3>& path) {
   coin->SetActive(true);
   Tweens::Path(coin, path, kCoinFlight).SetEase(Ease::InSine).OnComplete([coin] {
     MK_AudioManager::PostEvent(FWEvent::UI_goldFly_02_Play);
-    engine::Scene::Destroy(coin);
+    coin->SetActive(false);
   });
 }
 
