@@ -1,5 +1,6 @@
 #include "app/game_root.h"
 
+#include "data/profile/user_info_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/registry.h"
@@ -31,6 +32,7 @@ void GameRoot::OnStart() {
   // The engine reads one touch at a time, so there is no multi-touch to switch off.
   Screen::TargetFrameRate = 60;
   Scene::KeepAcrossScenes(Object());
+  Torvik::Construct::MK_UserInfoManager::KeepPlayerOfLastGood();
   InitManagers();
 }
 

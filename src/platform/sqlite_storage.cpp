@@ -216,6 +216,8 @@ void SqliteStorage::Commit(const Preferences::Changes& changes, bool sync) {
   }
   Run(database, "COMMIT");
   if (sync && reach_disk_) Run(database, "PRAGMA wal_checkpoint");
+  // A save given up as a whole is not lost: a copy of it would come back in its place at the next start.
+  if (changes.erase_all_first) fs::remove(file_ + kCopySuffix);
 }
 
 }  // namespace platform

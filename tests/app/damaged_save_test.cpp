@@ -243,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
         Foreign{"Blob", "update prefs set value = x'0102'", "is stored as a blob), and is taken from"},
         Foreign{"TableRenamed", "alter table prefs rename to other", "(it has no table of values)"},
         Foreign{"TableDropped", "drop table prefs", "(it has no table of values)"},
-        Foreign{"Emptied", "delete from prefs", "(it holds no values, and the last good copy does)"}),
+        Foreign{"Emptied", "delete from prefs", "(it holds no values, and the last good copy does)"},
+        Foreign{"PlayerGone", "delete from prefs where key <> 'Vex_QualityLevel'",
+                "The save has lost its player, and the last good copy takes its place"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TruncatedSave, IsMovedAsideForTheCopyOfTheLastGoodStart) {

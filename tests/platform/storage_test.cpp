@@ -72,6 +72,50 @@ TEST(Storage, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
   }
 }
 
+TEST(Storage, ASaveGivenUpAsAWholeStaysGoneAtTheNextStart) {
+  const TemporaryFolder folder;
+  {
+    Save save(folder);
+    save.values.SetInt("coins", 10);
+    save.values.KeepCopy();
+    save.values.Commit();
+    save.values.DeleteAll();
+    save.values.Commit();
+  }
+  // Were the copy kept, the next start would take the emptied file for a damaged one, and mend it.
+  EXPECT_TRUE(Save(folder).values.All().empty());
+  EXPECT_FALSE(fs::exists(folder.Path() + "/prefs.db.last-good"));
+}
+
+TEST(Storage, TheLastGoodCopyTakesThePlaceOfEveryValue) {
+  const TemporaryFolder folder;
+  {
+    Save save(folder);
+    save.values.SetInt("coins", 10);
+    save.values.SetString("name", "Ada");
+    save.values.KeepCopy();
+    save.values.Commit();
+    save.values.SetInt("coins", 20);
+    save.values.DeleteKey("name");
+    save.values.SetInt("fresh", 1);
+    save.values.Commit();
+  }
+  {
+    Save save(folder);
+    ASSERT_TRUE(save.values.TakeLastGood());
+    EXPECT_EQ(save.values.GetInt("coins"), 10);
+    EXPECT_FALSE(save.values.HasKey("fresh"));
+    // The start that took it leaves the copy as it was.
+    save.values.KeepCopy();
+    save.values.Commit();
+  }
+  const Save save(folder);
+  EXPECT_EQ(save.values.All(), (Preferences::Values{{"coins", 10}, {"name", std::string("Ada")}}));
+  EXPECT_EQ(Save(folder).storage.LoadCopy(), save.values.All());
+  EXPECT_TRUE(fs::exists(folder.Path() + "/prefs.db.damaged-1")) << "what was found is kept aside";
+  EXPECT_FALSE(Preferences().TakeLastGood()) << "without a copy nothing changes";
+}
+
 TEST(Storage, AWriteThatFindsNoRoomIsTriedAgain) {
   const TemporaryFolder folder;
   {

@@ -78,6 +78,12 @@ void MK_UserInfoManager::InitAsNewUser() {
   if (Info.UserLoginData.FirstLoginTime == 0) DollDateManager::Instance()->InitAsNewUser();
 }
 
+void MK_UserInfoManager::KeepPlayerOfLastGood() {
+  // The flag is stored once the player reaches the main scene, in the frame that leaves the first copy.
+  if (DravoPlayerPref::TakeLastGoodIfLost("", "MK_UserInfo__IsNewUser", "TYPE_BOOL"))
+    Log::Error("The save has lost its player, and the last good copy takes its place");
+}
+
 void MK_UserInfoManager::UpdateIsNewUser() {
   if (std::exchange(Info.IsNewUser, false)) SaveData();
 }

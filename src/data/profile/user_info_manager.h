@@ -139,6 +139,9 @@ class MK_UserInfoManager : public SimpleSingleton<MK_UserInfoManager> {
   // ---- Logins and the daily bonus
 
   bool IsNewUser() const { return Info.IsNewUser; }
+  /// Before any record is read: a save that has lost its player, who the last good copy says had reached the
+  /// main scene, is replaced by that copy, rather than read as a new player's.
+  static void KeepPlayerOfLastGood();
   /// The player has reached the main scene, and is new no longer.
   void UpdateIsNewUser();
   /// True once for each new local day.

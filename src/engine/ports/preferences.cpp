@@ -47,6 +47,7 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
   values_.clear();
   pending_ = {.erase_all_first = true};
+  copy_ = Values();
 }
 
 void Preferences::Commit() {
@@ -83,6 +84,19 @@ std::optional<Preferences::Value> Preferences::LastGood(std::string_view key) {
   const auto found = copy_->find(key);
   if (found == copy_->end()) return std::nullopt;
   return found->second;
+}
+
+bool Preferences::TakeLastGood() {
+  if (!copy_) copy_ = storage_ ? storage_->LoadCopy() : Values();
+  if (copy_->empty()) return false;
+  MetDamage();
+  for (const auto& [key, value] : values_) {
+    if (!copy_->contains(key)) pending_.values[key] = std::nullopt;
+  }
+  for (const auto& [key, value] : *copy_) pending_.values[key] = value;
+  values_ = *copy_;
+  Flush();
+  return true;
 }
 
 void Preferences::MetDamage() {

@@ -23,6 +23,7 @@ class Preferences {
 
   /// What one or more frames changed.
   struct Changes {
+    /// Every value goes, and so does the last good copy.
     bool erase_all_first = false;
     /// No value erases the key.
     std::map<std::string, std::optional<Value>> values;
@@ -58,6 +59,7 @@ class Preferences {
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
   void DeleteKey(std::string_view key);
+  /// Forgets every value, and the last good copy with them.
   void DeleteAll();
 
   /// Makes this frame's commit reach the disk before the game goes on.
@@ -76,6 +78,9 @@ class Preferences {
   void KeepCopy() { copy_wanted_ = !copy_kept_; }
   /// A value did not read: the values as they came are kept aside, and the last good copy stays as it is.
   void MetDamage();
+  /// The store lost what the last good copy holds: the copy takes the place of every value, what was found is
+  /// kept aside as damage is, and the copy stays as it is. False, and nothing changes, without a copy.
+  bool TakeLastGood();
 
  private:
   void Set(std::string_view key, Value value);

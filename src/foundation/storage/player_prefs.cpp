@@ -228,6 +228,13 @@ void DravoPlayerPref::Flush() { Store().Flush(); }
 
 void DravoPlayerPref::KeepLastGood() { Store().KeepCopy(); }
 
+bool DravoPlayerPref::TakeLastGoodIfLost(Name playerID, Name propName, Name typeName) {
+  const std::string stored = StoredForm(GetKeyName(playerID, propName, typeName));
+  if (Store().HasKey(stored) || !Store().LastGood(stored) || !Store().TakeLastGood()) return false;
+  ForgetCaches();
+  return true;
+}
+
 void DravoPlayerPref::DeleteAll() {
   Store().DeleteAll();
   ForgetCaches();

@@ -71,6 +71,9 @@ class DravoPlayerPref {
   /// The game started well: what is stored at the end of this frame is the copy that a damaged value is taken
   /// from at a later start. Not after a start that met one.
   static void KeepLastGood();
+  /// When the store has lost the entry that the last good copy holds under this key, the copy takes the place
+  /// of the whole store, and what was found is kept aside. True when it did.
+  static bool TakeLastGoodIfLost(Name playerID, Name propName, Name typeName);
   /// Erases the whole store, also what did not come through here.
   static void DeleteAll();
   /// The next reads go to the store.

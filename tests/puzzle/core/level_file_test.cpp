@@ -157,6 +157,16 @@ std::string Level(int boards, int columns, int rows, int region_rows = 0, std::s
   return text;
 }
 
+/// One board of so many columns and rows, with a single region of the screen's size in its top left corner.
+std::string OneRegionIn(int columns, int rows) {
+  std::string text = "moves 5\ncolours Red Blue\nregion rows 1 to 9 columns 1 to 11\ntargets Red 1\n";
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) text += "  .";
+    text += "\n";
+  }
+  return text;
+}
+
 TEST(LevelFile, RefusesWhatTheScreenCannotShowOrThePlayerWouldWaitFor) {
   const std::pair<std::string, const char*> kRefused[] = {
       {Level(17, 7, 7), "there are 17 regions on its boards"},
@@ -168,6 +178,10 @@ TEST(LevelFile, RefusesWhatTheScreenCannotShowOrThePlayerWouldWaitFor) {
       {Level(1, 1, 1000), "a grid of 1 columns and 1000 rows is larger"},
       {Level(2, 7, 7, 0, "2147483647 -2147483648"), "board 2: the offset 2147483600 -2147483600 is farther"},
       {Level(2, 7, 7, 0, "10001 0"), "is farther than 10000"},
+      // Cells out of play cost each frame too: a field of 176 by 144 took over a minute to start.
+      {OneRegionIn(176, 144),
+       "board 1: its 25344 cells are more than its regions could ever show; the most is 1584"},
+      {OneRegionIn(12, 133), "board 1: its 1596 cells are more than"},
   };
   for (const auto& [text, fault] : kRefused) {
     const MK_GameData level = ParseLevel(text);
@@ -175,7 +189,7 @@ TEST(LevelFile, RefusesWhatTheScreenCannotShowOrThePlayerWouldWaitFor) {
     EXPECT_THAT([&] { CheckLevelSize(level); }, testing::ThrowsMessage<LevelError>(HasSubstr(fault)));
   }
   for (const std::string& largest : {Level(16, 7, 7), Level(1, 11, 9), Level(1, 7, 144, 9),
-                                     Level(2, 3, 3, 0, "-10000 10000"), Level(1, 1, 1)})
+                                     OneRegionIn(12, 132), Level(2, 3, 3, 0, "-10000 10000"), Level(1, 1, 1)})
     EXPECT_NO_THROW(CheckLevelSize(ParseLevel(largest))) << largest.substr(0, 80);
 }
 

@@ -19,6 +19,15 @@ void CheckLevelSize(const MK_GameData& level) {
       throw fault(fmt::format("a grid of {} columns and {} rows is larger than any regions could show",
                               columns, rows));
     }
+    // Every cell of the field is updated and drawn each frame, in play or not.
+    constexpr int kMostCells =
+        LevelSize::kMostRegions * LevelSize::kMostRegionColumns * LevelSize::kMostRegionRows;
+    if (const auto cells = std::ranges::count_if(
+            board.PuzzleBlocks, [](const MK_LevelData::BlockData& block) { return block.IsInField(); });
+        cells > kMostCells) {
+      throw fault(fmt::format("its {} cells are more than its regions could ever show; the most is {}", cells,
+                              kMostCells));
+    }
     for (const MK_SubLevelData& region : board.SubLevelDatas) {
       const int width = static_cast<int>(region.Rect.Width()),
                 height = static_cast<int>(region.Rect.Height());
