@@ -185,7 +185,8 @@ const Verb kBench("bench", "[--level N]", [](const Options& options, const Words
                      {"frame_per_floor", ratio(frame, floor)},
                      {"draw_calls_max", draw_calls},
                      {"first_frame_ms", std::lround(first_frame)},
-                     {"rss_mb", driver->Host().Device().ResidentBytes() >> 20}});
+                     {"rss_mb", driver->Host().Device().ResidentBytes() >> 20},
+                     {"pictures_mb", driver->Host().Renderer().PictureBytes() >> 20}});
   return !stalled && driver->TakeErrors().empty() ? 0 : 1;
 });
 
