@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -72,6 +73,9 @@ void SendPixels(int width, int height, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+/// Allocations from this size on get pages of their own.
+constexpr int kOwnPagesFrom = 256 << 10;
+
 /// At most this many files are read ahead of their draw at once, and wait for their frame.
 constexpr size_t kReadingAtOnce = 2;
 
@@ -110,6 +114,9 @@ GlRenderer::GlRenderer(GlWindow& window, Vec2 screen_size) : screen_size_(screen
 
 void GlRenderer::Start() {
   if (program_) return;
+  // The driver keeps pictures in memory of ours. They are big, and come and go: each gets pages of its own,
+  // handed back when it goes, lest their holes in the heap stay ours for good.
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   const DriverCall call;
   if (!window_) window_ = &offscreen_.emplace(screen_size_, GlWindow::Mode::Offscreen);
   program_ = Link(kPlainShader, 0);
@@ -142,7 +149,9 @@ GLuint GlRenderer::Bind(const Texture& texture) {
     glGenTextures(1, &upload->name);
   }
   glBindTexture(GL_TEXTURE_2D, upload->name);
+  upload->drawn_frame = engine::Time::Frame();
   if (std::exchange(upload->revision, texture.revision) == texture.revision) return upload->name;
+  upload->bytes = int64_t{4} * texture.width * texture.height;
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
     glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -191,6 +200,7 @@ void GlRenderer::ReadAhead() {
   std::erase_if(reading_, [&](const Reading& reading) {
     return !reading.source || (!reading.wanted && is_read(reading));
   });
+  DropUnusedPictures();
   const auto read =
       std::ranges::find_if(reading_, [&](const Reading& it) { return it.wanted && is_read(it); });
   // Binding sends what has been read.
@@ -200,6 +210,33 @@ void GlRenderer::ReadAhead() {
     wanted_.pop_front();
     if (!IsKnown(*next)) StartReading(*next);
   }
+}
+
+int64_t GlRenderer::PictureBytes() const {
+  int64_t bytes = 0;
+  for (const Upload& upload : uploads_) bytes += upload.bytes;
+  return bytes;
+}
+
+void GlRenderer::DropUnusedPictures() {
+  const auto from_file = [](const Upload& it) { return it.source && !it.source->file.empty(); };
+  int64_t kept = 0;
+  std::vector<Upload*> old;
+  for (Upload& upload : uploads_) {
+    if (!from_file(upload)) continue;
+    kept += upload.bytes;
+    if (upload.drawn_frame < engine::Time::Frame() - kKeptFrames) old.push_back(&upload);
+  }
+  if (kept <= PictureBudget) return;
+  std::ranges::sort(old, {}, &Upload::drawn_frame);
+  std::vector<unsigned> dropped;
+  for (Upload* upload : old) {
+    if (kept <= PictureBudget) break;
+    kept -= upload->bytes;
+    dropped.push_back(upload->name);
+  }
+  glDeleteTextures(static_cast<GLsizei>(dropped.size()), dropped.data());
+  std::erase_if(uploads_, [&](const Upload& it) { return std::ranges::count(dropped, it.name) > 0; });
 }
 
 void GlRenderer::DropDeadTextures() {

@@ -34,12 +34,21 @@ class GlRenderer : public engine::Renderer {
   /// Waits until the picture is really there.
   void Finish();
   int LastDrawCalls() const { return draw_calls_; }
+  /// What the pictures sent to GL take there, in bytes.
+  int64_t PictureBytes() const;
+
+  /// Pictures read from files stay in GL up to this many bytes in all; beyond it, those drawn longest ago
+  /// (and not in the last `kKeptFrames`) are dropped, and read again when next drawn or asked for.
+  int64_t PictureBudget = int64_t{192} << 20;
+  static constexpr int64_t kKeptFrames = 600;
 
  private:
   struct Upload {
     engine::Ref<const engine::Texture> source;
     unsigned name = 0;
     int revision = -1;
+    int64_t drawn_frame = 0;
+    int64_t bytes = 0;
   };
   /// A file's picture as GL takes it, or why there is none.
   struct Picture {
@@ -70,6 +79,8 @@ class GlRenderer : public engine::Renderer {
   /// Clears what the list is drawn into, and gives its place there.
   engine::Rect BeginTarget(const engine::DrawList& list);
   void DropDeadTextures();
+  /// Keeps the pictures read from files within the budget.
+  void DropUnusedPictures();
 
   engine::Vec2 screen_size_;
   std::optional<GlWindow> offscreen_;

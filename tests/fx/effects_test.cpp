@@ -249,4 +249,36 @@ TEST_F(ImageEffectTest, TheShadowCameraCastsIntoItsTextureAloneAndShowsItWhereIt
   EXPECT_EQ(Channel(1, 100, -50), 255) << "the picture went with its camera";
 }
 
+TEST_F(ImageEffectTest, TheShadowCameraDrawsItsLayersAloneAtItsOwnSizeAndNothingWhenTheyAreEmpty) {
+  Stage(R"("layer": "Default")");
+  SceneObject* const square = Scene::FindComponent<Image>()->Object();
+  auto* shadow = Build(R"({"Camera": {"Layers": ["PuzzleShadow"], "PictureScale": 0.5},
+                          "MK_BlitToRenderTexture": {}})")
+                     ->GetComponent<MK_BlitToRenderTexture>();
+  Camera::Main()->Background = Color::White();
+  SceneObject* overlay = Build(R"({"layer": "UI", "Image": {}})");
+  overlay->SetSize(Camera::Main()->VisibleRect().Size());
+  shadow->ShowIn = overlay->GetComponent<Image>();
+  Step();
+  EXPECT_EQ(Channel(1, 100, -50), 255);
+  EXPECT_FALSE(shadow->myTex) << "nothing on its layer, nothing drawn";
+  EXPECT_EQ(shadow->ShowIn->Picture, nullptr);
+
+  square->SetLayer("PuzzleShadow", true);
+  EXPECT_EQ(Channel(1, 100, -50), 0) << "the shadow comes in the frame its piece takes off";
+  ASSERT_TRUE(shadow->myTex);
+  EXPECT_EQ(shadow->myTex->height, Screen::Height() / 2);
+  // It shows the square's shadow and a margin, not the whole screen.
+  const Rect& shown = shadow->ShowIn->Crop;
+  EXPECT_GT(shown.min.x, 0.3f);
+  EXPECT_LT(shown.max.y - shown.min.y, 0.9f);
+
+  square->SetLayer("Default", true);
+  EXPECT_EQ(Channel(1, 100, -50), 255) << "and goes in the frame its piece lands";
+  EXPECT_EQ(shadow->ShowIn->Picture, nullptr);
+  square->SetLayer("PuzzleShadow", true);
+  shadow->SetEnabled(false);
+  EXPECT_EQ(Channel(1, 100, -50), 255) << "a camera switched off leaves no shadow behind";
+}
+
 }  // namespace

@@ -106,4 +106,35 @@ TEST_F(GlRendererTest, OneNoLongerWantedIsReadOnlyWhenDrawn) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read " + broken->file)));
 }
 
+TEST_F(GlRendererTest, PicturesOverTheBudgetAreDroppedWhenLongUndrawnAndReadAgainWhenDrawn) {
+  platform::GlRenderer& renderer = Host().Renderer();
+  const auto old = RedThenBlue("old");
+  const auto fresh = RedThenBlue("fresh");
+  // Room for one of the two; both are drawn in every frame, and stay.
+  renderer.PictureBudget = 8;
+  for (int frame = 0; frame <= platform::GlRenderer::kKeptFrames + 1; ++frame) {
+    Step();
+    Draw({old.get(), fresh.get()});
+  }
+  EXPECT_EQ(renderer.PictureBytes(), 16);
+
+  for (int frame = 0; frame <= platform::GlRenderer::kKeptFrames + 1; ++frame) {
+    Step();
+    Draw({fresh.get()});
+  }
+  EXPECT_EQ(renderer.PictureBytes(), 8) << "the one long undrawn goes";
+  Draw({old.get(), fresh.get()});
+  using testing::ElementsAre;
+  EXPECT_THAT(ColourAt(*renderer.ReadPixels(), 0.05f), ElementsAre(255, 0, 0));
+  EXPECT_THAT(ColourAt(*renderer.ReadPixels(), 0.45f), ElementsAre(0, 0, 255));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+  renderer.PictureBudget = int64_t{1} << 30;
+  for (int frame = 0; frame <= platform::GlRenderer::kKeptFrames + 1; ++frame) {
+    Step();
+    Draw({fresh.get()});
+  }
+  EXPECT_EQ(renderer.PictureBytes(), 16) << "within the budget, all stay";
+}
+
 }  // namespace

@@ -25,6 +25,10 @@ std::vector<Camera*> Camera::ByDepth() {
   return cameras;
 }
 
+bool Camera::Shows(const std::string& layer) const {
+  return !std::ranges::count(HiddenLayers, layer) && (Layers.empty() || std::ranges::count(Layers, layer));
+}
+
 float Camera::PixelsPerUnit() const { return Screen::Size().y / (2 * HalfHeight); }
 
 Rect Camera::VisibleRect() const {

@@ -35,12 +35,22 @@ class Camera : public Component {
   /// The main camera's fills the screen first.
   Color Background = Color::Black();
   std::vector<std::string> HiddenLayers;
+  /// When any are named, it draws these layers alone.
+  std::vector<std::string> Layers;
   /// Shifts its picture, in shares of the screen.
   Vec2 ViewportOffset{0};
   /// With one, it draws the whole scene through that shader, for its image effects alone.
   const Shader* ReplacementShader = nullptr;
+  /// The size of a replacement camera's picture, as a share of the screen's: a soft picture needs fewer
+  /// pixels.
+  float PictureScale = 1;
+  /// How far, in screen pixels, its replacement shader may move what it draws.
+  float Reach = 0;
 
-  REFLECT(Camera, (), HalfHeight, Depth, IsMain, Background, HiddenLayers)
+  /// Whether it draws what lies on that layer.
+  bool Shows(const std::string& layer) const;
+
+  REFLECT(Camera, (), HalfHeight, Depth, IsMain, Background, HiddenLayers, Layers, PictureScale)
 };
 
 }  // namespace engine

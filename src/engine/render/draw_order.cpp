@@ -68,7 +68,7 @@ void Place(Component& component, Gather what, const Context& context, std::vecto
                       : drawable                ? drawable->RaycastTarget
                                                 : dynamic_cast<const HitArea*>(&component) != nullptr;
   const Camera* camera = context.placed.camera;
-  if (!wanted || !camera || std::ranges::count(camera->HiddenLayers, component.Object()->Layer())) return;
+  if (!wanted || !camera || !camera->Shows(component.Object()->Layer())) return;
   Placed& placed = out.emplace_back(context.placed);
   placed.component = &component;
   if (!context.ordered) placed.order.nearness = -component.Object()->Position().z;

@@ -1,3 +1,4 @@
+#include <limits>
 #include <span>
 
 #include "engine/base/log.h"
@@ -36,8 +37,8 @@ void Compose(const RenderTexture& so_far, std::span<const Placed> drawables, con
   Ports::renderer->Draw(list);
 }
 
-RenderTexture ScreenSizedTexture() {
-  const glm::ivec2 size = glm::round(Screen::Size() * Ports::renderer->PixelScale());
+RenderTexture ScreenSizedTexture(float share = 1) {
+  const glm::ivec2 size = glm::max(glm::round(Screen::Size() * Ports::renderer->PixelScale() * share), 1.f);
   return TemporaryRenderTexture(size.x, size.y);
 }
 
@@ -50,29 +51,46 @@ std::vector<ImageEffect*> EffectsOf(const Camera& camera) {
   return effects;
 }
 
-RenderTexture ApplyEffects(const Camera& camera, RenderTexture picture) {
-  for (ImageEffect* effect : EffectsOf(camera)) {
-    RenderTexture changed = ScreenSizedTexture();
+/// Each effect's picture has the size of the one it is given.
+RenderTexture ApplyEffects(const std::vector<ImageEffect*>& effects, RenderTexture picture) {
+  for (ImageEffect* effect : effects) {
+    RenderTexture changed = TemporaryRenderTexture(picture->width, picture->height);
     Guarded([&] { effect->OnRenderImage(picture, changed); });
     picture = std::move(changed);
   }
   return picture;
 }
 
-RenderTexture DrawReplaced(const Camera& camera, std::span<const Placed> drawables) {
-  const RenderTexture picture = ScreenSizedTexture();
+/// Draws what the camera's layers hold, each through its shader, or nothing at all when they hold nothing.
+void DrawReplaced(const Camera& camera, std::span<const Placed> drawables) {
+  std::vector<const Placed*> seen;
+  for (const Placed& placed : drawables) {
+    if (camera.Shows(placed.component->Object()->Layer())) seen.push_back(&placed);
+  }
+  const std::vector<ImageEffect*> effects = EffectsOf(camera);
+  if (seen.empty()) {
+    for (ImageEffect* effect : effects) Guarded([&] { effect->OnNothingRendered(); });
+    return;
+  }
+  const RenderTexture picture = ScreenSizedTexture(std::clamp(camera.PictureScale, 0.01f, 1.f));
   Ports::renderer->Draw(
       {.screen_size = Screen::Size(), .background = Color::Clear(), .target = picture.get()});
-  for (const Placed& placed : drawables) {
-    const SceneObject& object = *placed.component->Object();
-    if (std::ranges::count(camera.HiddenLayers, object.Layer())) continue;
-    const Material material{camera.ReplacementShader, {{"_ObjectZ", object.Position().z}}};
+  Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Placed* placed : seen) {
+    const Material material{camera.ReplacementShader,
+                            {{"_ObjectZ", placed->component->Object()->Position().z}}};
     DrawList list{
         .screen_size = Screen::Size(), .clear = false, .target = picture.get(), .material = &material};
-    Paint({&placed, 1}, list);
+    Paint({placed, 1}, list);
+    for (const DrawList::Vertex& vertex : list.vertices) {
+      area.min = glm::min(area.min, vertex.position);
+      area.max = glm::max(area.max, vertex.position);
+    }
     Ports::renderer->Draw(list);
   }
-  return picture;
+  area = Rect{area.min - camera.Reach, area.max + camera.Reach}.Intersection(Screen::SafeArea());
+  for (ImageEffect* effect : effects) effect->SourceArea = area;
+  ApplyEffects(effects, picture);
 }
 
 }  // namespace
@@ -84,14 +102,16 @@ void DrawScene() {
   for (const Camera* camera : Camera::ByDepth()) {
     if (EffectsOf(*camera).empty()) continue;
     if (camera->ReplacementShader) {
-      ApplyEffects(*camera, DrawReplaced(*camera, all));
+      DrawReplaced(*camera, all);
       continue;
     }
     const auto end =
         std::find_if(next, all.end(), [&](const Placed& it) { return it.order.depth > camera->Depth; });
     const RenderTexture picture = ScreenSizedTexture();
     Compose(so_far, {std::exchange(next, end), end}, picture.get());
-    so_far = ApplyEffects(*camera, picture);
+    const std::vector<ImageEffect*> effects = EffectsOf(*camera);
+    for (ImageEffect* effect : effects) effect->SourceArea = Screen::SafeArea();
+    so_far = ApplyEffects(effects, picture);
   }
   Compose(so_far, {next, all.end()}, nullptr);
 }

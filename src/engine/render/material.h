@@ -53,6 +53,12 @@ void Blit(const RenderTexture& source, const RenderTexture& destination, const M
 class ImageEffect : public Component {
  public:
   virtual void OnRenderImage(const RenderTexture& source, const RenderTexture& destination) = 0;
+  /// Its camera had nothing to draw, and drew nothing: no picture comes this frame.
+  virtual void OnNothingRendered() {}
+
+  /// Where the source of `OnRenderImage` holds anything, in screen pixels from the lower left: all of the
+  /// screen, unless its camera draws only some layers.
+  Rect SourceArea;
 };
 
 }  // namespace engine

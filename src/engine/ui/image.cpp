@@ -67,7 +67,8 @@ void Image::Draw(Painter& painter) {
   const Rect rect = DrawnRect();
   if (Tiled && Picture) return DrawTiled(painter, *Picture, rect);
   if (Fill == ImageFill::Clockwise) return DrawClockwise(painter, Picture, rect, Clamp01(FillAmount));
-  const Rect part = FilledPart(Fill, Clamp01(FillAmount));
+  const Rect part = FilledPart(Fill, Clamp01(FillAmount)).Intersection(Crop);
+  if (part.min.x >= part.max.x || part.min.y >= part.max.y) return;
   const Rect shown{rect.At(part.min), rect.At(part.max)};
   if (Picture && Picture->border != Vec4(0)) return painter.Sliced(Picture, shown, BorderScale);
   painter.Quad(Picture, shown, part, Color());

@@ -28,6 +28,9 @@ class Image : public Drawable {
   float BorderScale = 1;
   ImageFill Fill = ImageFill::Whole;
   float FillAmount = 1;
+  /// The share of its rectangle that it draws, in shares from the lower left, with the same share of its
+  /// picture. What lies outside costs nothing.
+  Rect Crop{Vec2(0), Vec2(1)};
 
   REFLECT(Image, (Drawable), Picture, Solid, PreserveAspect, Tiled, BorderScale, Fill, FillAmount)
 };

@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/ports/ports.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/registry.h"
 #include "puzzle/view/switch_configuration.h"
 
@@ -82,19 +83,32 @@ void MK_BlitToRenderTexture::OnStart() {
   Shader::Globals()["_ShadowBaseZ"] = tuning.ShadowBaseZ;
   Shader::Globals()["_ShadowOffsetXRate"] = tuning.ShadowOffsetXRate;
   Shader::Globals()["_ShadowOffsetYRate"] = tuning.ShadowOffsetYRate;
-  if (auto* camera = GetComponent<Camera>()) camera->ReplacementShader = Shader::Find("Custom/ShadowOffset");
+  if (auto* camera = GetComponent<Camera>()) {
+    camera->ReplacementShader = Shader::Find("Custom/ShadowOffset");
+    // A shadow falls (base z - z) times the rates aside; what flies stays well within a base z of the board.
+    camera->Reach = 2 * std::abs(tuning.ShadowBaseZ) *
+                    std::max(std::abs(tuning.ShadowOffsetXRate), std::abs(tuning.ShadowOffsetYRate));
+  }
 }
 
-void MK_BlitToRenderTexture::OnDestroy() {
+void MK_BlitToRenderTexture::Hide() {
   if (ShowIn && ShowIn->Picture == &shown_) ShowIn->Picture = nullptr;
+  if (ShowIn) ShowIn->Crop = {Vec2(0), Vec2(1)};
 }
+
+void MK_BlitToRenderTexture::OnDisable() { Hide(); }
+
+void MK_BlitToRenderTexture::OnDestroy() { Hide(); }
+
+void MK_BlitToRenderTexture::OnNothingRendered() { Hide(); }
 
 void MK_BlitToRenderTexture::OnRenderImage(const RenderTexture& source,
                                            const RenderTexture& /*destination*/) {
   if (!myTex) myTex = MakeRenderTexture(source->width, source->height);
   Blit(source, myTex);
-  if (ShowIn && shown_.texture != myTex) {
-    shown_ = Sprite::Of(myTex);
-    ShowIn->Picture = &shown_;
-  }
+  if (shown_.texture != myTex) shown_ = Sprite::Of(myTex);
+  if (!ShowIn) return;
+  // `ShowIn` covers the screen: it draws the part where the shadows are, and leaves the rest bare.
+  ShowIn->Picture = &shown_;
+  ShowIn->Crop = {SourceArea.min / Screen::Size(), SourceArea.max / Screen::Size()};
 }

@@ -64,16 +64,22 @@ class MK_GaussianBlur : public MK_PostEffectsBase {
 class MK_BlitToRenderTexture : public ImageEffect {
  public:
   void OnStart() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void OnRenderImage(const RenderTexture& source, const RenderTexture& destination) override;
+  /// Nothing casts a shadow: `ShowIn` shows nothing, and costs nothing.
+  void OnNothingRendered() override;
 
-  /// Made at the size of the screen, unless one is given.
+  /// Made at the size of the camera's picture, unless one is given.
   RenderTexture myTex;
-  /// Shows `myTex` over the whole of its rectangle, if set.
+  /// Shows `myTex` over its rectangle, which must cover the screen, in the frames that cast a shadow: only
+  /// the part where shadows fall.
   Ref<Image> ShowIn;
 
   REFLECT(MK_BlitToRenderTexture, (), ShowIn)
 
  private:
+  void Hide();
+
   Sprite shown_;
 };

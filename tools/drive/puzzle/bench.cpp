@@ -5,6 +5,8 @@
 
 #include "drive/puzzle/level_player.h"
 #include "engine/ports/renderer.h"
+#include "engine/scene/scene.h"
+#include "fx/image/image_effects.h"
 #include "puzzle/core/level/level_manager.h"
 
 namespace drive {
@@ -93,6 +95,32 @@ float FloorMilliseconds(platform::GlRenderer& renderer, Vec2 screen) {
   return Percentile(samples, 50);
 }
 
+/// Switches the scene's shadow cameras off, as if the scene had none, and back on.
+class ShadowSwitch {
+ public:
+  ShadowSwitch() {
+    for (MK_BlitToRenderTexture* shadow : Scene::FindComponents<MK_BlitToRenderTexture>())
+      shadows_.emplace_back(shadow);
+  }
+  bool Any() const { return !shadows_.empty(); }
+  /// Whether the last picture showed a shadow.
+  bool Cast() const {
+    return std::ranges::any_of(shadows_, [](const Ref<MK_BlitToRenderTexture>& it) {
+      return it && it->ShowIn && it->ShowIn->Picture;
+    });
+  }
+  void Set(bool on) {
+    for (const Ref<MK_BlitToRenderTexture>& shadow : shadows_) {
+      if (shadow) shadow->SetEnabled(on);
+    }
+  }
+
+ private:
+  std::vector<Ref<MK_BlitToRenderTexture>> shadows_;
+};
+
+// Every frame of the level is drawn twice, with its shadows and without, in turns of which goes first, so
+// that the share of the shadows is measured on the same pictures under the same load.
 const Verb kBench("bench", "[--level N]", [](const Options& options, const Words& words) {
   std::optional<Driver> driver;
   const auto draw = [&] {
@@ -107,23 +135,58 @@ const Verb kBench("bench", "[--level N]", [](const Options& options, const Words
   const int level = chosen ? static_cast<int>(Number({*chosen}, 0)) : BusiestLevel();
   LevelPlayer(*driver).Enter(level);
 
-  Samples logic, frames;
+  ShadowSwitch shadows;
+  Samples logic, frames, plain_frames, shadow_costs, casting_costs;
   int draw_calls = 0;
   const auto timed_step = [&] {
     logic.push_back(CpuMilliseconds([&] { driver->Host().Step(); }));
-    frames.push_back(logic.back() + Milliseconds(draw));
-    draw_calls = std::max(draw_calls, driver->Host().Renderer().LastDrawCalls());
+    double with = 0, without = 0;
+    bool cast = false;
+    const auto draw_with = [&] {
+      with = Milliseconds(draw);
+      draw_calls = std::max(draw_calls, driver->Host().Renderer().LastDrawCalls());
+      cast = shadows.Cast();
+    };
+    const auto draw_without = [&] {
+      shadows.Set(false);
+      without = Milliseconds(draw);
+      shadows.Set(true);
+    };
+    if (logic.size() % 2) {
+      draw_with();
+      draw_without();
+    } else {
+      draw_without();
+      draw_with();
+    }
+    frames.push_back(logic.back() + with);
+    plain_frames.push_back(logic.back() + without);
+    shadow_costs.push_back(with - without);
+    if (cast) casting_costs.push_back(with - without);
   };
   const bool stalled = LevelPlayer(*driver, timed_step).PlayOut().stalled;
 
+  const float frame = Percentile(frames, 50);
+  const float plain = Percentile(plain_frames, 50);
+  const float floor = FloorMilliseconds(driver->Host().Renderer(), options.size);
+  const auto ratio = [](float a, float b) { return b > 0 ? std::round(a / b * 100) / 100 : 0; };
   Print(Json::Object{{"level", level},
                      {"logic_p99_ms", Percentile(logic, 99)},
-                     {"frame_ms", Percentile(frames, 50)},
+                     {"frame_ms", frame},
                      {"frame_p99_ms", Percentile(frames, 99)},
-                     {"floor_ms", FloorMilliseconds(driver->Host().Renderer(), options.size)},
+                     {"floor_ms", floor},
+                     {"shadows", shadows.Any()},
+                     {"frame_without_shadows_ms", plain},
+                     {"shadow_ms", Percentile(shadow_costs, 50)},
+                     {"casting_frames_pct",
+                      static_cast<int>(100 * casting_costs.size() / std::max<size_t>(frames.size(), 1))},
+                     {"shadow_ms_when_casting", casting_costs.empty() ? 0.f : Percentile(casting_costs, 50)},
+                     {"frame_per_unshadowed", ratio(frame, plain)},
+                     {"frame_per_floor", ratio(frame, floor)},
                      {"draw_calls_max", draw_calls},
                      {"first_frame_ms", std::lround(first_frame)},
-                     {"rss_mb", driver->Host().Device().ResidentBytes() >> 20}});
+                     {"rss_mb", driver->Host().Device().ResidentBytes() >> 20},
+                     {"pictures_mb", driver->Host().Renderer().PictureBytes() >> 20}});
   return !stalled && driver->TakeErrors().empty() ? 0 : 1;
 });
 
