@@ -35,7 +35,23 @@ std::string Show(const Rect& r) {
   return fmt::format("({:.0f},{:.0f})-({:.0f},{:.0f})", r.min.x, r.min.y, r.max.x, r.max.y);
 }
 
-/// The first words of a level's lesson, on a screen of one shape.
+/// The script that brings a new player to the first move of a level's lesson. A power's lesson waits for
+/// its gift, which comes on the way home from the level before, and for the tap on the power.
+std::string ToTheLesson(int level) {
+  constexpr int kLastPieceLesson = 6;
+  if (level <= kLastPieceLesson)
+    return fmt::format(
+        "tap Continue\nreach 4\ntap Login\ndismiss\nreach {}\ntap BottomRight/Play\ntap "
+        "UIStartLevelForm/Play\nready\n",
+        level);
+  return fmt::format(
+      "tap Continue\nreach 4\ntap Login\ndismiss\nreach {}\nwin\nuntil UIItemBuyForm\nwait 1\ntap "
+      "UIItemBuyForm/OK\nwait 1\ndismiss\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nready\nwait "
+      "1.5\nfollow 1\n",
+      level - 1);
+}
+
+/// The words of a level's lesson while its board is played, on a screen of one shape.
 class LessonWords : public GameTest, public testing::WithParamInterface<std::tuple<Vec2, int>> {
  public:
   static drive::Options Sized(Vec2 size) {
@@ -51,10 +67,7 @@ class LessonWords : public GameTest, public testing::WithParamInterface<std::tup
 // The board is played while these words show, so they must leave every cell in sight.
 TEST_P(LessonWords, StandBeneathTheBoardAndOnTheScreen) {
   const auto [screen, level] = GetParam();
-  Play(
-      fmt::format("tap Continue\nreach 4\ntap Login\ndismiss\nreach {}\ntap BottomRight/Play\ntap "
-                  "UIStartLevelForm/Play\nready\nwait 1",
-                  level));
+  Play(ToTheLesson(level) + "wait 1");
   const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
   ASSERT_TRUE(tips);
   const Rect bubble = Drawn(*tips->TipRoot->GetComponent<Image>());
@@ -82,13 +95,16 @@ TEST_P(LessonWords, StandBeneathTheBoardAndOnTheScreen) {
 // too.
 TEST_P(LessonWords, ComeWithAHandThatStaysOnTheScreen) {
   const auto [screen, level] = GetParam();
-  Play(
-      fmt::format("tap Continue\nreach 4\ntap Login\ndismiss\nreach {}\ntap BottomRight/Play\ntap "
-                  "UIStartLevelForm/Play\nready\nwait 0.3",
-                  level));
-  const auto* hint = Scene::FindComponent<UITutorialSwapHintForm>();
-  ASSERT_TRUE(hint && hint->Finger->IsActiveInHierarchy());
-  const Puppet& puppet = *hint->FingerAnim;
+  Play(ToTheLesson(level) + "wait 0.3");
+  // A swap is shown by a hand that slides, a tap on a power by one that taps the cell.
+  const Puppet* finger = nullptr;
+  if (const auto* swap = Scene::FindComponent<UITutorialSwapHintForm>();
+      swap && swap->Finger->IsActiveInHierarchy())
+    finger = swap->FingerAnim.Get();
+  else if (const auto* tap = Scene::FindComponent<UITutorialClickHintForm>())
+    finger = tap->FingerAnim.Get();
+  ASSERT_TRUE(finger && finger->Object()->IsActiveInHierarchy());
+  const Puppet& puppet = *finger;
   const Sprite* hand = nullptr;
   for (int slot = 0; slot < puppet.SlotCount(); ++slot)
     if (puppet.SlotName(slot) == "hand") hand = puppet.Attachment(slot);
@@ -102,7 +118,7 @@ TEST_P(LessonWords, ComeWithAHandThatStaysOnTheScreen) {
                       corner.x * std::sin(turn) + corner.y * std::cos(turn));
     bounds = {glm::min(bounds.min, turned), glm::max(bounds.max, turned)};
   }
-  const Rect drawn = OnScreen(*hint->Finger, bounds);
+  const Rect drawn = OnScreen(*puppet.Object(), bounds);
   const Rect shown{glm::min(drawn.min, drawn.max), glm::max(drawn.min, drawn.max)};
   EXPECT_GE(shown.min.y, 0) << Show(shown);
   EXPECT_LE(shown.max.y, screen.y) << Show(shown);
@@ -112,7 +128,7 @@ TEST_P(LessonWords, ComeWithAHandThatStaysOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LessonWords,
                          testing::Combine(testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)),
-                                          testing::Values(1, 2, 3, 4, 5, 6)));
+                                          testing::Values(1, 2, 3, 4, 5, 6, 8, 14, 20)));
 
 /// The first lesson's rings, on a screen of one shape.
 class LessonRings : public GameTest, public testing::WithParamInterface<Vec2> {

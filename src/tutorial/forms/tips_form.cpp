@@ -1,9 +1,15 @@
 #include "tutorial/forms/tips_form.h"
 
 #include "data/text/translate_manager.h"
+#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
+#include "puzzle/core/board/block.h"
+#include "puzzle/core/board/board.h"
+#include "puzzle/core/controller.h"
 #include "puzzle/core/game_events.h"
+#include "puzzle/core/scene/scene_model.h"
+#include "puzzle/view/board/block_view.h"
 #include "tutorial/blackboard.h"
 #include "ui/game_setting.h"
 
@@ -35,14 +41,70 @@ Vec2 KeptToTheBottom(Vec2 position, Vec2 size, float height) {
   return {position.x, position.y - (height - written) / 2};
 }
 
+constexpr float kHolding = 44, kBeside = 116, kFeet = 14;
+constexpr float kHalfWidth = 104, kEdge = 24;
+
 /// Where the guide stands, from the board's lower right corner. Beside a bar of words on the bottom edge,
 /// where the screen leaves her room, so that she hides none of it; elsewhere holding the board's end. Her
 /// feet stay clear of the window's edge.
 Vec2 GuidePlace(Vec2 position, Vec2 size, float width) {
-  constexpr float kHolding = 44, kBeside = 116, kFeet = 14;
-  constexpr float kHalfWidth = 104, kEdge = 24;
   const bool room = position.x + size.x / 2 + kBeside + kHalfWidth + kEdge <= width / 2;
   return {OnTheBottomEdge(position, size) && room ? kBeside : kHolding, kFeet};
+}
+
+/// The squares of the cells of the level being played, in the space of `space`; none out of a level.
+std::vector<Rect> CellsIn(const SceneObject& space) {
+  std::vector<Rect> cells;
+  const MK_PuzzleSceneInstance* scene =
+      MK_PuzzleGameMain::IsGamePlaying() ? MK_PuzzleGameMain::MK_PuzzleScene() : nullptr;
+  const MK_PuzzleBoard* board = scene ? scene->CurrentBoard() : nullptr;
+  if (!board) return cells;
+  for (const MK_PuzzleBlockInstance* cell : board->ActiveBlocks()) {
+    if (!cell->IsActiveSceneBlock()) continue;
+    const SceneObject& square = *cell->SceneBlock->Object();
+    const Camera* camera = engine::Canvas::CameraOf(&square);
+    if (!camera) continue;
+    const Rect world = square.WorldRect();
+    const auto local = [&](Vec2 corner) {
+      return engine::Canvas::ScreenToLocal(&space, Vec2(camera->WorldToScreen({corner, 0})));
+    };
+    const Vec2 a = local(world.min), b = local(world.max);
+    cells.push_back({glm::min(a, b), glm::max(a, b)});
+  }
+  return cells;
+}
+
+/// Where the words stand and how large they are, and where their guide stands.
+struct TipLayout {
+  Vec2 position, size, guide;
+};
+
+/// Words set beside the board's right end, where a wider screen's board grows under them, go beneath the
+/// board if it leaves them room there: along the bottom edge, ending where the guide can stand just past
+/// the board's right end, so that neither hides a cell.
+TipLayout LaidOut(Vec2 position, Vec2 size, Vec2 screen, const std::vector<Rect>& cells) {
+  TipLayout layout{position, size, GuidePlace(position, size, screen.x)};
+  if (cells.empty()) return layout;
+  constexpr float kTouch = 1;
+  const Rect words{position - size / 2.f, position + size / 2.f};
+  Rect board = cells.front();
+  bool covered = false;
+  for (const Rect& cell : cells) {
+    board = {glm::min(board.min, cell.min), glm::max(board.max, cell.max)};
+    covered = covered || (words.min.x + kTouch < cell.max.x && cell.min.x + kTouch < words.max.x &&
+                          words.min.y + kTouch < cell.max.y && cell.min.y + kTouch < words.max.y);
+  }
+  const bool beside = words.min.x > (board.min.x + board.max.x) / 2;
+  if (!covered || !beside) return layout;
+
+  // The board's frame stands a little past its cells.
+  constexpr float kGap = 10, kFrame = 16, kLeast = 140, kBar = 820;
+  const float bottom = -screen.y / 2, left = -screen.x / 2 + kEdge;
+  const float room = board.min.y - bottom - 2 * kGap;
+  if (room < kLeast) return layout;
+  const float right = board.max.x + kFrame + kHalfWidth - kHolding;
+  const Vec2 beneath(std::min(kBar, right - left), std::min(size.y, room));
+  return {{right - beneath.x / 2, bottom + kGap + beneath.y / 2}, beneath, {kHolding, kFeet}};
 }
 
 }  // namespace
@@ -84,10 +146,13 @@ void UITutorialTipsForm::OnUpdateTutorialTipsForm(const TutorialTip& tip) {
 }
 
 void UITutorialTipsForm::UpdateInfo(const TutorialTip& tip) {
-  const Vec2 screen = AnchoredPosition->Parent()->Size();
-  AnchoredPosition->SetAnchoredPosition(KeptToTheBottom(tip.anchoredPos, tip.tipSize, screen.y));
-  TipRoot->SetSizeDelta(tip.tipSize);
-  DollSkeletal->Object()->SetAnchoredPosition(GuidePlace(tip.anchoredPos, tip.tipSize, screen.x));
+  SceneObject& space = *AnchoredPosition->Parent();
+  const Vec2 screen = space.Size();
+  const TipLayout layout =
+      LaidOut(KeptToTheBottom(tip.anchoredPos, tip.tipSize, screen.y), tip.tipSize, screen, CellsIn(space));
+  AnchoredPosition->SetAnchoredPosition(layout.position);
+  TipRoot->SetSizeDelta(layout.size);
+  DollSkeletal->Object()->SetAnchoredPosition(layout.guide);
   TextContent->Value = MK_TranslateManager::Instance()->Translate(tip.content);
   OKButton->SetActive(tip.showButton);
   TransBlockMask->SetActive(tip.enableMask);
