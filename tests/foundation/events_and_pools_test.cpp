@@ -82,6 +82,24 @@ TEST_F(FoundationTest, ASpawnWakesTheCloneInPlaceAndThenHandsItToItsUserAndADesp
   EXPECT_EQ(witness.slept_under, ClonePool::Instance()->Object());
 }
 
+// A spawn that adds its template as an item comes with that item's first clone, which is no extra.
+TEST_F(FoundationTest, AnItemAddedBySpawningStartsWithItsFirstClone) {
+  ClonePool::Instance()->autoAddMissingPoolItems = true;
+  ClonePool::Instance()->logMessages = true;
+  ClonePool::Instance()->InitOnAwake();
+  Assets::MountText("test/Pebble", "{}");
+  std::vector<std::string> warnings;
+  const int hook = engine::Log::AddHook([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  SceneObject* const clone = ClonePool::Spawn(Assets::LoadTemplate("test/Pebble"), Vec3(0), Vec3(0), nullptr);
+  engine::Log::RemoveHook(hook);
+  ASSERT_NE(clone, nullptr);
+  EXPECT_EQ(clone->Name(), "Pebble (Clone 1)");
+  EXPECT_THAT(warnings, testing::ElementsAre(
+                            testing::HasSubstr("ClonePool created Pool Item for missing item 'Pebble'")));
+}
+
 TEST_F(FoundationTest, ASecondSingletonDestroysItself) {
   ClonePool* first = ClonePool::Instance();
   EXPECT_EQ(first->Object()->Name(), "(singleton) ClonePool");

@@ -96,6 +96,27 @@ TEST_F(Timers, RoutinesStepInJoiningOrderAndANewcomerTakesTheLastFreedPlace) {
             "EBD");
 }
 
+// Routines stopped in one frame leave in the order of their stopping: the first newcomer takes the place of
+// the one stopped last.
+TEST_F(Timers, StoppedRoutinesLeaveInTheOrderOfTheirStopping) {
+  TorvikCoroutine& routines = *TorvikCoroutine::Instance();
+  const TorvikCoroutineIndex first = routines.StartCoroutine(this, NoteEachStep(&log_, 'A'));
+  routines.StartCoroutine(this, NoteEachStep(&log_, 'B'));
+  const TorvikCoroutineIndex third = routines.StartCoroutine(this, NoteEachStep(&log_, 'C'));
+  StepPuzzle(0);
+  routines.StopCoroutine(third);
+  routines.StopCoroutine(first);
+  StepPuzzle(0);
+  log_.clear();
+
+  routines.StartCoroutine(this, NoteEachStep(&log_, 'D'));
+  routines.StartCoroutine(this, NoteEachStep(&log_, 'E'));
+  StepPuzzle(0);
+  EXPECT_EQ(log_,
+            "DE"
+            "DBE");
+}
+
 TEST_F(Timers, ANameIsTakenWhileItsTimerRunsAndAPauseDoesNotCount) {
   MK_TimerUtility::AddDelay(this, "egg", 1, Note('a'));
   MK_TimerUtility::AddDelay(this, "egg", 1, Note('x'));
@@ -114,6 +135,43 @@ TEST_F(Timers, ANameIsTakenWhileItsTimerRunsAndAPauseDoesNotCount) {
   MK_TimerUtility::Add(looped, false);
   Wait(1);
   EXPECT_EQ(log_, "abbb");
+}
+
+// A timer whose owner has gone leaves with the update that finds it done, after that update's newcomers.
+TEST_F(Timers, ATimerWhoseOwnerHasGoneLeavesAfterTheNewcomersJoin) {
+  struct : Tracked {
+  } other;
+  const auto add = [&](const Tracked* owner, char letter) {
+    TimerInfo timer(owner, std::string(1, letter), 0, Note(letter));
+    timer.IsLooped = true;
+    MK_TimerUtility::Add(timer, false);
+  };
+  add(&other, 'x');
+  add(this, 'y');
+  Step(1);
+  other.DisownCallbacks();
+  add(this, 'z');
+  Step(1);
+  add(this, 'w');
+  Step(1);
+  EXPECT_EQ(log_,
+            "xy"
+            "yz"
+            "wyz");
+}
+
+TEST_F(Timers, ANextFrameTimerIsNamedByAFreshGuid) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 2; ++i) {
+    MK_TimerUtility::AddNextFrame(this, [&] { names.push_back(MK_TimerUtility::sCurrentTimerName); });
+  }
+  Step(1);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_NE(names[0], names[1]);
+  for (const std::string& name : names) {
+    EXPECT_THAT(name,
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  }
 }
 
 TEST_F(Timers, CancellingAllFromACallbackStopsTheRest) {

@@ -58,14 +58,15 @@ void ClonePoolWorker::AddItem(const ClonePoolItem& config, int position) {
   for (int number = 1; number <= config.instancesToPreload; ++number) AddIdleClone(item, number);
 }
 
-PoolItemInstanceList* ClonePoolWorker::FindOrAddMissing(SceneObject* object) {
+PoolItemInstanceList* ClonePoolWorker::FindOrAddMissing(SceneObject* object, bool withClone) {
   const std::string name = GetPrefabName(object);
   if (PrefabIsInPool(name) || !settings_.autoAddMissingPoolItems) return PoolItemInfoByName(name);
+  PoolItemInstanceList& item = PoolItemsByName[name];
+  item.SourceTrans = object;
+  if (withClone) AddIdleClone(item, 1);
   settings_.poolItems.push_back({.prefab = object, .allowInstantiateMore = true});
   if (settings_.logMessages)
     Log::Warning("ClonePool created Pool Item for missing item '{}' at {}", name, Time::Now());
-  PoolItemInstanceList& item = PoolItemsByName[name];
-  item.SourceTrans = object;
   return &item;
 }
 
@@ -83,7 +84,7 @@ bool ClonePoolWorker::CheckReady() const {
 
 SceneObject* ClonePoolWorker::Spawn(SceneObject* what, Vec3 position, Vec3 rotation, SceneObject* parent) {
   if (!CheckReady()) return nullptr;
-  if (what && FindOrAddMissing(what)) return Spawn(GetPrefabName(what), position, rotation, parent);
+  if (what && FindOrAddMissing(what, true)) return Spawn(GetPrefabName(what), position, rotation, parent);
   Log::Warning("The template '{}' passed to Spawn is not configured in Clone Pool.", GetPrefabName(what));
   return nullptr;
 }
@@ -140,7 +141,7 @@ SceneObject* ClonePoolWorker::Spawn(const std::string& what, Vec3 position, Vec3
 
 void ClonePoolWorker::Despawn(SceneObject* clone) {
   if (!CheckReady()) return;
-  PoolItemInstanceList* item = clone ? FindOrAddMissing(clone) : nullptr;
+  PoolItemInstanceList* item = clone ? FindOrAddMissing(clone, false) : nullptr;
   if (!item)
     return Log::Warning("The object '{}' passed to Despawn is not in Clone Pool. Not despawning.",
                         GetPrefabName(clone));

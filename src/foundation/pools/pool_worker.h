@@ -88,7 +88,8 @@ class ClonePoolWorker {
  private:
   bool CheckReady() const;
   void AddItem(const ClonePoolItem& config, int position);
-  PoolItemInstanceList* FindOrAddMissing(SceneObject* object);
+  /// A spawn gives an item that it adds its first clone.
+  PoolItemInstanceList* FindOrAddMissing(SceneObject* object, bool withClone);
   void AddIdleClone(PoolItemInstanceList& item, int number);
   bool Grow(PoolItemInstanceList& item, const std::string& name);
   void DespawnAllOf(const std::string& name);

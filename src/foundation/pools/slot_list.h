@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,15 @@ class SlotList {
     free_.pop_back();
   }
 
+  /// Nothing when it is not in the list.
+  void Remove(const T* item) {
+    const auto found = std::ranges::find(slots_, item, &Item::get);
+    if (found == slots_.end()) return;
+    found->reset();
+    free_.push_back(found - slots_.begin());
+  }
+
+  /// In the order of their places.
   template <class Predicate>
   void RemoveIf(Predicate leaves) {
     for (size_t i = 0; i < slots_.size(); ++i) {

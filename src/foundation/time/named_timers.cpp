@@ -1,7 +1,21 @@
 #include "foundation/time/named_timers.h"
 
 #include "engine/anim/animator.h"
+#include "engine/base/random.h"
 #include "engine/base/time.h"
+
+namespace {
+
+/// A random one, in its 36-character text form.
+std::string NewGuid() {
+  static Random random = Random::Fresh();
+  const uint64_t high = random.Next();
+  const uint64_t low = random.Next();
+  return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff, high & 0xfff,
+                     0x8000 | ((low >> 48) & 0x3fff), low & 0xffffffffffff);
+}
+
+}  // namespace
 
 TimerInfo::TimerInfo(Owner owner, std::string name, float duration, std::function<void()> onComplete,
                      bool usesRealTime)
@@ -62,8 +76,7 @@ float TimerInfo::GetTimeElapsed() const {
 }
 
 void MK_TimerUtility::AddNextFrame(Owner owner, Action callback) {
-  static uint64_t count = 0;
-  Add(TimerInfo(owner, fmt::format("next frame {}", ++count), 0, std::move(callback)), false);
+  Add(TimerInfo(owner, NewGuid(), 0, std::move(callback)), false);
 }
 
 void MK_TimerUtility::AddDelay(Owner owner, const std::string& name, float duration, Action callback) {
@@ -114,17 +127,19 @@ MK_TimerUtility::Timers MK_TimerUtility::Running(const std::string& name) {
 }
 
 void MK_TimerUtility::TimerSet::Update() {
-  const auto remove_done = [this] {
-    in_place.RemoveIf(std::mem_fn(&TimerInfo::IsDone));
-    std::erase_if(in_order, std::mem_fn(&TimerInfo::IsDone));
+  const auto remove = [this](auto leaves) {
+    in_place.RemoveIf(leaves);
+    std::erase_if(in_order, [&](const auto& timer) { return leaves(*timer); });
   };
-  remove_done();
+  // Those cancelled since the last update leave before the newcomers join; those found done in this update,
+  // their owner gone among them, leave after it.
+  remove(std::mem_fn(&TimerInfo::IsCancelled));
   for (const auto& timer : std::exchange(added, {})) {
     in_place.Add(timer);
     in_order.push_back(timer);
   }
   for (const auto& timer : keeps_order ? in_order : in_place.Items()) timer->Update();
-  remove_done();
+  remove(std::mem_fn(&TimerInfo::IsDone));
 }
 
 void MK_TimerUtility::TimerSet::CancelAll() {

@@ -1,5 +1,7 @@
 #include "foundation/time/step_routines.h"
 
+#include <algorithm>
+
 #include "foundation/time/puzzle_clock.h"
 
 struct StepRoutine {
@@ -30,13 +32,20 @@ TorvikCoroutineIndex TorvikCoroutine::StartCoroutine(Owner owner, Routine routin
 }
 
 void TorvikCoroutine::StopCoroutine(const TorvikCoroutineIndex& index) {
-  if (const auto routine = index.lock()) routine->stopped = true;
+  const auto routine = index.lock();
+  if (!routine) return;
+  routine->stopped = true;
+  if (std::ranges::find(_pendingAddList, routine) == _pendingAddList.end()) _pendingStopList.push_back(index);
 }
 
 void TorvikCoroutine::Update(float now) {
   // Newcomers join before the stopped leave, so a stopped routine's place goes to the next newcomer.
   for (const auto& routine : std::exchange(_pendingAddList, {})) {
     if (!routine->IsOver()) _list.Add(routine);
+  }
+  // The stopped leave in the order of their stopping, so the place freed last is that of the last stopped.
+  for (const auto& index : std::exchange(_pendingStopList, {})) {
+    if (const auto routine = index.lock()) _list.Remove(routine.get());
   }
   _list.RemoveIf(std::mem_fn(&StepRoutine::IsOver));
   for (const auto& routine : _list.Items()) routine->Step(now);

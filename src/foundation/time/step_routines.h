@@ -28,5 +28,7 @@ class TorvikCoroutine final : public SimpleSingleton<TorvikCoroutine> {
 
  private:
   std::vector<std::shared_ptr<StepRoutine>> _pendingAddList;
+  /// Running ones, in the order in which they were stopped.
+  std::vector<TorvikCoroutineIndex> _pendingStopList;
   SlotList<StepRoutine> _list;
 };

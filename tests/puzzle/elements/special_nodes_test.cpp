@@ -1,7 +1,9 @@
+#include "engine/scene/registry.h"
 #include "foundation/pools/pools.h"
 #include "puzzle/core/game_events.h"
 #include "puzzle/core/nodes/node_factory.h"
 #include "puzzle/core/nodes/node_holder.h"
+#include "puzzle/core/scene/statistics.h"
 #include "puzzle/elements/nodes/foam.h"
 #include "puzzle/elements/nodes/multi_cell.h"
 #include "puzzle/match/groups/power_groups.h"
@@ -198,6 +200,32 @@ TEST_F(SpecialNodesTest, APopcornWaitEndsByItselfAndLeavesNoWaitBehind) {
     EXPECT_EQ(owner->HitPoint(), points) << rows;
     EXPECT_FALSE(owner->StopWaitingCoroutine()) << rows;
   }
+}
+
+/// Keeps the board from counting as idle from the end of each frame's update until the next update.
+class LateBusy : public Component {
+ public:
+  void OnLateUpdate() override { MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle = false; }
+
+  REFLECT(LateBusy, ())
+};
+REGISTER_COMPONENT(LateBusy);
+
+// The wait looks at the board just after the frame's update, and hits at the end of that frame, whatever
+// has moved in between.
+TEST_F(SpecialNodesTest, APopcornWaitLooksAtTheBoardAfterTheUpdateAndHitsAtTheEndOfTheFrame) {
+  PlayStill("targets PopCorn 20\nkey a: SubPCornBox\n a1 a1 r g b y\n a1 a1 b y r g\n");
+  const NodeList& nodes = SceneModel()->CurrentBoard()->NodeHolder->Nodes();
+  const auto box = std::ranges::find(nodes, NodeType::PCornBox, &MK_PuzzleNodeInstance::Type);
+  ASSERT_NE(box, nodes.end());
+  auto* const owner = dynamic_cast<MK_PuzzleCombinedNode*>(*box);
+  const Ref<SceneObject> busy = Build(R"({"LateBusy": {}})");
+  owner->StartWaitingCoroutine(owner->GetSiblingNodes().front());
+  Wait(3);
+  Scene::DestroyNow(busy.Get());
+  Settle();
+  EXPECT_EQ(NodeAt({1, 1})->HitPoint(), 3);
+  EXPECT_FALSE(owner->StopWaitingCoroutine());
 }
 
 // A hit that stops the wait and is then refused, as it comes too soon after the last, ends the wait: the

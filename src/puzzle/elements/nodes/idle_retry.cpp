@@ -27,15 +27,15 @@ bool IdleRetry::IsRetry(const MK_PuzzlePoppingMethod* method, const MK_PuzzleNod
 Routine IdleRetry::crWaitForAllIdle(MK_PuzzleNodeInstance* node) {
   // The node and this wait live as long as their level, which may end before the board is idle.
   const Owner level = LevelOwner();
-  while (true) {
-    co_await EndOfFrame();
-    if (!level.IsAlive()) co_return;
-    // It may have left its cell while it waited.
-    if (MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle &&
-        (!node->StayingBlock || (node->CanPop(EliminateType::SelfPop) && HasRoom())))
-      break;
+  // The board is looked at after the frame's update; the hit comes at the end of that frame.
+  while (!MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle ||
+         // It may have left its cell while it waited.
+         (node->StayingBlock && !(node->CanPop(EliminateType::SelfPop) && HasRoom()))) {
     co_await NextFrame();
+    if (!level.IsAlive()) co_return;
   }
+  co_await EndOfFrame();
+  if (!level.IsAlive()) co_return;
   _waitingCoroutine.reset();
   if (node->StayingBlock) MK_PuzzlePopGroupSelf::CreateAndPop(node, false, nullptr, 0);
 }
