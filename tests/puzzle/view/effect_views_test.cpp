@@ -88,13 +88,21 @@ TEST_F(PieceViewsInPlay, APizzaSliceSwellsThenComesBackToItsSizeOnItsWayToTheHea
   const float swell = Scene::FindComponent<MK_GamePuzzleNodeSnowMan>()->collectFinalScale.x;
   float largest = 0;
   float last = 0;
+  std::map<const MK_FlyToTarget*, std::string> was_on;
   for (int frame = 0; frame < 3 * 60; ++frame) {
     Step();
     for (const MK_FlyToTarget* slice : Scene::FindComponents<MK_FlyToTarget>()) {
       if (slice->Object()->Parent() != MK_GameMain::Instance()->ShadowLayer) continue;
       largest = std::max(largest, slice->Object()->LocalScale().x);
       last = slice->Object()->LocalScale().x;
-      EXPECT_EQ(slice->Object()->Layer(), "PuzzleShadow");
+      const std::string& layer = slice->Object()->Layer();
+      const auto before = was_on.find(slice);
+      if (before == was_on.end()) {
+        EXPECT_EQ(layer, "PuzzleShadow") << "it casts a shadow from take-off";
+      } else if (before->second != "PuzzleShadow") {
+        EXPECT_EQ(layer, before->second) << "and none again once it stands on the header";
+      }
+      was_on[slice] = layer;
       EXPECT_FALSE(slice->PizzaAni->IsEnabled()) << "its own clip would fight the flight's scale";
     }
   }
