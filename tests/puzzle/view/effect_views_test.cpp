@@ -88,13 +88,21 @@ TEST_F(PieceViewsInPlay, APizzaSliceSwellsThenComesBackToItsSizeOnItsWayToTheHea
   const float swell = Scene::FindComponent<MK_GamePuzzleNodeSnowMan>()->collectFinalScale.x;
   float largest = 0;
   float last = 0;
+  std::map<const MK_FlyToTarget*, std::string> was_on;
   for (int frame = 0; frame < 3 * 60; ++frame) {
     Step();
     for (const MK_FlyToTarget* slice : Scene::FindComponents<MK_FlyToTarget>()) {
       if (slice->Object()->Parent() != MK_GameMain::Instance()->ShadowLayer) continue;
       largest = std::max(largest, slice->Object()->LocalScale().x);
       last = slice->Object()->LocalScale().x;
-      EXPECT_EQ(slice->Object()->Layer(), "PuzzleShadow");
+      const std::string& layer = slice->Object()->Layer();
+      const auto before = was_on.find(slice);
+      if (before == was_on.end()) {
+        EXPECT_EQ(layer, "PuzzleShadow") << "it casts a shadow from take-off";
+      } else if (before->second != "PuzzleShadow") {
+        EXPECT_EQ(layer, before->second) << "and none again once it stands on the header";
+      }
+      was_on[slice] = layer;
       EXPECT_FALSE(slice->PizzaAni->IsEnabled()) << "its own clip would fight the flight's scale";
     }
   }
@@ -205,6 +213,41 @@ TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
   const int64_t in_flight = darkness();
   // Some thousands of pixels, each darkened by a good share.
   EXPECT_GT(in_flight - on_board, 1000 * 50);
+}
+
+TEST_F(PieceViewsInPlay, APieceThatReachesItsCounterTakesItsShadowWithItInThatFrame) {
+  PlayStill(kFourRows);
+  const auto darkness = [] {
+    const auto picture = Screen::Capture();
+    int64_t dark = 0;
+    for (size_t i = 0; i < picture->pixels.size(); i += 4)
+      dark += 765 - picture->pixels[i] - picture->pixels[i + 1] - picture->pixels[i + 2];
+    return dark;
+  };
+  SceneObject* const piece =
+      Build(R"({"size": [150, 150], "Image": {"Solid": true}})", MK_GameMain::Instance()->ShadowLayer);
+  piece->SetPosition(PlaceOf(Cell({1, 1})));
+  const Vec3 counter = PlaceOf(Cell({4, 4}));
+  bool arrived = false;
+  Effects::PlayNodeDropOutAnimation(counter, piece, [&] { arrived = true; });
+  bool cast = false, stood = false;
+  for (int frame = 0; frame < 120 && !arrived; ++frame) {
+    Step();
+    const bool standing = glm::distance(Vec2(piece->Position()), Vec2(counter)) < 1e-3f;
+    const int64_t seen = darkness();
+    const std::string layer = piece->Layer();
+    MK_PuzzleShadowHelper::ResetPuzzleLayer(piece);
+    const int64_t unshadowed = darkness();
+    piece->SetLayer(layer, true);
+    if (!standing) {
+      cast |= seen - unshadowed > 1000 * 50;
+      continue;
+    }
+    stood = true;
+    EXPECT_EQ(seen, unshadowed) << "frame " << frame << ": a shadow stayed on at the counter";
+  }
+  EXPECT_TRUE(cast) << "it cast a shadow on its way";
+  EXPECT_TRUE(stood) << "it stood on its counter before the flight was over";
 }
 
 TEST_F(PieceViewsInPlay, ASuperHammerForgetsItsTrailWhenResetAndFadesOverItsFadeTimeOrAtOnceWithoutOne) {

@@ -41,6 +41,12 @@ Vec3 FlightPath::OffsetAt(float time) const {
   return offset;
 }
 
+float FlightPath::ArrivalTime() const {
+  float arrival = 0;
+  for (const Hop& hop : hops_) arrival = std::max(arrival, hop.start + hop.length);
+  return arrival;
+}
+
 Vec3 FlightPath::DirectionAt(float time) const {
   Vec3 direction(0);
   for (const Hop& hop : hops_) {

@@ -26,6 +26,8 @@ class FlightPath {
   Vec3 DirectionAt(float time) const;
   /// At least the seconds that it was made with.
   float Duration() const { return duration_; }
+  /// When its last hop ends: from then on the flyer stands at the last point.
+  float ArrivalTime() const;
 
   /// Runs to its end and calls `onComplete` even if the host returns to its pool on the way. `onStep` gets
   /// the time after each move. Both may be empty.

@@ -44,8 +44,13 @@ void MK_GamePuzzleEffect::FlyToCounter(Vec3 target, SceneObject* host, Done onCo
   const Vec3 start = host->Position();
   const Vec3 swing(tuning.BezierControlDisX, (start.y > target.y ? -1 : 1) * tuning.BezierControlDisY, 0);
   Rise(host, Space::World, tuning.CollectTargetTime);
+  // A piece that has reached its counter covers the counter's own icon; a shadow left under it until the
+  // flight is over would lie over the next counter.
   FlightPath::Uniform(Arc(start, start + swing, {target.x, target.y, start.z}), tuning.CollectTargetTime)
-      .Fly(host, Space::World, std::move(onComplete));
+      .Fly(host, Space::World, std::move(onComplete), [host](const FlightPath& path, float time) {
+        if (time >= path.ArrivalTime() && host->Layer() == MK_PuzzleShadowHelper::SHADOW_LAYER_TAG)
+          MK_PuzzleShadowHelper::ResetPuzzleLayer(host);
+      });
 }
 
 void MK_GamePuzzleEffect::PlayNodeDropOutAnimation(Vec3 target, SceneObject* host, Done onComplete, float) {
