@@ -9,7 +9,12 @@
 
 REGISTER_COMPONENT(PictureReadAhead);
 
+void PictureReadAhead::OnStart() {
+  if (WhenLeaving) Listen<LeavingSceneEvent>(this, [this] { leaving_ = true; });
+}
+
 void PictureReadAhead::OnUpdate() {
+  if (WhenLeaving && !leaving_) return;
   // Not in the scene's first frame, which has enough to do.
   if (!std::exchange(waited_, true)) return;
   // Building a big template can take a frame's time of its own.
@@ -30,6 +35,7 @@ void PictureReadAhead::PreparePictures() {
 }
 
 void PictureReadAhead::OnDestroy() {
+  StopListening(this);
   for (const auto& texture : asked_) {
     if (Ports::renderer) Ports::renderer->Unprepare(*texture);
   }

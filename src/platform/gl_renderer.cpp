@@ -172,11 +172,15 @@ void GlRenderer::SendFileOf(const Texture& texture) {
 }
 
 void GlRenderer::Prepare(const Texture& texture) {
+  held_.emplace_back(&texture);
   if (IsKnown(texture)) return;
   wanted_.emplace_back(&texture);
 }
 
 void GlRenderer::Unprepare(const Texture& texture) {
+  if (const auto held = std::ranges::find(held_, &texture, [](const auto& it) { return it.Get(); });
+      held != held_.end())
+    held_.erase(held);
   std::erase_if(wanted_, [&](const auto& it) { return it == &texture; });
   for (Reading& reading : reading_) reading.wanted = reading.wanted && reading.source != &texture;
 }
@@ -194,6 +198,7 @@ void GlRenderer::StartReading(const Texture& texture) {
 void GlRenderer::ReadAhead() {
   if (std::exchange(read_ahead_frame_, engine::Time::Frame()) == engine::Time::Frame()) return;
   std::erase_if(wanted_, [](const auto& texture) { return !texture; });
+  std::erase_if(held_, [](const auto& texture) { return !texture; });
   const auto is_read = [](const Reading& reading) {
     return reading.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   };
@@ -219,11 +224,13 @@ int64_t GlRenderer::PictureBytes() const {
 }
 
 void GlRenderer::DropUnusedPictures() {
-  const auto from_file = [](const Upload& it) { return it.source && !it.source->file.empty(); };
+  const auto counted = [&](const Upload& it) {
+    return it.source && !it.source->file.empty() && std::ranges::count(held_, it.source) == 0;
+  };
   int64_t kept = 0;
   std::vector<Upload*> old;
   for (Upload& upload : uploads_) {
-    if (!from_file(upload)) continue;
+    if (!counted(upload)) continue;
     kept += upload.bytes;
     if (upload.drawn_frame < engine::Time::Frame() - kKeptFrames) old.push_back(&upload);
   }

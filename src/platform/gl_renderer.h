@@ -37,9 +37,11 @@ class GlRenderer : public engine::Renderer {
   /// What the pictures sent to GL take there, in bytes.
   int64_t PictureBytes() const;
 
-  /// Pictures read from files stay in GL up to this many bytes in all; beyond it, those drawn longest ago
-  /// (and not in the last `kKeptFrames`) are dropped, and read again when next drawn or asked for.
-  int64_t PictureBudget = int64_t{192} << 20;
+  /// Pictures read from files stay in GL up to this many bytes in all, not counting those asked for ahead
+  /// and still wanted; beyond it, those drawn longest ago (and not in the last `kKeptFrames`) are dropped,
+  /// and read again when next drawn or asked for. A scene keeps what it draws, and what comes after it
+  /// as long as it wants it ahead; the rest of a long play goes.
+  int64_t PictureBudget = int64_t{64} << 20;
   static constexpr int64_t kKeptFrames = 600;
 
  private:
@@ -92,6 +94,8 @@ class GlRenderer : public engine::Renderer {
   /// Waiting to be read, in the order asked; then being read, or read and waiting for its frame.
   std::deque<engine::Ref<const engine::Texture>> wanted_;
   std::deque<Reading> reading_;
+  /// Asked for ahead and wanted still, as often as asked: these are never dropped.
+  std::vector<engine::Ref<const engine::Texture>> held_;
   int64_t read_ahead_frame_ = -1;
   int draw_calls_ = 0;
 };

@@ -104,6 +104,21 @@ TEST_F(ScenesTest, EachScreenHasTheNextOnesPicturesReadAhead) {
     EXPECT_THAT(log.Missing(folder), testing::IsEmpty()) << folder;
 }
 
+// A level draws none of the house's pictures, which may go while it plays: they are read again only while
+// the curtains close over it on the way home, and not for a restart.
+TEST_F(ScenesTest, ALevelHasTheHousesPicturesReadAheadOnlyWhenThePlayerGoesHome) {
+  Play("home\nlevel 3\nready");
+  const ReadAheadLog log;
+  const auto asked = [&] {
+    return log.Missing("Atlas/Dolls").empty() && log.Missing("Atlas/Houses/BobbinCottage").empty();
+  };
+  Play("wait 3\ntap Right/Menu/Options\ntap Right/Menu/Tray/Restart\nwait 2\nready");
+  EXPECT_FALSE(asked());
+  Play("tap Right/Menu/Options\ntap Right/Menu/Tray/Quit\nwait 0.2");
+  EXPECT_EQ(Scene::ActiveName(), "PuzzleScene") << "still behind the curtains";
+  EXPECT_TRUE(asked());
+}
+
 // Each in a frame of its own, after the frame that asks for the pictures.
 TEST_F(ScenesTest, TheNextScreensTemplatesAreBuiltOneAFrame) {
   Build(R"({"PictureReadAhead": {"Templates": ["test/NotThere", "test/NorThis"]}})");

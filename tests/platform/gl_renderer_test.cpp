@@ -137,4 +137,25 @@ TEST_F(GlRendererTest, PicturesOverTheBudgetAreDroppedWhenLongUndrawnAndReadAgai
   EXPECT_EQ(renderer.PictureBytes(), 16) << "within the budget, all stay";
 }
 
+TEST_F(GlRendererTest, PicturesAskedForAheadStayWhileWantedWhateverTheBudget) {
+  platform::GlRenderer& renderer = Host().Renderer();
+  const auto ahead = RedThenBlue("ahead");
+  const auto drawn = RedThenBlue("drawn");
+  renderer.PictureBudget = 0;
+  renderer.Prepare(*ahead);
+  // Long enough for either to be long undrawn, whenever it was sent.
+  const auto play = [&] {
+    for (int frame = 0; frame <= 2 * platform::GlRenderer::kKeptFrames; ++frame) {
+      Step();
+      Draw({drawn.get()});
+    }
+  };
+  play();
+  EXPECT_EQ(renderer.PictureBytes(), 16) << "read ahead and sent, and kept though never drawn";
+  renderer.Unprepare(*ahead);
+  play();
+  EXPECT_EQ(renderer.PictureBytes(), 8) << "no longer wanted, it goes like any other";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/picture_read_ahead.h"
 #include "app/scene_switch_anim.h"
 #include "data/profile/user_info_manager.h"
 #include "data/sheet_accessors.h"
@@ -29,6 +30,16 @@ void BehindCurtains(std::function<void()> then, float seconds) {
 void LeaveLevelFor(Scene::SceneType scene) {
   if (MK_GameMain* level = MK_GameMain::Instance()) level->LeaveScene();
   Scene::DollsSceneManager::Instance()->SwitchScene(scene);
+}
+
+void GoHomeBehindCurtains(std::function<void()> first, float seconds) {
+  Raise(LeavingSceneEvent());
+  BehindCurtains(
+      [first = std::move(first)] {
+        if (first) first();
+        LeaveLevelFor(Scene::SceneType::MainScene);
+      },
+      seconds);
 }
 
 void RestartLevel() {

@@ -18,6 +18,8 @@ inline constexpr float kCurtainTime = 1.6f;
 void BehindCurtains(std::function<void()> then, float seconds = kCurtainTime);
 /// Stops the running level, and switches at once.
 void LeaveLevelFor(Scene::SceneType scene);
+/// Reads the house's pictures while the curtains close, calls `first`, and leaves the level for the house.
+void GoHomeBehindCurtains(std::function<void()> first = {}, float seconds = kCurtainTime);
 /// The same level again, without boosts. Nothing is refunded, and no failure is counted.
 void RestartLevel();
 /// 0 when the running level's label is no number.

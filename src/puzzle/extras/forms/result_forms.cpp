@@ -135,8 +135,6 @@ void UISuccessLevelForm::FlyCoin(const std::vector<Vec3>& path) {
   });
 }
 
-void UISuccessLevelForm::GoBackToMain() {
-  LevelFlow::BehindCurtains([] { LevelFlow::LeaveLevelFor(Scene::SceneType::MainScene); }, SwitchSceneTime);
-}
+void UISuccessLevelForm::GoBackToMain() { LevelFlow::GoHomeBehindCurtains({}, SwitchSceneTime); }
 
 }  // namespace Quillo::UI

@@ -187,16 +187,13 @@ void UILevelInspector::ShowBoughtStock(UIInspectorItemNode* cell, ItemId item) {
 
 void UILevelInspector::DoPuzzleQuit() {
   Raise(UIManager::LockEvent);
-  LevelFlow::BehindCurtains([] {
+  LevelFlow::GoHomeBehindCurtains([] {
     Raise(UIManager::UnlockEvent);
     MK_PuzzleGameMain::Instance()->ForceEndGame(true, false);
-    LevelFlow::LeaveLevelFor(Scene::SceneType::MainScene);
   });
 }
 
-void UILevelInspector::OnLeavePuzzleEvent() {
-  LevelFlow::BehindCurtains([] { LevelFlow::LeaveLevelFor(Scene::SceneType::MainScene); });
-}
+void UILevelInspector::OnLeavePuzzleEvent() { LevelFlow::GoHomeBehindCurtains(); }
 
 void UILevelInspector::Quit() {
   Raise(PanRootFadeOutEvent());
