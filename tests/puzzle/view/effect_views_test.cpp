@@ -195,35 +195,30 @@ TEST_F(PieceViewsInPlay, AnAreaBombShowsItsBlastAfterItsDelayOnlyIfItStillHasIts
   }
 }
 
+/// How dark the whole screen is: the sum of what each pixel lacks of white.
+static int64_t ScreenDarkness() {
+  const auto picture = Screen::Capture();
+  int64_t dark = 0;
+  for (size_t i = 0; i < picture->pixels.size(); i += 4)
+    dark += 765 - picture->pixels[i] - picture->pixels[i + 1] - picture->pixels[i + 2];
+  return dark;
+}
+
 TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
   PlayStill(kFourRows);
-  const auto darkness = [] {
-    const auto picture = Screen::Capture();
-    int64_t dark = 0;
-    for (size_t i = 0; i < picture->pixels.size(); i += 4)
-      dark += 765 - picture->pixels[i] - picture->pixels[i + 1] - picture->pixels[i + 2];
-    return dark;
-  };
   SceneObject* const piece =
       Build(R"({"size": [150, 150], "Image": {"Solid": true}})", MK_GameMain::Instance()->ShadowLayer);
   piece->SetPosition(PlaceOf(Cell({2, 2})));
   MK_PuzzleShadowHelper::ResetPuzzleLayer(piece);
-  const int64_t on_board = darkness();
+  const int64_t on_board = ScreenDarkness();
   MK_PuzzleShadowHelper::SetPuzzleShadowLayer(piece);
-  const int64_t in_flight = darkness();
+  const int64_t in_flight = ScreenDarkness();
   // Some thousands of pixels, each darkened by a good share.
   EXPECT_GT(in_flight - on_board, 1000 * 50);
 }
 
 TEST_F(PieceViewsInPlay, APieceThatReachesItsCounterTakesItsShadowWithItInThatFrame) {
   PlayStill(kFourRows);
-  const auto darkness = [] {
-    const auto picture = Screen::Capture();
-    int64_t dark = 0;
-    for (size_t i = 0; i < picture->pixels.size(); i += 4)
-      dark += 765 - picture->pixels[i] - picture->pixels[i + 1] - picture->pixels[i + 2];
-    return dark;
-  };
   SceneObject* const piece =
       Build(R"({"size": [150, 150], "Image": {"Solid": true}})", MK_GameMain::Instance()->ShadowLayer);
   piece->SetPosition(PlaceOf(Cell({1, 1})));
@@ -234,10 +229,10 @@ TEST_F(PieceViewsInPlay, APieceThatReachesItsCounterTakesItsShadowWithItInThatFr
   for (int frame = 0; frame < 120 && !arrived; ++frame) {
     Step();
     const bool standing = glm::distance(Vec2(piece->Position()), Vec2(counter)) < 1e-3f;
-    const int64_t seen = darkness();
+    const int64_t seen = ScreenDarkness();
     const std::string layer = piece->Layer();
     MK_PuzzleShadowHelper::ResetPuzzleLayer(piece);
-    const int64_t unshadowed = darkness();
+    const int64_t unshadowed = ScreenDarkness();
     piece->SetLayer(layer, true);
     if (!standing) {
       cast |= seen - unshadowed > 1000 * 50;
