@@ -2,7 +2,10 @@
 // pictures, texts and sound events; sheets and levels to their pictures; the tutorial script to its steps and
 // texts.
 
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "data/sheet_accessors.h"
 #include "data/sheets/config_manager.h"
@@ -14,16 +17,22 @@
 #include "puzzle/core/level/level_file.h"
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/extras/forms/item_buy_form.h"
+#include "puzzle/extras/forms/start_level_form.h"
 #include "puzzle/extras/target_pictures.h"
+#include "services/rewards/daily_bonus_form.h"
+#include "services/store/store_cells.h"
 #include "support/engine_test.h"
 #include "tutorial/script.h"
 
 namespace {
 
 using Fendl::Audio::FWEvent;
+using Quillo::UI::RewardIcon;
 using Quillo::UI::UIItemBuyForm;
+using Quillo::UI::UIRewardForm;
 using Quillo::UI::UITextLocalization;
 using Torvik::Construct::MK_AudioInFx;
+using Torvik::Construct::ProductDateManager;
 
 class ShippedContent : public EngineTest {
  protected:
@@ -142,6 +151,106 @@ TEST_F(ShippedContent, TheTutorialScriptNamesStepsAndTextsThatExist) {
       }
     }
   }
+}
+
+/// The picture beside a bundle's count of one item.
+const Sprite* PictureOf(const Text& count) {
+  const SceneObject* icon = count.Object()->Parent()->Find("Icon");
+  return icon && icon->GetComponent<Image>() ? icon->GetComponent<Image>()->Picture : nullptr;
+}
+
+// A bundle's pictures are fixed in its template, while its items and counts come from the store sheet: each
+// count must stand beside the picture of the item it counts.
+TEST_F(ShippedContent, EachItemOfABundleHasItsOwnPictureAndCount) {
+  const auto& icons = Assets::LoadTemplate("ResourcePack/Prefab/UI/UIRewardForm")
+                          ->GetComponent<UIRewardForm>()
+                          ->RewardIconList;
+  const std::vector packs =
+      AllIn<Quillo::UI::UIStoreBigPackCell>(Assets::LoadTemplate("ResourcePack/Prefab/UI/UIStoreForm"));
+  ASSERT_FALSE(packs.empty());
+  for (const auto* pack : packs) {
+    const auto* offer = ProductDateManager::Instance()->GetStoreConfigData(pack->ProductID);
+    ASSERT_TRUE(offer) << pack->ProductID;
+    std::vector<int> items;
+    std::ranges::copy_if(offer->ItemId, std::back_inserter(items),
+                         [](int id) { return id != static_cast<int>(ItemId::Coin); });
+    ASSERT_EQ(pack->ItemTextList.size(), items.size()) << pack->Object()->Path();
+    for (size_t i = 0; i < items.size(); ++i) {
+      const Sprite* picture = PictureOf(*pack->ItemTextList[i]);
+      EXPECT_TRUE(picture && picture == RewardIcon::Find(icons, static_cast<ItemId>(items[i])))
+          << pack->Object()->Path() << ": item " << items[i];
+    }
+  }
+}
+
+/// How many of the board's special pieces the drawing with that id shows, following what it uses.
+int SpecialPiecesIn(const std::string& art, const std::string& id) {
+  static const std::set<std::string> kPieces = {"rocket", "bomb", "pinwheel", "yarn-ball"};
+  if (kPieces.contains(id)) return 1;
+  const size_t named = art.find(" id=\"" + id + "\"");
+  if (named == std::string::npos) return 0;
+  const size_t open = art.rfind('<', named);
+  const size_t head_end = art.find('>', named);
+  size_t end = head_end;
+  if (art[head_end - 1] != '/') {
+    const std::string tag = art.substr(open + 1, art.find_first_of(" \t\n", open) - open - 1);
+    const std::regex nested("<(/?)" + tag + "[\\s>]");
+    int depth = 1;
+    for (auto at = std::sregex_iterator(art.begin() + static_cast<long>(head_end), art.end(), nested);
+         depth > 0 && at != std::sregex_iterator(); ++at) {
+      depth += (*at)[1].length() ? -1 : 1;
+      end = static_cast<size_t>(at->position()) + head_end;
+    }
+  }
+  const std::string drawing = art.substr(open, end - open);
+  const std::regex uses("href=\"#([^\"$]+)\"");
+  int pieces = 0;
+  for (auto use = std::sregex_iterator(drawing.begin(), drawing.end(), uses); use != std::sregex_iterator();
+       ++use)
+    pieces += SpecialPiecesIn(art, (*use)[1]);
+  return pieces;
+}
+
+// A count beside a picture tells how many of the thing shown: a picture of two of the board's pieces (a spool
+// and a pincushion, or two pinwheels) under one count reads as two items that share it.
+TEST_F(ShippedContent, EveryCountedItemShowsOneThing) {
+  std::set<const Sprite*> counted;
+  for (const auto* pack :
+       AllIn<Quillo::UI::UIStoreBigPackCell>(Assets::LoadTemplate("ResourcePack/Prefab/UI/UIStoreForm"))) {
+    for (const auto& count : pack->ItemTextList) counted.insert(PictureOf(*count));
+  }
+  const auto add = [&](const std::vector<RewardIcon>& table) {
+    for (const RewardIcon& icon : table) counted.insert(icon.Sprite);
+  };
+  SceneObject* daily = Assets::LoadTemplate("ResourcePack/Prefab/UI/UIDailyBonusForm");
+  add(daily->GetComponent<Quillo::UI::UIDailyBonusForm>()->RewardIconList);
+  for (const auto* day : AllIn<Quillo::UI::UIDailyBonusCell>(daily)) add(day->RewardIconList);
+  add(Assets::LoadTemplate("ResourcePack/Prefab/UI/UIRewardForm")
+          ->GetComponent<UIRewardForm>()
+          ->RewardIconList);
+  for (const auto& icon :
+       Assets::LoadTemplate("ResourcePack/Prefab/UI/UIItemBuyForm")->GetComponent<UIItemBuyForm>()->ItemIcons)
+    counted.insert(icon.Icon);
+  for (const auto* boost :
+       AllIn<Quillo::UI::UIBoost>(Assets::LoadTemplate("ResourcePack/Prefab/UI/UIStartLevelForm")))
+    counted.insert(boost->BoostImage->Picture);
+
+  // The pieces are drawn in the board's own folder, so only its pictures can show them.
+  std::string art;
+  for (const std::string& path : Assets::List("art")) {
+    const std::string file = Assets::FileOf(path);
+    if (!file.ends_with(".svg") || !(path.starts_with("art/Puzzle/") || path.starts_with("art/_"))) continue;
+    art += (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+  }
+  ASSERT_NE(art.find(" id=\"pinwheel\""), std::string::npos);
+  int board_pictures = 0;
+  for (const Sprite* picture : Assets::LoadAtlas("Puzzle")) {
+    if (!counted.contains(picture)) continue;
+    ++board_pictures;
+    ASSERT_NE(art.find(" id=\"" + picture->name + "\""), std::string::npos) << picture->name;
+    EXPECT_LE(SpecialPiecesIn(art, picture->name), 1) << picture->name;
+  }
+  EXPECT_GE(board_pictures, 3);
 }
 
 }  // namespace
