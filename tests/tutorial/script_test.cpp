@@ -5,10 +5,17 @@
 #include "collection/view/box/operate_manager.h"
 #include "collection/view/main_view.h"
 #include "data/profile/user_info_manager.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "puzzle/extras/level_inspector.h"
+#include "puzzle/view/board/block_view.h"
+#include "puzzle/view/nodes/node_view.h"
 #include "support/puzzle_test.h"
 #include "tutorial/blackboard.h"
+#include "tutorial/forms/hint_forms.h"
+#include "tutorial/forms/tips_form.h"
 #include "tutorial/forms/tutorial_forms.h"
 #include "tutorial/tutorial_events.h"
 #include "tutorial/tutorial_manager.h"
@@ -247,8 +254,88 @@ TEST_F(TutorialTest, ATouchShowsTheSwapAgainFromItsStart) {
   EXPECT_TRUE(hint->Finger->IsActiveSelf());
 }
 
-// So that a board on which only one move is allowed never seems frozen.
-TEST_F(TutorialTest, ATouchOnACellThatTheLessonRefusesMakesItsWordsNod) {
+// A refused move must never look like a frozen board: the lesson's hand is back at the allowed cell in the
+// very frame, and the words swell well past their rest, whatever the drag. Only a drag from the allowed cell
+// towards a cell that it may not swap with makes its piece bounce.
+struct RefusedMove {
+  const char* name;
+  int from, to;
+  bool bounces;
+};
+
+void PrintTo(const RefusedMove& move, std::ostream* out) { *out << move.name; }
+
+class ARefusedLessonMove : public TutorialTest, public WithParamInterface<RefusedMove> {};
+
+TEST_P(ARefusedLessonMove, BringsTheHandBackAtOnceAndMakesTheWordsPulse) {
+  const RefusedMove& move = GetParam();
+  // The first lesson of level 2: only the piece at 49 may go down to 40.
+  constexpr int kAllowed = 49;
+  Play("level 2");
+  Perform({"LockNodeAction(49, 40)", "ShowNodeHighlightAction(38, 39, 40, 41, 49)",
+           "ShowTutorialDialogAction(TUTORIAL_LINE, 15, -495, 1140, 86, False, False, False, 1, idle)",
+           "ShowSwapHintAction(49, 40, 2, 0.3)", "WaitPopAction()"});
+  const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+  const auto* hint = Scene::FindComponent<UITutorialSwapHintForm>();
+  ASSERT_TRUE(tips && hint);
+  const MK_PuzzleBoard& board = *SceneModel()->CurrentBoard();
+  const auto point = [&](int index) {
+    return FlipY(PositionOf(*board.GetBlock(index)->SceneBlock->Object()));
+  };
+  const Image& bubble = *tips->TipRoot->GetComponent<Image>();
+  const auto width = [&] { return tips->TipRoot->TransformRect(bubble.DrawnRect()).Width(); };
+  const Vec3 start = *TutorialAction::GetBlockPosition(kAllowed);
+  const auto hand_at_start = [&] {
+    return hint->Finger->IsActiveInHierarchy() && glm::length(Vec2(hint->Finger->Position() - start)) < 0.01f;
+  };
+  const SceneObject& piece = *board.GetBlock(kAllowed)->StayingNode->SceneNode->PresentationObj();
+  const SceneObject& guide = *tips->DollSkeletal->Object();
+  const auto guide_at = [&] { return std::pair(guide.Position(), guide.WorldScale()); };
+  const int moves = MovesLeft();
+
+  // The words have come in and rest; the hand is on its way to the other cell.
+  Wait(0.9f);
+  const float resting = width();
+  const auto standing = guide_at();
+  ASSERT_FALSE(hand_at_start());
+
+  Input::QueuePress(point(move.from));
+  Step();
+  if (move.from == kAllowed) {
+    // A slow player holds the piece a while before dragging it the wrong way.
+    Wait(0.6f);
+    ASSERT_FALSE(hand_at_start());
+    ASSERT_NEAR(width(), resting, 0.01f);
+    Input::QueueMove(point(move.to));
+    Step();
+  }
+  EXPECT_TRUE(hand_at_start()) << "the hand is not back at the allowed cell in the frame of the refusal";
+
+  float swollen = 0;
+  bool bounced = false, guide_moved = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame == 1) Input::QueueRelease(point(move.to));
+    swollen += width() >= 1.1f * resting ? Time::kStep : 0;
+    bounced = bounced || glm::length(Vec2(piece.LocalScale()) - Vec2(1)) > 0.05f;
+    guide_moved = guide_moved || guide_at() != standing;
+    Step();
+  }
+  EXPECT_FALSE(guide_moved) << "the guide swells with the words, over the buttons beside her";
+  EXPECT_GE(swollen, 0.3f) << "the words swell too little, or too briefly, to be seen";
+  EXPECT_NEAR(width(), resting, 0.01f) << "the words do not come back to rest";
+  EXPECT_EQ(bounced, move.bounces);
+  EXPECT_EQ(MovesLeft(), moves);
+  EXPECT_TRUE(Scene::FindComponent<UITutorialSwapHintForm>()) << "the lesson went on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson, ARefusedLessonMove,
+                         Values(RefusedMove{"TouchOnARefusedCell", 47, 47, false},
+                                RefusedMove{"DragBetweenTwoRefusedCells", 47, 48, false},
+                                RefusedMove{"DragFromARefusedCellToTheAllowedOne", 48, 49, false},
+                                RefusedMove{"DragFromTheAllowedCellToAWrongNeighbour", 49, 50, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TutorialTest, OnceEveryCellIsAllowedATouchIsJustATouch) {
   Play("level 1");
   Perform({"LockNodeAction(30, 31)",
            "ShowTutorialDialogAction(TUTORIAL_SWAP, 15, -495, 1140, 86, False, False, False)",
@@ -256,13 +343,6 @@ TEST_F(TutorialTest, ATouchOnACellThatTheLessonRefusesMakesItsWordsNod) {
   const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
   ASSERT_TRUE(tips);
   Wait(0.5f);
-  ASSERT_TRUE(tips->BoardAnim->IsIn("still"));
-  Play("swap 2 1 3 1 refused");
-  EXPECT_TRUE(tips->BoardAnim->IsIn("pulse"));
-  Wait(0.5f);
-  EXPECT_TRUE(tips->BoardAnim->IsIn("still"));
-
-  // Once every cell is allowed again, a touch is just a touch.
   TutorialBlackBoard::ClearLimitedBlocks();
   Play("hold 640 360 0.1");
   EXPECT_TRUE(tips->BoardAnim->IsIn("still"));

@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
 #include "foundation/time/timers.h"
+#include "puzzle/core/game_events.h"
 #include "tutorial/script.h"
 
 namespace Quillo::UI {
@@ -44,8 +45,17 @@ void UITutorialSwapHintForm::Init(const SwapHint& hint) {
   MoveAnimation(*from, *to, hint.intervalTime);
 }
 
+// A move that the lesson refuses may come mid-drag, long after the touch: the hand starts again at once.
+void UITutorialSwapHintForm::OnCreate() {
+  Listen<CellRefusedByLessonEvent>(this, [this] { Restart(); });
+}
+
 void UITutorialSwapHintForm::OnUpdate() {
-  if (!swap_ || !engine::Input::Current().pressed) return;
+  if (engine::Input::Current().pressed) Restart();
+}
+
+void UITutorialSwapHintForm::Restart() {
+  if (!swap_ || !Object()->IsActiveInHierarchy()) return;
   StopCycle();
   MoveAnimation(swap_->first, swap_->second, interval_);
 }

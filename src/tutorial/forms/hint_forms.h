@@ -27,7 +27,9 @@ class UITutorialSwapHintForm : public UIFormBase {
 
   void PreOutAnim() override;
   void Close() override;
-  /// A touch anywhere shows the swap again from its start, so that a refused one never goes unanswered.
+  /// A touch anywhere, and a move that the lesson refuses, show the swap again from its start, so that a
+  /// refused one never goes unanswered.
+  void OnCreate() override;
   void OnUpdate() override;
 
   Ref<SceneObject> Finger;
@@ -38,6 +40,7 @@ class UITutorialSwapHintForm : public UIFormBase {
  private:
   void MoveAnimation(Vec3 from, Vec3 to, float interval);
   void StopCycle();
+  void Restart();
 
   std::vector<int> timer;
   Tween slide_;

@@ -109,7 +109,7 @@ TipLayout LaidOut(Vec2 position, Vec2 size, Vec2 screen, const std::vector<Rect>
 
 }  // namespace
 
-// A touch that the lesson refuses makes the words nod, where the player's eyes will look for an answer.
+// A move that the lesson refuses makes the words pulse, where the player's eyes will look for an answer.
 void UITutorialTipsForm::OnCreate() {
   Listen<CellRefusedByLessonEvent>(this, [this] {
     if (Object()->IsActiveInHierarchy()) BoardAnim->SetTrigger("Pulse");
@@ -152,7 +152,8 @@ void UITutorialTipsForm::UpdateInfo(const TutorialTip& tip) {
       LaidOut(KeptToTheBottom(tip.anchoredPos, tip.tipSize, screen.y), tip.tipSize, screen, CellsIn(space));
   AnchoredPosition->SetAnchoredPosition(layout.position);
   TipRoot->SetSizeDelta(layout.size);
-  DollSkeletal->Object()->SetAnchoredPosition(layout.guide);
+  // She stands beside the words rather than on them, so that she holds still while they pulse.
+  DollSkeletal->Object()->SetAnchoredPosition(layout.guide + Vec2(layout.size.x, -layout.size.y) / 2.f);
   TextContent->Value = MK_TranslateManager::Instance()->Translate(tip.content);
   OKButton->SetActive(tip.showButton);
   TransBlockMask->SetActive(tip.enableMask);
