@@ -75,6 +75,12 @@ TEST_P(LessonWords, StandBeneathTheBoardAndOnTheScreen) {
   EXPECT_LE(bubble.max.x, screen.x + 1);
   EXPECT_GE(bubble.min.y, -1);
   EXPECT_LE(bubble.max.y, screen.y + 1);
+  // The bubble's seam runs around the words, never through them.
+  const SceneObject& seam = *tips->TipRoot->FindDescendant("Stitches");
+  const SceneObject& words = *tips->TextContent->Object();
+  const Rect within = OnScreen(seam, seam.LocalRect()), lines = OnScreen(words, words.LocalRect());
+  EXPECT_TRUE(within.Contains(lines.min) && within.Contains(lines.max))
+      << "the words at " << Show(lines) << " cross the seam at " << Show(within);
 
   int cells = 0;
   for (const MK_PuzzleBlockInstance* cell :
@@ -136,27 +142,35 @@ class LessonRings : public GameTest, public testing::WithParamInterface<Vec2> {
   LessonRings() : GameTest(LessonWords::Sized(GetParam())) {}
 };
 
-// Around the buttons in the corners, the ring moves in rather than run off the window.
+// Around the buttons in the corners and the level's side panels, the ring moves in rather than run off the
+// window; its picture pulses, so it is measured through a whole beat.
 TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
   const Vec2 screen = GetParam();
-  const auto expect_inside = [&](const char* button) {
-    const auto* form = Scene::FindComponent<UITutorialHighlightUIForm>();
-    ASSERT_TRUE(form && form->TransHighLightItems->ChildCount() > 0) << button;
+  const auto expect_inside = [&](const UITutorialHighlightForm* form, const char* marked_name) {
+    ASSERT_TRUE(form && form->TransHighLightItems->ChildCount() > 0) << marked_name;
     const SceneObject& ring = *form->HightlightCicle;
-    const Rect drawn = OnScreen(ring, ring.LocalRect());
-    EXPECT_GE(drawn.min.x, 0) << button << Show(drawn);
-    EXPECT_GE(drawn.min.y, 0) << button << Show(drawn);
-    EXPECT_LE(drawn.max.x, screen.x) << button << Show(drawn);
-    EXPECT_LE(drawn.max.y, screen.y) << button << Show(drawn);
+    const Image& picture = *ring.GetComponentInChildren<Image>();
+    constexpr float kMargin = 8;
+    for (int beat = 0; beat < 10; ++beat) {
+      const Rect drawn = Drawn(picture);
+      EXPECT_GE(drawn.min.x, kMargin) << marked_name << Show(drawn);
+      EXPECT_GE(drawn.min.y, kMargin) << marked_name << Show(drawn);
+      EXPECT_LE(drawn.max.x, screen.x - kMargin) << marked_name << Show(drawn);
+      EXPECT_LE(drawn.max.y, screen.y - kMargin) << marked_name << Show(drawn);
+      Play("wait 0.1");
+    }
     const SceneObject& marked = *form->TransHighLightItems->Child(0);
-    EXPECT_TRUE(drawn.Contains(OnScreen(marked, marked.LocalRect()).Center())) << button;
+    EXPECT_TRUE(OnScreen(ring, ring.LocalRect()).Contains(OnScreen(marked, marked.LocalRect()).Center()))
+        << marked_name;
   };
   Play(
       "until UIAgeLimitedForm\nwait 0.5\ntap Continue\ntap Login\nuntil "
       "Ring\nwait 0.5");
-  expect_inside("the level's button");
+  expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "the level's button");
   Play("follow 1\nuntil UIStartLevelForm\nwait 1.5");
-  expect_inside("the level's Play");
+  expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "the level's Play");
+  Play("follow\nready\nfollow 1\nwait 1");
+  expect_inside(Scene::FindComponent<UITutorialHighlightInspectorForm>(), "the moves and goals");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LessonRings,

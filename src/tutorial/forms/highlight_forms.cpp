@@ -47,16 +47,16 @@ void GiveBack(const TutorialHighlightItemInfo& item) {
   item.figure->SortingOrder = item.oldLayerOrder;
 }
 
-/// Around a button in a corner of a narrow screen the ring moves in, and shrinks where it must, so that all
-/// of it stays a little inside the window.
+/// Around a button in a corner or a side panel of a narrow screen the ring moves in, and shrinks where it
+/// must, so that all of it stays a few pixels inside the window at any scale. Its picture pulses within it.
 void KeepOnTheScreen(SceneObject& ring) {
-  constexpr float kMargin = 16;
+  constexpr float kMarginPixels = 12;
   const engine::Camera* camera = engine::Canvas::CameraOf(&ring);
   if (!camera || ring.Size().x <= 0 || ring.Size().y <= 0) return;
   const Rect screen = camera->VisibleRect();
   const Rect drawn = ring.WorldRect();
   const Vec2 per_unit = drawn.Size() / ring.Size();
-  const Vec2 margin = kMargin * per_unit;
+  const Vec2 margin(kMarginPixels / camera->PixelsPerUnit());
   const Rect room{screen.min + margin, screen.max - margin};
   const Vec2 size = glm::min(drawn.Size(), room.Size());
   const Vec2 centre = glm::clamp(drawn.Center(), room.min + size / 2.f, room.max - size / 2.f);
