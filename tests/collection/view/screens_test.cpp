@@ -414,8 +414,8 @@ static bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-/// The room's own windows, pictures and rugs: each that shows is whole, a picture or rug shows once, and no
-/// picture lies under a button of the status bar.
+/// The room's own windows, pictures, garlands and rugs: each that shows is whole, a picture, garland or rug
+/// shows once, and no picture or garland lies under a button of the status bar.
 static void ExpectTheRoomsArtClear(const drive::Driver& driver) {
   const MainView& view = *MainView::Instance();
   const Camera& camera = *view.MainViewCamera->Camera;
@@ -435,7 +435,7 @@ static void ExpectTheRoomsArtClear(const drive::Driver& driver) {
   std::map<const Sprite*, int> times;
   for (const SpriteRenderer* art : view.DollsHouse->HouseRoot->GetComponentsInChildren<SpriteRenderer>()) {
     const std::string& name = art->Object()->Name();
-    const bool picture = name.starts_with("Hanging");
+    const bool picture = name.starts_with("Hanging") || name.starts_with("Bunting");
     if (!picture && !name.starts_with("Window") && !name.starts_with("Rug")) continue;
     const Rect bounds = art->WorldBounds();
     if (bounds.max.x <= seen.min.x || bounds.min.x >= seen.max.x) continue;
