@@ -262,6 +262,23 @@ TEST_F(CollectionScreens, TheMembersHouseUnwrapsAsThePlayerJoins) {
   EXPECT_FALSE(house.Lock->IsActiveSelf());
 }
 
+// A house still to be bought waits wrapped, its parcel beside it: the middle of its front stays in sight.
+TEST_F(CollectionScreens, AHouseToBuyShowsItsFrontBesideItsParcel) {
+  Play("tap Houses\nwait 1");
+  int wrapped = 0;
+  for (const UIHouse* house : Scene::FindComponent<UIChooseHouseForm>()->Houses) {
+    if (house->Info->Archive->IsUnlock) continue;
+    ++wrapped;
+    const Rect front = house->Root->Find("Outside")->GetComponent<SpriteRenderer>()->WorldBounds();
+    const Rect parcel = house->Root->Find("Wrapping")->GetComponent<SpriteRenderer>()->WorldBounds();
+    const float third = front.Width() / 3;
+    EXPECT_TRUE(parcel.min.x >= front.max.x - third || parcel.max.x <= front.min.x + third)
+        << "house " << house->HouseId << ": the parcel spans " << parcel.min.x << ".." << parcel.max.x
+        << " across the middle of " << front.min.x << ".." << front.max.x;
+  }
+  EXPECT_EQ(wrapped, 3);
+}
+
 // A house whose gift names no doll has none to present, and would be bought without ever being shown.
 TEST_F(CollectionScreens, AHouseWithoutAGiftIsEnteredOnceBought) {
   HouseInfo& house = *collection_.GetHouseInfo(2);
