@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "puzzle/core/board/block.h"
@@ -162,6 +163,24 @@ TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
     const SceneObject& marked = *form->TransHighLightItems->Child(0);
     EXPECT_TRUE(OnScreen(ring, ring.LocalRect()).Contains(OnScreen(marked, marked.LocalRect()).Center()))
         << marked_name;
+    // The ring goes beneath what it marks, so that a label across it can be read; a hand points from above.
+    const auto pointer = dynamic_cast<const UITutorialHighlightUIForm*>(form);
+    int step = 0, ring_step = -1, first_marked = -1, last_marked = -1, first_hand = 1 << 30;
+    for (const engine::Placed& placed : engine::InDrawOrder(engine::Gather::Drawables)) {
+      const SceneObject& drawn = *placed.component->Object();
+      if (placed.component == &picture) ring_step = step;
+      if (drawn.IsUnder(form->TransHighLightItems.Get())) {
+        if (first_marked < 0) first_marked = step;
+        last_marked = step;
+      }
+      if (pointer && drawn.IsUnder(pointer->Pointer.Get())) first_hand = std::min(first_hand, step);
+      ++step;
+    }
+    EXPECT_GE(ring_step, 0) << marked_name;
+    EXPECT_GT(first_marked, ring_step) << marked_name;
+    if (pointer) {
+      EXPECT_GT(first_hand, last_marked) << marked_name;
+    }
   };
   Play(
       "until UIAgeLimitedForm\nwait 0.5\ntap Continue\ntap Login\nuntil "

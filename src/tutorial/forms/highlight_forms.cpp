@@ -198,6 +198,9 @@ void UITutorialHighlightUIForm::Init(const ButtonHighlight& highlight, std::func
   NoButton = highlight.noButton;
   Mask->GetComponent<CanvasGroup>()->Alpha = highlight.ShowMask ? 1 : 0;
   PlaceRing(targets.empty() ? nullptr : targets.front(), highlight.size);
+  Pointer->SetActive(HightlightCicle->IsActiveSelf());
+  Pointer->SetSizeDelta(HightlightCicle->Size());
+  Pointer->SetPosition(HightlightCicle->Position());
 }
 
 void UITutorialHighlightUIForm::OnButtonOkClicked() {

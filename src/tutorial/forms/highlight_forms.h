@@ -109,9 +109,11 @@ class UITutorialHighlightUIForm : public UITutorialHighlightForm {
 
   /// It has a button and a canvas group.
   Ref<SceneObject> Mask;
+  /// The hand, which stands with the ring but over the controls that the ring goes beneath.
+  Ref<SceneObject> Pointer;
   bool NoButton = false;
 
-  REFLECT(UITutorialHighlightUIForm, (UITutorialHighlightForm), Mask)
+  REFLECT(UITutorialHighlightUIForm, (UITutorialHighlightForm), Mask, Pointer)
 };
 
 }  // namespace Quillo::UI
