@@ -6,6 +6,7 @@
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/scene/scene_model.h"
+#include "puzzle/extras/level_inspector.h"
 #include "puzzle/view/board/block_view.h"
 #include "support/engine_test.h"
 #include "tutorial/forms/highlight_forms.h"
@@ -65,7 +66,7 @@ class LessonWords : public GameTest, public testing::WithParamInterface<std::tup
   LessonWords() : GameTest(Sized(std::get<0>(GetParam()))) {}
 };
 
-// The board is played while these words show, so they must leave every cell in sight.
+// The board is played while these words show, so they must leave every cell and the side panel in sight.
 TEST_P(LessonWords, StandBeneathTheBoardAndOnTheScreen) {
   const auto [screen, level] = GetParam();
   Play(ToTheLesson(level) + "wait 1");
@@ -82,6 +83,18 @@ TEST_P(LessonWords, StandBeneathTheBoardAndOnTheScreen) {
   const Rect within = OnScreen(seam, seam.LocalRect()), lines = OnScreen(words, words.LocalRect());
   EXPECT_TRUE(within.Contains(lines.min) && within.Contains(lines.max))
       << "the words at " << Show(lines) << " cross the seam at " << Show(within);
+
+  // Nor do the words or their guide hide the side panel of powers and boosts beside the board.
+  const SceneObject& side = *MK_LevelInspectorManager::Instance()->RightAnim->Object();
+  const Rect panel = OnScreen(side, side.LocalRect());
+  EXPECT_FALSE(Overlap(bubble, panel))
+      << "the words at " << Show(bubble) << " cover the side panel at " << Show(panel);
+  // The guide stands on her feet, about 260 by 420 before she is scaled.
+  if (const SceneObject& guide = *tips->DollSkeletal->Object(); guide.IsActiveInHierarchy()) {
+    const Rect figure = OnScreen(guide, {{-130, 0}, {130, 420}});
+    EXPECT_FALSE(Overlap(figure, panel))
+        << "the guide at " << Show(figure) << " covers the side panel at " << Show(panel);
+  }
 
   int cells = 0;
   for (const MK_PuzzleBlockInstance* cell :
