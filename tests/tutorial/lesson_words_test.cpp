@@ -176,7 +176,8 @@ TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
     const SceneObject& marked = *form->TransHighLightItems->Child(0);
     EXPECT_TRUE(OnScreen(ring, ring.LocalRect()).Contains(OnScreen(marked, marked.LocalRect()).Center()))
         << marked_name;
-    // The ring goes beneath what it marks, so that a label across it can be read; a hand points from above.
+    // Around a button and its label the ring goes beneath them, so that the label can be read, and a hand
+    // points from above; around the level's panels it is drawn over their rims.
     const auto pointer = dynamic_cast<const UITutorialHighlightUIForm*>(form);
     int step = 0, ring_step = -1, first_marked = -1, last_marked = -1, first_hand = 1 << 30;
     for (const engine::Placed& placed : engine::InDrawOrder(engine::Gather::Drawables)) {
@@ -190,9 +191,11 @@ TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
       ++step;
     }
     EXPECT_GE(ring_step, 0) << marked_name;
-    EXPECT_GT(first_marked, ring_step) << marked_name;
     if (pointer) {
+      EXPECT_GT(first_marked, ring_step) << marked_name;
       EXPECT_GT(first_hand, last_marked) << marked_name;
+    } else {
+      EXPECT_GT(ring_step, last_marked) << marked_name;
     }
   };
   Play(

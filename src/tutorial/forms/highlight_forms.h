@@ -102,6 +102,7 @@ class UITutorialHighlightUIForm : public UITutorialHighlightForm {
   /// Null when its screen is not there.
   static SceneObject* GetButtonTransform(std::string_view buttonName);
 
+  void OnCreate() override;
   void Init(const ButtonHighlight& highlight, std::function<void()> clickCallBack);
   void OnButtonOkClicked() override;
 
