@@ -1,10 +1,12 @@
 #include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/scene/scene_model.h"
+#include "puzzle/extras/level_inspector.h"
 #include "puzzle/view/board/block_view.h"
 #include "support/engine_test.h"
 #include "tutorial/forms/highlight_forms.h"
@@ -64,7 +66,7 @@ class LessonWords : public GameTest, public testing::WithParamInterface<std::tup
   LessonWords() : GameTest(Sized(std::get<0>(GetParam()))) {}
 };
 
-// The board is played while these words show, so they must leave every cell in sight.
+// The board is played while these words show, so they must leave every cell and the side panel in sight.
 TEST_P(LessonWords, StandBeneathTheBoardAndOnTheScreen) {
   const auto [screen, level] = GetParam();
   Play(ToTheLesson(level) + "wait 1");
@@ -75,6 +77,24 @@ TEST_P(LessonWords, StandBeneathTheBoardAndOnTheScreen) {
   EXPECT_LE(bubble.max.x, screen.x + 1);
   EXPECT_GE(bubble.min.y, -1);
   EXPECT_LE(bubble.max.y, screen.y + 1);
+  // The bubble's seam runs around the words, never through them.
+  const SceneObject& seam = *tips->TipRoot->FindDescendant("Stitches");
+  const SceneObject& words = *tips->TextContent->Object();
+  const Rect within = OnScreen(seam, seam.LocalRect()), lines = OnScreen(words, words.LocalRect());
+  EXPECT_TRUE(within.Contains(lines.min) && within.Contains(lines.max))
+      << "the words at " << Show(lines) << " cross the seam at " << Show(within);
+
+  // Nor do the words or their guide hide the side panel of powers and boosts beside the board.
+  const SceneObject& side = *MK_LevelInspectorManager::Instance()->RightAnim->Object();
+  const Rect panel = OnScreen(side, side.LocalRect());
+  EXPECT_FALSE(Overlap(bubble, panel))
+      << "the words at " << Show(bubble) << " cover the side panel at " << Show(panel);
+  // The guide stands on her feet, about 260 by 420 before she is scaled.
+  if (const SceneObject& guide = *tips->DollSkeletal->Object(); guide.IsActiveInHierarchy()) {
+    const Rect figure = OnScreen(guide, {{-130, 0}, {130, 420}});
+    EXPECT_FALSE(Overlap(figure, panel))
+        << "the guide at " << Show(figure) << " covers the side panel at " << Show(panel);
+  }
 
   int cells = 0;
   for (const MK_PuzzleBlockInstance* cell :
@@ -136,27 +156,56 @@ class LessonRings : public GameTest, public testing::WithParamInterface<Vec2> {
   LessonRings() : GameTest(LessonWords::Sized(GetParam())) {}
 };
 
-// Around the buttons in the corners, the ring moves in rather than run off the window.
+// Around the buttons in the corners and the level's side panels, the ring moves in rather than run off the
+// window; its picture pulses, so it is measured through a whole beat.
 TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
   const Vec2 screen = GetParam();
-  const auto expect_inside = [&](const char* button) {
-    const auto* form = Scene::FindComponent<UITutorialHighlightUIForm>();
-    ASSERT_TRUE(form && form->TransHighLightItems->ChildCount() > 0) << button;
+  const auto expect_inside = [&](const UITutorialHighlightForm* form, const char* marked_name) {
+    ASSERT_TRUE(form && form->TransHighLightItems->ChildCount() > 0) << marked_name;
     const SceneObject& ring = *form->HightlightCicle;
-    const Rect drawn = OnScreen(ring, ring.LocalRect());
-    EXPECT_GE(drawn.min.x, 0) << button << Show(drawn);
-    EXPECT_GE(drawn.min.y, 0) << button << Show(drawn);
-    EXPECT_LE(drawn.max.x, screen.x) << button << Show(drawn);
-    EXPECT_LE(drawn.max.y, screen.y) << button << Show(drawn);
+    const Image& picture = *ring.GetComponentInChildren<Image>();
+    constexpr float kMargin = 8;
+    for (int beat = 0; beat < 10; ++beat) {
+      const Rect drawn = Drawn(picture);
+      EXPECT_GE(drawn.min.x, kMargin) << marked_name << Show(drawn);
+      EXPECT_GE(drawn.min.y, kMargin) << marked_name << Show(drawn);
+      EXPECT_LE(drawn.max.x, screen.x - kMargin) << marked_name << Show(drawn);
+      EXPECT_LE(drawn.max.y, screen.y - kMargin) << marked_name << Show(drawn);
+      Play("wait 0.1");
+    }
     const SceneObject& marked = *form->TransHighLightItems->Child(0);
-    EXPECT_TRUE(drawn.Contains(OnScreen(marked, marked.LocalRect()).Center())) << button;
+    EXPECT_TRUE(OnScreen(ring, ring.LocalRect()).Contains(OnScreen(marked, marked.LocalRect()).Center()))
+        << marked_name;
+    // Around a button and its label the ring goes beneath them, so that the label can be read, and a hand
+    // points from above; around the level's panels it is drawn over their rims.
+    const auto pointer = dynamic_cast<const UITutorialHighlightUIForm*>(form);
+    int step = 0, ring_step = -1, first_marked = -1, last_marked = -1, first_hand = 1 << 30;
+    for (const engine::Placed& placed : engine::InDrawOrder(engine::Gather::Drawables)) {
+      const SceneObject& drawn = *placed.component->Object();
+      if (placed.component == &picture) ring_step = step;
+      if (drawn.IsUnder(form->TransHighLightItems.Get())) {
+        if (first_marked < 0) first_marked = step;
+        last_marked = step;
+      }
+      if (pointer && drawn.IsUnder(pointer->Pointer.Get())) first_hand = std::min(first_hand, step);
+      ++step;
+    }
+    EXPECT_GE(ring_step, 0) << marked_name;
+    if (pointer) {
+      EXPECT_GT(first_marked, ring_step) << marked_name;
+      EXPECT_GT(first_hand, last_marked) << marked_name;
+    } else {
+      EXPECT_GT(ring_step, last_marked) << marked_name;
+    }
   };
   Play(
       "until UIAgeLimitedForm\nwait 0.5\ntap Continue\ntap Login\nuntil "
       "Ring\nwait 0.5");
-  expect_inside("the level's button");
+  expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "the level's button");
   Play("follow 1\nuntil UIStartLevelForm\nwait 1.5");
-  expect_inside("the level's Play");
+  expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "the level's Play");
+  Play("follow\nready\nfollow 1\nwait 1");
+  expect_inside(Scene::FindComponent<UITutorialHighlightInspectorForm>(), "the moves and goals");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LessonRings,

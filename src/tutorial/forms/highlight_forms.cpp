@@ -47,19 +47,21 @@ void GiveBack(const TutorialHighlightItemInfo& item) {
   item.figure->SortingOrder = item.oldLayerOrder;
 }
 
-/// Around a button in a corner of a narrow screen the ring moves in, and shrinks where it must, so that all
-/// of it stays a little inside the window.
+/// Around a button in a corner or a side panel of a narrow screen the ring moves in, and shrinks where it
+/// must, so that all of it stays a few pixels inside the window at any scale, also at the height of its
+/// pulse, which grows its picture by `kPulse` about its centre.
 void KeepOnTheScreen(SceneObject& ring) {
-  constexpr float kMargin = 16;
+  constexpr float kMarginPixels = 12, kPulse = 1.08f;
   const engine::Camera* camera = engine::Canvas::CameraOf(&ring);
   if (!camera || ring.Size().x <= 0 || ring.Size().y <= 0) return;
   const Rect screen = camera->VisibleRect();
   const Rect drawn = ring.WorldRect();
   const Vec2 per_unit = drawn.Size() / ring.Size();
-  const Vec2 margin = kMargin * per_unit;
+  const Vec2 margin(kMarginPixels / camera->PixelsPerUnit());
   const Rect room{screen.min + margin, screen.max - margin};
-  const Vec2 size = glm::min(drawn.Size(), room.Size());
-  const Vec2 centre = glm::clamp(drawn.Center(), room.min + size / 2.f, room.max - size / 2.f);
+  const Vec2 size = glm::min(drawn.Size(), room.Size() / kPulse);
+  const Vec2 reach = size * kPulse / 2.f;
+  const Vec2 centre = glm::clamp(drawn.Center(), room.min + reach, room.max - reach);
   ring.SetSizeDelta(size / per_unit);
   ring.SetPosition(centre);
 }
@@ -181,6 +183,13 @@ SceneObject* UITutorialHighlightUIForm::GetButtonTransform(std::string_view butt
   return nullptr;
 }
 
+// The buttons of the screens outside the level carry their labels beneath them, where the ring runs in a
+// narrow window: the ring goes beneath what it marks, so that a label across it stays readable.
+void UITutorialHighlightUIForm::OnCreate() {
+  UITutorialHighlightForm::OnCreate();
+  HightlightCicle->SetSiblingIndex(TransHighLightItems->SiblingIndex());
+}
+
 void UITutorialHighlightUIForm::Init(const ButtonHighlight& highlight, std::function<void()> clickCallBack) {
   ReturnItems();
   // All are found first: one that is lifted is no longer where its screen looks for it.
@@ -198,6 +207,9 @@ void UITutorialHighlightUIForm::Init(const ButtonHighlight& highlight, std::func
   NoButton = highlight.noButton;
   Mask->GetComponent<CanvasGroup>()->Alpha = highlight.ShowMask ? 1 : 0;
   PlaceRing(targets.empty() ? nullptr : targets.front(), highlight.size);
+  Pointer->SetActive(HightlightCicle->IsActiveSelf());
+  Pointer->SetSizeDelta(HightlightCicle->Size());
+  Pointer->SetPosition(HightlightCicle->Position());
 }
 
 void UITutorialHighlightUIForm::OnButtonOkClicked() {

@@ -102,6 +102,7 @@ class UITutorialHighlightUIForm : public UITutorialHighlightForm {
   /// Null when its screen is not there.
   static SceneObject* GetButtonTransform(std::string_view buttonName);
 
+  void OnCreate() override;
   void Init(const ButtonHighlight& highlight, std::function<void()> clickCallBack);
   void OnButtonOkClicked() override;
 
@@ -109,9 +110,11 @@ class UITutorialHighlightUIForm : public UITutorialHighlightForm {
 
   /// It has a button and a canvas group.
   Ref<SceneObject> Mask;
+  /// The hand, which stands with the ring but over the controls that the ring goes beneath.
+  Ref<SceneObject> Pointer;
   bool NoButton = false;
 
-  REFLECT(UITutorialHighlightUIForm, (UITutorialHighlightForm), Mask)
+  REFLECT(UITutorialHighlightUIForm, (UITutorialHighlightForm), Mask, Pointer)
 };
 
 }  // namespace Quillo::UI

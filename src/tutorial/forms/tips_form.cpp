@@ -9,6 +9,7 @@
 #include "puzzle/core/controller.h"
 #include "puzzle/core/game_events.h"
 #include "puzzle/core/scene/scene_model.h"
+#include "puzzle/extras/level_inspector.h"
 #include "puzzle/view/board/block_view.h"
 #include "tutorial/blackboard.h"
 #include "ui/game_setting.h"
@@ -52,6 +53,18 @@ Vec2 GuidePlace(Vec2 position, Vec2 size, float width) {
   return {OnTheBottomEdge(position, size) && room ? kBeside : kHolding, kFeet};
 }
 
+/// The rectangle of `object`, seen through its own camera, in the space of `space`.
+std::optional<Rect> SeenIn(const SceneObject& space, const SceneObject& object) {
+  const Camera* camera = engine::Canvas::CameraOf(&object);
+  if (!camera) return std::nullopt;
+  const Rect world = object.WorldRect();
+  const auto local = [&](Vec2 corner) {
+    return engine::Canvas::ScreenToLocal(&space, Vec2(camera->WorldToScreen({corner, 0})));
+  };
+  const Vec2 a = local(world.min), b = local(world.max);
+  return Rect{glm::min(a, b), glm::max(a, b)};
+}
+
 /// The squares of the cells of the level being played, in the space of `space`; none out of a level.
 std::vector<Rect> CellsIn(const SceneObject& space) {
   std::vector<Rect> cells;
@@ -61,40 +74,59 @@ std::vector<Rect> CellsIn(const SceneObject& space) {
   if (!board) return cells;
   for (const MK_PuzzleBlockInstance* cell : board->ActiveBlocks()) {
     if (!cell->IsActiveSceneBlock()) continue;
-    const SceneObject& square = *cell->SceneBlock->Object();
-    const Camera* camera = engine::Canvas::CameraOf(&square);
-    if (!camera) continue;
-    const Rect world = square.WorldRect();
-    const auto local = [&](Vec2 corner) {
-      return engine::Canvas::ScreenToLocal(&space, Vec2(camera->WorldToScreen({corner, 0})));
-    };
-    const Vec2 a = local(world.min), b = local(world.max);
-    cells.push_back({glm::min(a, b), glm::max(a, b)});
+    if (const auto square = SeenIn(space, *cell->SceneBlock->Object())) cells.push_back(*square);
   }
   return cells;
 }
 
-/// Where the words stand and how large they are, and where their guide stands.
+/// The level's side panel of powers and boosts, beside the board's right end; none out of a level.
+std::optional<Rect> SidePanelIn(const SceneObject& space) {
+  const MK_LevelInspectorManager* hud =
+      MK_PuzzleGameMain::IsGamePlaying() ? MK_LevelInspectorManager::Instance() : nullptr;
+  if (!hud || !hud->RightAnim) return std::nullopt;
+  return SeenIn(space, *hud->RightAnim->Object());
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  constexpr float kTouch = 1;
+  return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+         b.min.y + kTouch < a.max.y;
+}
+
+/// Where the words stand and how large they are, and where their guide stands, if she does.
 struct TipLayout {
   Vec2 position, size, guide;
+  bool guided = true;
 };
+
+/// Words beside the board that would hide its side panel go above the panel, between the board's end and the
+/// window's edge, where the guide has no room to stand and stays away.
+TipLayout OverTheSidePanel(const TipLayout& layout, const Rect& board, const Rect& side, Vec2 screen) {
+  constexpr float kGap = 10, kFrame = 16, kLeast = 140, kWidest = 520;
+  const Rect room{{board.max.x + kFrame + kGap, side.max.y + kGap},
+                  {screen.x / 2 - kEdge, screen.y / 2 - kGap}};
+  if (room.Width() < 2 * kLeast || room.Height() < kLeast) return layout;
+  const Vec2 size(std::min(room.Width(), kWidest), std::min(room.Height(), layout.size.y));
+  return {{(room.min.x + room.max.x) / 2, room.min.y + size.y / 2}, size, layout.guide, false};
+}
 
 /// Words set beside the board's right end, where a wider screen's board grows under them, go beneath the
 /// board if it leaves them room there: along the bottom edge, ending where the guide can stand just past
 /// the board's right end, so that neither hides a cell.
-TipLayout LaidOut(Vec2 position, Vec2 size, Vec2 screen, const std::vector<Rect>& cells) {
+TipLayout LaidOut(Vec2 position, Vec2 size, Vec2 screen, const std::vector<Rect>& cells,
+                  const std::optional<Rect>& side) {
   TipLayout layout{position, size, GuidePlace(position, size, screen.x)};
   if (cells.empty()) return layout;
-  constexpr float kTouch = 1;
   const Rect words{position - size / 2.f, position + size / 2.f};
   Rect board = cells.front();
   bool covered = false;
   for (const Rect& cell : cells) {
     board = {glm::min(board.min, cell.min), glm::max(board.max, cell.max)};
-    covered = covered || (words.min.x + kTouch < cell.max.x && cell.min.x + kTouch < words.max.x &&
-                          words.min.y + kTouch < cell.max.y && cell.min.y + kTouch < words.max.y);
+    covered = covered || Overlap(words, cell);
   }
   const bool beside = words.min.x > (board.min.x + board.max.x) / 2;
+  if (!covered && beside && side && Overlap(words, *side))
+    return OverTheSidePanel(layout, board, *side, screen);
   if (!covered || !beside) return layout;
 
   // The board's frame stands a little past its cells.
@@ -148,12 +180,13 @@ void UITutorialTipsForm::OnUpdateTutorialTipsForm(const TutorialTip& tip) {
 void UITutorialTipsForm::UpdateInfo(const TutorialTip& tip) {
   SceneObject& space = *AnchoredPosition->Parent();
   const Vec2 screen = space.Size();
-  const TipLayout layout =
-      LaidOut(KeptToTheBottom(tip.anchoredPos, tip.tipSize, screen.y), tip.tipSize, screen, CellsIn(space));
+  const TipLayout layout = LaidOut(KeptToTheBottom(tip.anchoredPos, tip.tipSize, screen.y), tip.tipSize,
+                                   screen, CellsIn(space), SidePanelIn(space));
   AnchoredPosition->SetAnchoredPosition(layout.position);
   TipRoot->SetSizeDelta(layout.size);
   // She stands beside the words rather than on them, so that she holds still while they pulse.
   DollSkeletal->Object()->SetAnchoredPosition(layout.guide + Vec2(layout.size.x, -layout.size.y) / 2.f);
+  DollSkeletal->Object()->SetActive(layout.guided);
   TextContent->Value = MK_TranslateManager::Instance()->Translate(tip.content);
   OKButton->SetActive(tip.showButton);
   TransBlockMask->SetActive(tip.enableMask);

@@ -262,6 +262,23 @@ TEST_F(CollectionScreens, TheMembersHouseUnwrapsAsThePlayerJoins) {
   EXPECT_FALSE(house.Lock->IsActiveSelf());
 }
 
+// A house still to be bought waits wrapped, its parcel beside it: the middle of its front stays in sight.
+TEST_F(CollectionScreens, AHouseToBuyShowsItsFrontBesideItsParcel) {
+  Play("tap Houses\nwait 1");
+  int wrapped = 0;
+  for (const UIHouse* house : Scene::FindComponent<UIChooseHouseForm>()->Houses) {
+    if (house->Info->Archive->IsUnlock) continue;
+    ++wrapped;
+    const Rect front = house->Root->Find("Outside")->GetComponent<SpriteRenderer>()->WorldBounds();
+    const Rect parcel = house->Root->Find("Wrapping")->GetComponent<SpriteRenderer>()->WorldBounds();
+    const float third = front.Width() / 3;
+    EXPECT_TRUE(parcel.min.x >= front.max.x - third || parcel.max.x <= front.min.x + third)
+        << "house " << house->HouseId << ": the parcel spans " << parcel.min.x << ".." << parcel.max.x
+        << " across the middle of " << front.min.x << ".." << front.max.x;
+  }
+  EXPECT_EQ(wrapped, 3);
+}
+
 // A house whose gift names no doll has none to present, and would be bought without ever being shown.
 TEST_F(CollectionScreens, AHouseWithoutAGiftIsEnteredOnceBought) {
   HouseInfo& house = *collection_.GetHouseInfo(2);
@@ -414,8 +431,8 @@ static bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-/// The room's own windows, pictures and rugs: each that shows is whole, a picture or rug shows once, and no
-/// picture lies under a button of the status bar.
+/// The room's own windows, pictures, garlands and rugs: each that shows is whole, a picture, garland or rug
+/// shows once, and no picture or garland lies under a button of the status bar.
 static void ExpectTheRoomsArtClear(const drive::Driver& driver) {
   const MainView& view = *MainView::Instance();
   const Camera& camera = *view.MainViewCamera->Camera;
@@ -435,7 +452,7 @@ static void ExpectTheRoomsArtClear(const drive::Driver& driver) {
   std::map<const Sprite*, int> times;
   for (const SpriteRenderer* art : view.DollsHouse->HouseRoot->GetComponentsInChildren<SpriteRenderer>()) {
     const std::string& name = art->Object()->Name();
-    const bool picture = name.starts_with("Hanging");
+    const bool picture = name.starts_with("Hanging") || name.starts_with("Bunting");
     if (!picture && !name.starts_with("Window") && !name.starts_with("Rug")) continue;
     const Rect bounds = art->WorldBounds();
     if (bounds.max.x <= seen.min.x || bounds.min.x >= seen.max.x) continue;

@@ -224,5 +224,27 @@ TEST_F(LevelScreensTest, TheHudKeepsCountOfTargetsThatItHasNoCellFor) {
   EXPECT_TRUE(hud->TargetNodes[0]->Check->IsActiveSelf());
 }
 
+// As a level starts its goals fly from the middle of the screen into the HUD; each count shows with its
+// picture as it lands, never before it.
+TEST_F(LevelScreensTest, TheHudShowsEachGoalsCountWithItsPicture) {
+  Play("home\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nuntil PuzzleScene");
+  const UILevelInspector* hud = nullptr;
+  bool landed = false;
+  for (int frame = 0; frame < 200 && !landed; ++frame) {
+    Play("wait 0.03");
+    hud = engine::Scene::FindComponent<UILevelInspector>();
+    if (!hud || !hud->Targets || hud->Targets->empty()) continue;
+    landed = true;
+    for (size_t slot = 0; slot < hud->Targets->size(); ++slot) {
+      const UIInspectorTargetNode& cell = *hud->TargetNodes[slot];
+      const bool picture = cell.Icon->Object()->IsActiveInHierarchy();
+      ASSERT_EQ(cell.NumText->Object()->IsActiveInHierarchy(), picture)
+          << "goal " << slot << " at frame " << frame;
+      landed = landed && picture;
+    }
+  }
+  EXPECT_TRUE(landed);
+}
+
 }  // namespace
 }  // namespace Quillo::UI
