@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/app_events.h"
 #include "app/device_quality.h"
 #include "app/game_root.h"
@@ -30,14 +32,18 @@ class ScenesTest : public GameTest {
   static bool IsLocked() { return Scene::FindComponent<Quillo::UI::UIFullScreenLockForm>()->IsLocked(); }
 };
 
-/// Keeps the files of the textures that the game asks to have read ahead, while the real renderer draws.
+/// Keeps the files of the textures that the game asks to have read ahead, and of those it draws, while the
+/// real renderer draws.
 class ReadAheadLog : public Renderer {
  public:
   ReadAheadLog() : real_(*Ports::renderer) { Ports::renderer = this; }
   ~ReadAheadLog() override { Ports::renderer = &real_; }
 
   float PixelScale() const override { return real_.PixelScale(); }
-  void Draw(const DrawList& list) override { real_.Draw(list); }
+  void Draw(const DrawList& list) override {
+    for (const DrawList::Batch& batch : list.batches) drawn.insert(batch.texture->file);
+    real_.Draw(list);
+  }
   bool Supports(const Shader& shader) override { return real_.Supports(shader); }
   void Prepare(const Texture& texture) override {
     files.push_back(texture.file);
@@ -56,6 +62,7 @@ class ReadAheadLog : public Renderer {
   }
 
   std::vector<std::string> files;
+  std::set<std::string> drawn;
 
  private:
   Renderer& real_;
@@ -117,6 +124,21 @@ TEST_F(ScenesTest, ALevelHasTheHousesPicturesReadAheadOnlyWhenThePlayerGoesHome)
   Play("tap Right/Menu/Options\ntap Right/Menu/Tray/Quit\nwait 0.2");
   EXPECT_EQ(Scene::ActiveName(), "PuzzleScene") << "still behind the curtains";
   EXPECT_TRUE(asked());
+}
+
+// The guide at the foot of the board is one doll of many, whose pages would otherwise hold the rest of them
+// in memory for as long as the level plays.
+TEST_F(ScenesTest, ALevelDrawsItsDollFromPagesThatHoldNoOtherDoll) {
+  Play("home\nlevel 3\nready");
+  const ReadAheadLog log;
+  Host().Engine().Draw();
+  std::vector<std::string> shown, others;
+  for (const Sprite* sprite : Assets::LoadAtlas("Atlas/Dolls")) {
+    if (!log.drawn.contains(sprite->texture->file)) continue;
+    (sprite->name.find("_poppy") != std::string::npos ? shown : others).push_back(sprite->name);
+  }
+  EXPECT_THAT(shown, testing::Contains("bodyHead_poppy"));
+  EXPECT_THAT(others, testing::IsEmpty());
 }
 
 // Each in a frame of its own, after the frame that asks for the pictures.

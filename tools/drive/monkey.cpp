@@ -17,8 +17,19 @@ namespace {
 
 class Monkey {
  public:
-  Monkey(Driver& driver, bool verbose)
-      : driver_(driver), random_(driver.Settings().seed), verbose_(verbose) {}
+  Monkey(Driver& driver, bool verbose) : driver_(driver), random_(driver.Settings().seed), verbose_(verbose) {
+    // A window draws every frame, which is when the renderer reads ahead, sends and lets go of pictures; what
+    // the game holds follows the scene on show only if the play is drawn too. One frame in so many is enough
+    // for that, at a small share of the time.
+    driver.OnEachStep([this](double) {
+      if (Time::Frame() % kDrawnEvery) return;
+      driver_.Host().Engine().Draw();
+      driver_.Host().Renderer().Finish();
+    });
+  }
+  ~Monkey() { driver_.OnEachStep({}); }
+  Monkey(const Monkey&) = delete;
+  Monkey& operator=(const Monkey&) = delete;
 
   /// One deed, and a short wait. Throws `Failure` at a stall.
   void Act() {
@@ -156,6 +167,8 @@ class Monkey {
   void Tell(std::string_view deed) const {
     if (verbose_) Log::Warning("frame {}: {}", Time::Frame(), deed);
   }
+
+  static constexpr int64_t kDrawnEvery = 50;
 
   Driver& driver_;
   Random random_;

@@ -66,8 +66,8 @@ Bitmap Trim(Drawing& drawing, const Bitmap& whole) {
 
 std::string FolderOf(const Drawing& drawing) { return drawing.name.substr(0, drawing.name.rfind('/')); }
 
-/// What fits on one tall page goes on one, so that it draws in one batch. Otherwise a large sub-folder gets
-/// pages of its own, so that showing it loads nothing else.
+/// What fits on one tall page goes on one, so that it draws in one batch. Otherwise a sheet, and then a large
+/// sub-folder, gets pages of its own, so that showing it loads nothing else.
 std::vector<Page> Pack(std::vector<Drawing>& drawings) {
   constexpr int kLargeArea = kPageSize * kPageSize / 4;
   std::ranges::stable_sort(drawings, std::greater(), &Drawing::height);
@@ -76,12 +76,17 @@ std::vector<Page> Pack(std::vector<Drawing>& drawings) {
     return {tall};
 
   std::map<std::string, int> areas;
-  for (const Drawing& drawing : drawings) areas[FolderOf(drawing)] += drawing.width * drawing.height;
+  for (const Drawing& drawing : drawings) {
+    if (drawing.sheet.empty()) areas[FolderOf(drawing)] += drawing.width * drawing.height;
+  }
 
   std::map<std::string, std::vector<Page>> groups;
   for (const Drawing& drawing : drawings) {
     const std::string folder = FolderOf(drawing);
-    std::vector<Page>& pages = groups[areas[folder] >= kLargeArea ? folder : ""];
+    const std::string group = !drawing.sheet.empty()        ? folder + "#" + drawing.sheet
+                              : areas[folder] >= kLargeArea ? folder
+                                                            : "";
+    std::vector<Page>& pages = groups[group];
     if (std::ranges::none_of(pages, [&](Page& page) { return page.Place(drawing); })) {
       pages.emplace_back().Place(drawing);
     }

@@ -90,7 +90,8 @@ Drawing Extract(const Element& symbol, const Scope& scope) {
                   .size = {width, height},
                   .border = Numbers<4>(symbol, "data-border", "0 0 0 0"),
                   .pivot = Numbers<2>(symbol, "data-pivot", "0.5 0.5"),
-                  .trim = !symbol.Attribute("data-trim").empty()};
+                  .trim = !symbol.Attribute("data-trim").empty(),
+                  .sheet = symbol.Attribute("data-sheet")};
   if (drawing.trim) drawing.pivot = {-x / width, (y + height) / height};
 
   drawing.svg = R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" )"

@@ -22,6 +22,8 @@ struct Drawing {
   std::array<double, 2> pivot{};
   /// Its clear margins are cut away.
   bool trim = false;
+  /// Drawings that name the same sheet share pages that hold nothing else, in an atlas of several pages.
+  std::string sheet;
 };
 
 /// Every symbol of the SVG files in `art / folder` and below, in a fixed order.
