@@ -86,6 +86,26 @@ void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
   set(min.x, min.y, size.x, size.y);
 }
 
+/// Whether the list starts with one opaque quad over its whole target, which leaves a clear before it unseen.
+bool StartsCovered(const DrawList& list) {
+  const Rect target{Vec2(0), list.screen_size};
+  const auto holds = [&](const Rect& rect) { return rect.Intersection(target) == target; };
+  if (list.material || list.batches.empty()) return false;
+  const DrawList::Batch& first = list.batches.front();
+  if (!first.opaque || first.index_count != 6 || !holds(first.clip)) return false;
+  Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+  std::vector<Vec2> corners;
+  for (uint32_t i = first.first_index; i < first.first_index + first.index_count; ++i) {
+    const Vec2 corner = list.vertices.at(list.indices.at(i)).position;
+    if (std::ranges::find(corners, corner) == corners.end()) corners.push_back(corner);
+    box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+  }
+  const auto on_box = [&](Vec2 it) {
+    return (it.x == box.min.x || it.x == box.max.x) && (it.y == box.min.y || it.y == box.max.y);
+  };
+  return corners.size() == 4 && std::ranges::all_of(corners, on_box) && holds(box);
+}
+
 void Clear(engine::Color color) {
   glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -285,13 +305,14 @@ Rect GlRenderer::BeginTarget(const DrawList& list) {
   if (list.target)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Bind(*list.target), 0);
   glDisable(GL_SCISSOR_TEST);
-  if (!list.target && viewport.Size() != window_->DrawableSize()) {
+  if (list.clear && !list.target && viewport.Size() != window_->DrawableSize()) {
     Clear(engine::Color::Black());
     glEnable(GL_SCISSOR_TEST);
   }
   SetBox(glViewport, viewport);
   SetBox(glScissor, viewport);
-  if (list.clear) Clear(list.target ? list.background : list.background.WithAlpha(1));
+  // The software rasteriser pays for a clear in every tile of the picture.
+  if (list.clear && !StartsCovered(list)) Clear(list.target ? list.background : list.background.WithAlpha(1));
   glEnable(GL_SCISSOR_TEST);
   return viewport;
 }
@@ -318,13 +339,15 @@ void GlRenderer::Draw(const DrawList& list) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.first_index * sizeof(uint32_t)));
   }
-  draw_calls_ = static_cast<int>(list.batches.size());
+  if (list.send_now) glFlush();
+  draw_calls_ += static_cast<int>(list.batches.size());
   ReadAhead();
 }
 
 void GlRenderer::Finish() {
   const DriverCall call;
   glFinish();
+  finished_draw_calls_ = std::exchange(draw_calls_, 0);
 }
 
 std::shared_ptr<Texture> GlRenderer::ReadPixels() {

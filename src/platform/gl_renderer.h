@@ -33,7 +33,8 @@ class GlRenderer : public engine::Renderer {
   void Start();
   /// Waits until the picture is really there.
   void Finish();
-  int LastDrawCalls() const { return draw_calls_; }
+  /// Those of the picture last finished.
+  int LastDrawCalls() const { return finished_draw_calls_; }
   /// What the pictures sent to GL take there, in bytes.
   int64_t PictureBytes() const;
 
@@ -98,6 +99,7 @@ class GlRenderer : public engine::Renderer {
   std::vector<engine::Ref<const engine::Texture>> held_;
   int64_t read_ahead_frame_ = -1;
   int draw_calls_ = 0;
+  int finished_draw_calls_ = 0;
 };
 
 }  // namespace platform

@@ -158,4 +158,35 @@ TEST_F(GlRendererTest, PicturesAskedForAheadStayWhileWantedWhateverTheBudget) {
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+// A list that starts with one opaque quad over the whole screen has no need of a clear; any other is cleared
+// first, and one drawn over what is there keeps it.
+TEST_F(GlRendererTest, OnlyAScreenHiddenByItsFirstQuadGoesUncleared) {
+  using testing::ElementsAre;
+  const auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+    auto texture = std::make_shared<Texture>();
+    texture->width = texture->height = 1;
+    texture->pixels = {r, g, b, 255};
+    return texture;
+  };
+  const auto green = solid(0, 255, 0), blue = solid(0, 0, 255);
+  const Vec2 screen = Screen::Size();
+  const auto draw = [&](const Texture& texture, Rect rect, bool clear) {
+    DrawList list{.screen_size = screen, .background = engine::Color{1, 0, 0, 1}, .clear = clear};
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+      list.vertices.push_back({rect.At(corner), corner, ~0u});
+    list.indices = {0, 1, 2, 0, 2, 3};
+    list.batches.push_back({&texture, {Vec2(0), screen}, true, 0, 6});
+    Ports::renderer->Draw(list);
+    return Ports::renderer->ReadPixels();
+  };
+  const Rect whole{Vec2(-10), screen + 10.f}, left{Vec2(0), screen * Vec2(0.5f, 1)};
+  EXPECT_THAT(ColourAt(*draw(*green, whole, true), 0.75f), ElementsAre(0, 255, 0));
+  const auto half = draw(*blue, left, true);
+  EXPECT_THAT(ColourAt(*half, 0.25f), ElementsAre(0, 0, 255));
+  EXPECT_THAT(ColourAt(*half, 0.75f), ElementsAre(255, 0, 0)) << "the last picture showed through";
+  const auto over = draw(*green, {screen * Vec2(0.5f, 0), screen}, false);
+  EXPECT_THAT(ColourAt(*over, 0.25f), ElementsAre(0, 0, 255));
+  EXPECT_THAT(ColourAt(*over, 0.75f), ElementsAre(0, 255, 0));
+}
+
 }  // namespace

@@ -40,6 +40,8 @@ struct DrawList {
   /// None draws the textures as they are.
   const Material* material = nullptr;
   int pass = 0;
+  /// Has the renderer begin on it at once, while the rest of the picture is made.
+  bool send_now = false;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;

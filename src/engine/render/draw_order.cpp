@@ -1,5 +1,8 @@
 #include "engine/render/draw_order.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/base/log.h"
 #include "engine/ports/ports.h"
 #include "engine/render/screen.h"
@@ -37,52 +40,97 @@ void Clip(const SceneObject& object, Painter::View& view) {
                                       (world.max - view.world_origin) * view.pixels_per_unit});
 }
 
+/// What the walk asks of a component, told by its class alone, so each class is asked once.
+struct Role {
+  enum Kind : uint8_t { kNone, kCanvasGroup, kCanvas, kSortingGroup, kButton, kRectMask, kDepthSorted };
+  Kind kind = kNone;
+  bool drawable = false;
+  bool hit_area = false;
+};
+
+const Role& RoleOf(const Component& component) {
+  // The scene is walked on the main thread alone.
+  static std::unordered_map<std::type_index, Role> roles;
+  const auto [entry, is_new] = roles.try_emplace(typeid(component));
+  Role& role = entry->second;
+  if (!is_new) return role;
+  role.drawable = dynamic_cast<const Drawable*>(&component) != nullptr;
+  role.hit_area = dynamic_cast<const HitArea*>(&component) != nullptr;
+  if (dynamic_cast<const CanvasGroup*>(&component))
+    role.kind = Role::kCanvasGroup;
+  else if (dynamic_cast<const Canvas*>(&component))
+    role.kind = Role::kCanvas;
+  else if (dynamic_cast<const SortingGroup*>(&component))
+    role.kind = Role::kSortingGroup;
+  else if (dynamic_cast<const Button*>(&component))
+    role.kind = Role::kButton;
+  else if (dynamic_cast<const RectMask*>(&component))
+    role.kind = Role::kRectMask;
+  else if (dynamic_cast<const DepthSorted*>(&component))
+    role.kind = Role::kDepthSorted;
+  return role;
+}
+
 /// Lets a component change how its object's subtree is seen. False hides the subtree.
-bool Apply(const Component& component, Gather what, Context& context) {
+bool Apply(const Component& component, Role::Kind kind, Gather what, Context& context) {
   const SceneObject& object = *component.Object();
   Placed& placed = context.placed;
-  if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
-    placed.tint.a *= Clamp01(group->Alpha);
-    return what == Gather::Drawables ? placed.tint.a > 0 : group->BlocksRaycasts;
-  }
-  if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
-    const bool root = !std::exchange(context.under_canvas, true);
-    if (root && canvas->ViewCamera) LookThrough(canvas->ViewCamera, placed);
-    if (root || canvas->OverrideSorting)
-      FixOrder(object, canvas->SortingLayer, canvas->SortingOrder, context);
-  } else if (const auto* sorting = dynamic_cast<const SortingGroup*>(&component)) {
-    FixOrder(object, sorting->SortingLayer, sorting->SortingOrder, context);
-  } else if (const auto* button = dynamic_cast<const Button*>(&component)) {
-    if (button->IsHeld()) placed.tint = placed.tint * button->PressedTint;
-  } else if (dynamic_cast<const RectMask*>(&component)) {
-    Clip(object, placed.view);
-  } else if (dynamic_cast<const DepthSorted*>(&component)) {
-    placed.depth_sorted = &object;
+  switch (kind) {
+    case Role::kCanvasGroup: {
+      const auto& group = static_cast<const CanvasGroup&>(component);
+      placed.tint.a *= Clamp01(group.Alpha);
+      return what == Gather::Drawables ? placed.tint.a > 0 : group.BlocksRaycasts;
+    }
+    case Role::kCanvas: {
+      const auto& canvas = static_cast<const Canvas&>(component);
+      const bool root = !std::exchange(context.under_canvas, true);
+      if (root && canvas.ViewCamera) LookThrough(canvas.ViewCamera, placed);
+      if (root || canvas.OverrideSorting) FixOrder(object, canvas.SortingLayer, canvas.SortingOrder, context);
+      break;
+    }
+    case Role::kSortingGroup: {
+      const auto& sorting = static_cast<const SortingGroup&>(component);
+      FixOrder(object, sorting.SortingLayer, sorting.SortingOrder, context);
+      break;
+    }
+    case Role::kButton:
+      if (const auto& button = static_cast<const Button&>(component); button.IsHeld())
+        placed.tint = placed.tint * button.PressedTint;
+      break;
+    case Role::kRectMask:
+      Clip(object, placed.view);
+      break;
+    case Role::kDepthSorted:
+      placed.depth_sorted = &object;
+      break;
+    case Role::kNone:
+      break;
   }
   return true;
 }
 
-void Place(Component& component, Gather what, const Context& context, std::vector<Placed>& out) {
-  const auto* drawable = dynamic_cast<const Drawable*>(&component);
-  const bool wanted = what == Gather::Drawables ? drawable != nullptr
-                      : drawable                ? drawable->RaycastTarget
-                                                : dynamic_cast<const HitArea*>(&component) != nullptr;
+void Place(Component& component, const Role& role, Gather what, const Context& context,
+           std::vector<Placed>& out) {
+  const bool wanted = what == Gather::Drawables ? role.drawable
+                      : role.drawable           ? static_cast<const Drawable&>(component).RaycastTarget
+                                                : role.hit_area;
   const Camera* camera = context.placed.camera;
   if (!wanted || !camera || !camera->Shows(component.Object()->Layer())) return;
   Placed& placed = out.emplace_back(context.placed);
   placed.component = &component;
   if (!context.ordered) placed.order.nearness = -component.Object()->Position().z;
-  if (!drawable) return;
-  placed.order.layer = drawable->SortingLayer.value_or(placed.order.layer);
-  placed.order.order = drawable->SortingOrder.value_or(placed.order.order);
+  if (!role.drawable) return;
+  const auto& drawable = static_cast<const Drawable&>(component);
+  placed.order.layer = drawable.SortingLayer.value_or(placed.order.layer);
+  placed.order.order = drawable.SortingOrder.value_or(placed.order.order);
 }
 
 void Walk(const SceneObject& object, Gather what, Context context, std::vector<Placed>& out) {
   for (const auto& component : object.Components()) {
-    if (component->IsEnabled() && !Apply(*component, what, context)) return;
+    if (component->IsEnabled() && !Apply(*component, RoleOf(*component).kind, what, context)) return;
   }
   for (const auto& component : object.Components()) {
-    if (component->IsEnabled()) Place(*component, what, context, out);
+    if (component->IsEnabled()) Place(*component, RoleOf(*component), what, context, out);
   }
   for (const SceneObject* child : object.Children()) {
     if (child->IsActiveSelf()) Walk(*child, what, context, out);

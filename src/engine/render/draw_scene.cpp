@@ -33,6 +33,16 @@ void Compose(const RenderTexture& so_far, std::span<const Placed> drawables, con
     painter.Begin({.clip = Screen::SafeArea()}, Mat4(1), Color::White(), false);
     painter.Quad(&whole, Screen::SafeArea());
   }
+  // A background that hides all behind it goes first, for the renderer to fill while the rest is made.
+  if (!so_far && !drawables.empty()) {
+    Paint(drawables.first(1), list);
+    drawables = drawables.subspan(1);
+    if (list.batches.size() == 1 && list.batches.front().opaque) {
+      list.send_now = true;
+      Ports::renderer->Draw(list);
+      list = DrawList{.screen_size = Screen::Size(), .clear = false, .target = target};
+    }
+  }
   Paint(drawables, list);
   Ports::renderer->Draw(list);
 }

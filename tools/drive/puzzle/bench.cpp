@@ -61,39 +61,42 @@ int BusiestLevel() {
   return busiest;
 }
 
-/// One blended quad over the screen, and three on each cell of a full board.
-float FloorMilliseconds(platform::GlRenderer& renderer, Vec2 screen) {
-  constexpr int kCells = 9;
-  constexpr int kTextureSize = 256;
-  Texture texture;
-  texture.width = texture.height = kTextureSize;
-  texture.pixels.assign(kTextureSize * kTextureSize * 4, 128);
+/// One blended quad over the screen, and three on each cell of a full board: the least a level's frame could
+/// cost.
+class Floor {
+ public:
+  explicit Floor(Vec2 screen) {
+    constexpr int kCells = 9;
+    constexpr int kTextureSize = 256;
+    texture_.width = texture_.height = kTextureSize;
+    texture_.pixels.assign(kTextureSize * kTextureSize * 4, 128);
+    list_.screen_size = screen;
+    AddQuad({Vec2(0), screen});
+    const Vec2 cell(screen.y * 112 / 1080);
+    for (int i = 0; i < 3 * kCells * kCells; ++i) {
+      AddQuad(Rect::Around(
+          screen / 2.f + cell * Vec2(i % kCells - kCells / 2, i / kCells % kCells - kCells / 2), cell));
+    }
+    list_.batches.push_back(
+        {&texture_, {Vec2(0), screen}, false, 0, static_cast<uint32_t>(list_.indices.size())});
+  }
 
-  DrawList list;
-  list.screen_size = screen;
-  const auto add_quad = [&](Rect rect) {
-    const auto first = static_cast<uint32_t>(list.vertices.size());
+  void Draw(platform::GlRenderer& renderer) const {
+    renderer.Draw(list_);
+    renderer.Finish();
+  }
+
+ private:
+  void AddQuad(Rect rect) {
+    const auto first = static_cast<uint32_t>(list_.vertices.size());
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-      list.vertices.push_back({rect.At(corner), corner, ~0u});
-    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
-  };
-  add_quad({Vec2(0), screen});
-  const Vec2 cell(screen.y * 112 / 1080);
-  for (int i = 0; i < 3 * kCells * kCells; ++i) {
-    add_quad(Rect::Around(
-        screen / 2.f + cell * Vec2(i % kCells - kCells / 2, i / kCells % kCells - kCells / 2), cell));
+      list_.vertices.push_back({rect.At(corner), corner, ~0u});
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) list_.indices.push_back(first + corner);
   }
-  list.batches.push_back({&texture, {Vec2(0), screen}, false, 0, static_cast<uint32_t>(list.indices.size())});
 
-  Samples samples;
-  for (int i = 0; i < 100; ++i) {
-    samples.push_back(Milliseconds([&] {
-      renderer.Draw(list);
-      renderer.Finish();
-    }));
-  }
-  return Percentile(samples, 50);
-}
+  Texture texture_;
+  DrawList list_;
+};
 
 /// Switches the scene's shadow cameras off, as if the scene had none, and back on.
 class ShadowSwitch {
@@ -119,8 +122,8 @@ class ShadowSwitch {
   std::vector<Ref<MK_BlitToRenderTexture>> shadows_;
 };
 
-// Every frame of the level is drawn twice, with its shadows and without, in turns of which goes first, so
-// that the share of the shadows is measured on the same pictures under the same load.
+// Every frame of the level is drawn with its shadows and without, and the floor beside them, in turns of
+// which goes first, so that the share of each is measured on the same pictures under the same load.
 const Verb kBench("bench", "[--level N]", [](const Options& options, const Words& words) {
   std::optional<Driver> driver;
   const auto draw = [&] {
@@ -136,29 +139,27 @@ const Verb kBench("bench", "[--level N]", [](const Options& options, const Words
   LevelPlayer(*driver).Enter(level);
 
   ShadowSwitch shadows;
-  Samples logic, frames, plain_frames, shadow_costs, casting_costs;
+  const Floor floor_list(options.size);
+  Samples logic, frames, plain_frames, floors, shadow_costs, casting_costs;
   int draw_calls = 0;
   const auto timed_step = [&] {
     logic.push_back(CpuMilliseconds([&] { driver->Host().Step(); }));
     double with = 0, without = 0;
     bool cast = false;
-    const auto draw_with = [&] {
-      with = Milliseconds(draw);
-      draw_calls = std::max(draw_calls, driver->Host().Renderer().LastDrawCalls());
-      cast = shadows.Cast();
-    };
-    const auto draw_without = [&] {
-      shadows.Set(false);
-      without = Milliseconds(draw);
-      shadows.Set(true);
-    };
-    if (logic.size() % 2) {
-      draw_with();
-      draw_without();
-    } else {
-      draw_without();
-      draw_with();
-    }
+    const std::function<void()> draws[] = {
+        [&] {
+          with = Milliseconds(draw);
+          draw_calls = std::max(draw_calls, driver->Host().Renderer().LastDrawCalls());
+          cast = shadows.Cast();
+        },
+        [&] {
+          shadows.Set(false);
+          without = Milliseconds(draw);
+          shadows.Set(true);
+        },
+        [&] { floors.push_back(Milliseconds([&] { floor_list.Draw(driver->Host().Renderer()); })); }};
+    const size_t turn = logic.size();
+    for (size_t i = 0; i < std::size(draws); ++i) draws[(turn + i) % std::size(draws)]();
     frames.push_back(logic.back() + with);
     plain_frames.push_back(logic.back() + without);
     shadow_costs.push_back(with - without);
@@ -168,7 +169,7 @@ const Verb kBench("bench", "[--level N]", [](const Options& options, const Words
 
   const float frame = Percentile(frames, 50);
   const float plain = Percentile(plain_frames, 50);
-  const float floor = FloorMilliseconds(driver->Host().Renderer(), options.size);
+  const float floor = Percentile(floors, 50);
   const auto ratio = [](float a, float b) { return b > 0 ? std::round(a / b * 100) / 100 : 0; };
   Print(Json::Object{{"level", level},
                      {"logic_p99_ms", Percentile(logic, 99)},
