@@ -255,8 +255,8 @@ TEST_F(TutorialTest, ATouchShowsTheSwapAgainFromItsStart) {
 }
 
 // A refused move must never look like a frozen board: the lesson's hand is back at the allowed cell in the
-// very frame, and the words swell well past their rest, whatever the drag. Only a drag from the allowed cell
-// towards a cell that it may not swap with makes its piece bounce.
+// very frame and swells there, and the words swell well past their rest, whatever the drag. Only a drag from
+// the allowed cell towards a cell that it may not swap with makes its piece bounce.
 struct RefusedMove {
   const char* name;
   int from, to;
@@ -296,6 +296,7 @@ TEST_P(ARefusedLessonMove, BringsTheHandBackAtOnceAndMakesTheWordsPulse) {
   // The words have come in and rest; the hand is on its way to the other cell.
   Wait(0.9f);
   const float resting = width();
+  const float hand_scale = std::abs(hint->Finger->WorldScale().x);
   const auto standing = guide_at();
   ASSERT_FALSE(hand_at_start());
 
@@ -311,17 +312,21 @@ TEST_P(ARefusedLessonMove, BringsTheHandBackAtOnceAndMakesTheWordsPulse) {
   }
   EXPECT_TRUE(hand_at_start()) << "the hand is not back at the allowed cell in the frame of the refusal";
 
-  float swollen = 0;
+  float swollen = 0, hand_swollen = 0;
   bool bounced = false, guide_moved = false;
   for (int frame = 0; frame < 90; ++frame) {
     if (frame == 1) Input::QueueRelease(point(move.to));
     swollen += width() >= 1.1f * resting ? Time::kStep : 0;
+    hand_swollen += std::abs(hint->Finger->WorldScale().x) >= 1.2f * hand_scale ? Time::kStep : 0;
     bounced = bounced || glm::length(Vec2(piece.LocalScale()) - Vec2(1)) > 0.05f;
     guide_moved = guide_moved || guide_at() != standing;
     Step();
   }
   EXPECT_FALSE(guide_moved) << "the guide swells with the words, over the buttons beside her";
   EXPECT_GE(swollen, 0.3f) << "the words swell too little, or too briefly, to be seen";
+  EXPECT_GE(hand_swollen, 0.2f) << "the hand does not swell where the player looks";
+  EXPECT_NEAR(std::abs(hint->Finger->WorldScale().x), hand_scale, 1e-3f)
+      << "the hand does not come back to rest";
   EXPECT_NEAR(width(), resting, 0.01f) << "the words do not come back to rest";
   EXPECT_EQ(bounced, move.bounces);
   EXPECT_EQ(MovesLeft(), moves);

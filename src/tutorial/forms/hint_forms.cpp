@@ -39,15 +39,27 @@ void UITutorialSwapHintForm::Init(const SwapHint& hint) {
   std::optional<Vec3> to = TutorialAction::GetBlockPosition(hint.toIndex);
   if (!from || !to) return;
   from->z = to->z = Finger->Position().z;
-  Finger->SetLocalScale(Vec3(1, HangsOffTheScreen(*Finger, std::min(from->y, to->y)) ? -1 : 1, 1));
+  rest_scale_ = Vec3(1, HangsOffTheScreen(*Finger, std::min(from->y, to->y)) ? -1 : 1, 1);
+  Finger->SetLocalScale(rest_scale_);
   swap_.emplace(*from, *to);
   interval_ = hint.intervalTime;
   MoveAnimation(*from, *to, hint.intervalTime);
 }
 
-// A move that the lesson refuses may come mid-drag, long after the touch: the hand starts again at once.
+// A move that the lesson refuses may come mid-drag, long after the touch: the hand starts again at once, and
+// swells twice with the words, where the player's eyes are on the board.
 void UITutorialSwapHintForm::OnCreate() {
-  Listen<CellRefusedByLessonEvent>(this, [this] { Restart(); });
+  Listen<CellRefusedByLessonEvent>(this, [this] {
+    Restart();
+    if (!swap_ || !Object()->IsActiveInHierarchy()) return;
+    constexpr float kSwell = 1.3f;
+    constexpr float kSwellSeconds = 0.15f;
+    swell_.Kill();
+    Finger->SetLocalScale(rest_scale_);
+    swell_ = Tweens::Scale(Finger, rest_scale_ * kSwell, kSwellSeconds)
+                 .SetEase(Ease::OutQuad)
+                 .SetLoops(4, LoopKind::Yoyo);
+  });
 }
 
 void UITutorialSwapHintForm::OnUpdate() {
@@ -63,12 +75,14 @@ void UITutorialSwapHintForm::Restart() {
 void UITutorialSwapHintForm::PreOutAnim() {
   UIFormBase::PreOutAnim();
   StopCycle();
+  swell_.Kill();
   swap_.reset();
 }
 
 void UITutorialSwapHintForm::Close() {
   UIFormBase::Close();
   StopCycle();
+  swell_.Kill();
   swap_.reset();
 }
 

@@ -44,6 +44,8 @@ class UITutorialSwapHintForm : public UIFormBase {
 
   std::vector<int> timer;
   Tween slide_;
+  Tween swell_;
+  Vec3 rest_scale_{1};
   /// The swap being shown, while it is.
   std::optional<std::pair<Vec3, Vec3>> swap_;
   float interval_ = 0;
