@@ -165,6 +165,9 @@ class DollDateManager : public SimpleSingleton<DollDateManager> {
   /// Among the owned ones; all of them without a tag.
   DollList GetHumanDollInfoListBySearch(const std::optional<DecorationSearch>& tag) const;
   DollList GetPetDollInfoListBySearch(const std::optional<DecorationSearch>& tag) const;
+  /// The doll or pet that the player was given last, new or in a new look, since the game started; null
+  /// before any.
+  DollInfo* GetLastGivenDollInfo() const { return GetDollInfo(last_given_doll_); }
 
   // ---- The members' doll of the month
 
@@ -276,6 +279,7 @@ class DollDateManager : public SimpleSingleton<DollDateManager> {
   Entries<ItemSeriesInfo> item_series_;
   const Config::FreeDollsConfigSheet* free_dolls_ = nullptr;
   const Config::FreeBoxsConfigSheet* free_boxes_ = nullptr;
+  int last_given_doll_ = 0;
 };
 
 }  // namespace Torvik::Construct

@@ -71,6 +71,7 @@ void DollDateManager::CollectDollSkin(int dollId, int addLevel) {
   DollInfo* doll = Reported(GetDollInfo(dollId), "CollectDollSkin", dollId);
   if (!doll) return;
   AddSkin(*doll->Archive, addLevel);
+  last_given_doll_ = dollId;
   Info.SaveDolls();
   MK_AnalyticsUtility::UpdateDollProperties();
 }
@@ -239,6 +240,7 @@ void DollDateManager::AddSubscribeMembershipDoll(const Config::FreeDollsConfigDa
   if (!doll) return;
   Own(*doll->Archive);
   AddSkin(*doll->Archive, row->SkinRarity);
+  last_given_doll_ = doll->ID;
   CommitDoll(doll->ID);
 }
 

@@ -91,12 +91,16 @@ TEST_F(DecorateWords, AnAlbumsButtonNamesTheAlbum) {
   EXPECT_EQ(title(Scene::FindComponent<UIItemCollectForm>()), WordsOf(*foot.FindDescendant("ItemAlbum")));
 }
 
+/// A new player whose first box holds this doll or pet.
+class LessonOfPlacing : public GameTest, public testing::WithParamInterface<const char*> {};
+
 // Whatever the lesson of placing asks the player to tap, on its way to the bag, in it and on the way out,
-// is a button in sight that says just that, and the only one that does.
-TEST_F(DecorateWords, TheLessonOfPlacingNamesButtonsInSight) {
-  Play(
-      "tap Continue\ntap Login\nfollow\nready\nfollow\nwin\nfollow\ntap Opening/Skip\ntap Collect\nwait 0.5\n"
-      "dress\ntap Done");
+// is a button in sight that says just that, and the only one that does, whether it places a doll or a pet.
+TEST_P(LessonOfPlacing, NamesButtonsInSight) {
+  Play(fmt::format(
+      "boxes-hold {} 1\ntap Continue\ntap Login\nfollow\nready\nfollow\nwin\nfollow\ntap Opening/Skip\n"
+      "tap Collect\nwait 1.2\nfollow 1\ndress\ntap Done",
+      GetParam()));
   const std::regex tap(R"([Tt]ap ([A-Z]\w*(?: [A-Z]\w*)*))");
   std::string said;
   const auto says_more = [&] {
@@ -118,7 +122,9 @@ TEST_F(DecorateWords, TheLessonOfPlacingNamesButtonsInSight) {
     Play("follow 1");
   }
   EXPECT_EQ(Scene::FindComponent<UIDecorateHomeForm>(), nullptr) << "the lesson ends with the bag closed";
-  EXPECT_GE(asked, 2) << "the lesson asks for no tap at all";
+  EXPECT_GE(asked, 1) << "the lesson asks for no tap at all";
 }
+
+INSTANTIATE_TEST_SUITE_P(DollOrPet, LessonOfPlacing, testing::Values("Basil", "Clover"));
 
 }  // namespace

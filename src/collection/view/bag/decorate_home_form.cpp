@@ -9,6 +9,7 @@
 #include "collection/view/house/decorate_manager.h"
 #include "collection/view/view_helpers.h"
 #include "engine/scene/registry.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/warning_form.h"
 #include "ui/ui_manager.h"
 
@@ -31,6 +32,12 @@ std::string_view ClearQuestion(DecorateType tab) {
   }
   Log::Error("[DecorateHomeForm] DecorateType {0} not exist!", static_cast<int>(tab));
   return {};
+}
+
+/// The tab that holds the doll or pet.
+DecorateType TabOf(const DollInfo* doll) {
+  const bool pet = doll && doll->Config->Type == static_cast<int>(DollType::Pet);
+  return pet ? DecorateType::Pet : DecorateType::Doll;
 }
 
 }  // namespace
@@ -58,7 +65,10 @@ void UIDecorateHomeForm::Show() {
   const int house = DollDateManager::Instance()->CurrentHouse();
   if (!DollDateManager::Instance()->GetHouseInfo(house)) return Log::Error("HouseInfo is null! {0}", house);
 
-  _DecorateType = DecorateType::Doll;
+  // A lesson that brings the player here speaks of the friend just given, and the bag's way to its other
+  // tabs lies under the lesson's masks: it opens where that friend is, with the pets for a pet.
+  const bool lesson = TutorialManager::IsTutorialRunning();
+  _DecorateType = lesson ? TabOf(DollDateManager::Instance()->GetLastGivenDollInfo()) : DecorateType::Doll;
   HideTap();
   DecorateManager::Instance()->StartDecorate(TempRoot);
   Refresh();

@@ -1,0 +1,73 @@
+#include "collection/model/doll_date_manager.h"
+#include "collection/view/bag/decorate_home_form.h"
+#include "collection/view/dolls/doll.h"
+#include "data/text/translate_manager.h"
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+#include "tutorial/forms/tips_form.h"
+
+namespace {
+
+using namespace Quillo::UI;
+using namespace Torvik::Construct;
+
+/// A new player whose first box holds this friend (a doll or a pet), up to the placing lesson's words that
+/// ask for a drag out of the bag.
+class PlacingLesson : public GameTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void ToTheWordsOfPlacing() {
+    Play(fmt::format(
+        "boxes-hold {} 1\ntap Continue\ntap Login\nfollow\nready\nfollow\nwin\nfollow\ntap Opening/Skip\n"
+        "tap Collect\nwait 1.2\nfollow 1\ndress\ntap Done\nfollow 1",
+        GetParam()));
+    const std::string place = MK_TranslateManager::Instance()->Translate("TUTORIAL_PLACE");
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+          return tips && tips->TextContent && tips->TextContent->Value == place;
+        },
+        10))
+        << "the lesson never says \"" << place << '"';
+    Play("wait 0.6");
+  }
+
+  /// The bag's cell that holds the friend, as a finger can drag it now.
+  std::optional<Tappable> FriendsCell() const {
+    const auto* bag = Scene::FindComponent<UIDecorateHomeForm>();
+    if (!bag) return std::nullopt;
+    for (int index = 0; index < bag->CellCount; ++index) {
+      const UIDecorateCell& cell = *bag->DerocateCells[index];
+      const auto* copy = cell.Root->GetComponentInChildren<Tov::Doll::DollBase>();
+      if (!copy || !copy->DollInfo || copy->DollInfo->Name != GetParam()) continue;
+      for (const Tappable& reachable : Buttons()) {
+        if (reachable.object.Get() == cell.Object() && reachable.drag_only) return reachable;
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+// The lesson speaks of the friend that the box has just given: while it asks for a drag, that friend is in
+// the bag in sight, within reach of the finger above the lesson's masks, and can be placed.
+TEST_P(PlacingLesson, ShowsTheFriendFromTheBoxInTheBag) {
+  ToTheWordsOfPlacing();
+  const auto cell = FriendsCell();
+  ASSERT_TRUE(cell) << GetParam() << " is in no cell of the bag that the finger can drag";
+  Drag(cell->position, {640, 560});
+  Wait(1.5f);
+  const DollInfo* placed = DollDateManager::Instance()->GetDollInfoByName(GetParam());
+  EXPECT_FALSE(placed->Archive->IsInBackpack);
+  Play("follow");
+  EXPECT_EQ(Play("state").Get("last_tutorial").AsInteger(), 13);
+
+  // Without a lesson, the bag opens on its dolls.
+  Play("tap Decorate\nwait 1");
+  const auto* bag = Scene::FindComponent<UIDecorateHomeForm>();
+  ASSERT_TRUE(bag);
+  for (const UIDecorateTypeBtnCell* tab : bag->DecorateTypeBtnList)
+    EXPECT_EQ(tab->IsOn, tab->Type == DecorateType::Doll) << "tab " << static_cast<int>(tab->Type);
+}
+
+INSTANTIATE_TEST_SUITE_P(PetOrDoll, PlacingLesson, testing::Values("Clover", "Basil"));
+
+}  // namespace
