@@ -205,6 +205,11 @@ void GlRenderer::Unprepare(const Texture& texture) {
   for (Reading& reading : reading_) reading.wanted = reading.wanted && reading.source != &texture;
 }
 
+bool GlRenderer::IsSent(const Texture& texture) const {
+  return std::ranges::any_of(
+      uploads_, [&](const Upload& it) { return it.source == &texture && it.revision == texture.revision; });
+}
+
 bool GlRenderer::IsKnown(const Texture& texture) const {
   const auto is_it = [&](const auto& it) { return it.source == &texture; };
   return texture.file.empty() || std::ranges::any_of(uploads_, is_it) || std::ranges::any_of(reading_, is_it);

@@ -26,6 +26,7 @@ class GlRenderer : public engine::Renderer {
   /// Reads its file on another thread, and sends it to GL in a frame of its own; one in each frame.
   void Prepare(const engine::Texture& texture) override;
   void Unprepare(const engine::Texture& texture) override;
+  bool IsSent(const engine::Texture& texture) const override;
   std::shared_ptr<engine::Texture> ReadPixels() override;
   std::string EncodePng(const engine::Texture& texture) override;
 

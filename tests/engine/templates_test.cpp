@@ -138,13 +138,16 @@ TEST_F(Templates, WhatIsDrawnOverAnOpaqueBackgroundBlendsWithIt) {
   Build(R"({"Camera": {"Background": "#0000ff"}, "children": {"Canvas": {"Canvas": {}, "children": {
       "Back": {"size": [1280, 720], "Image": {"Solid": true, "Tint": "#00ff00"}},
       "Veil": {"size": 200, "Image": {"Solid": true, "Tint": "#ff000080"}}}}}})");
-  Step();
-  const auto picture = Screen::Capture();
-  const auto pixel = [&](int x) {
-    return std::vector(&picture->pixels[4 * (360 * 1280 + x)], &picture->pixels[4 * (360 * 1280 + x) + 3]);
-  };
-  EXPECT_THAT(pixel(640), ElementsAre(128, 127, 0));
-  EXPECT_THAT(pixel(1000), ElementsAre(0, 255, 0));
+  // The first frame sends the pictures; the background goes ahead alone from the second on.
+  for (int frame = 0; frame < 2; ++frame) {
+    Step();
+    const auto picture = Screen::Capture();
+    const auto pixel = [&](int x) {
+      return std::vector(&picture->pixels[4 * (360 * 1280 + x)], &picture->pixels[4 * (360 * 1280 + x) + 3]);
+    };
+    EXPECT_THAT(pixel(640), ElementsAre(128, 127, 0)) << "frame " << frame;
+    EXPECT_THAT(pixel(1000), ElementsAre(0, 255, 0)) << "frame " << frame;
+  }
 }
 
 TEST_F(Templates, EveryShippedOneLoads) {

@@ -59,6 +59,8 @@ class Renderer {
   virtual void Prepare(const Texture& /*texture*/) {}
   /// Wanted no longer ahead of its draw: what has not been sent waits for its first draw.
   virtual void Unprepare(const Texture& /*texture*/) {}
+  /// Whether drawing the texture now would send nothing: it is there as it is.
+  virtual bool IsSent(const Texture& /*texture*/) const { return true; }
   /// What was last drawn.
   virtual std::shared_ptr<Texture> ReadPixels() = 0;
   /// The bytes of a PNG file, for a texture in memory.

@@ -33,11 +33,15 @@ void Compose(const RenderTexture& so_far, std::span<const Placed> drawables, con
     painter.Begin({.clip = Screen::SafeArea()}, Mat4(1), Color::White(), false);
     painter.Quad(&whole, Screen::SafeArea());
   }
-  // A background that hides all behind it goes first, for the renderer to fill while the rest is made.
+  // A background that hides all behind it goes first, for the renderer to fill while the rest is made; unless
+  // it has yet to be sent, which is better done beside the other pictures that the frame brings.
   if (!so_far && !drawables.empty()) {
     Paint(drawables.first(1), list);
     drawables = drawables.subspan(1);
-    if (list.batches.size() == 1 && list.batches.front().opaque) {
+    const auto alone = [&](const DrawList::Batch& it) {
+      return it.opaque && Ports::renderer->IsSent(*it.texture);
+    };
+    if (list.batches.size() == 1 && alone(list.batches.front())) {
       list.send_now = true;
       Ports::renderer->Draw(list);
       list = DrawList{.screen_size = Screen::Size(), .clear = false, .target = target};
