@@ -201,6 +201,13 @@ class ImageEffectTest : public EngineTest {
     Build(R"({"position": [2.5, 2.5], "size": [5, 5], "Image": {"Solid": true, "Tint": "#ff0000"}})");
     return Build(R"({"Camera": {"IsMain": true}, )" + effect + "}");
   }
+  /// Has the shadow camera's picture laid over the whole screen, on white.
+  void ShowOnWhite(MK_BlitToRenderTexture& shadow) {
+    Camera::Main()->Background = Color::White();
+    SceneObject* overlay = Build(R"({"layer": "UI", "Image": {}})");
+    overlay->SetSize(Camera::Main()->VisibleRect().Size());
+    shadow.ShowIn = overlay->GetComponent<Image>();
+  }
   /// One channel, so many pixels right of and above the centre.
   static int Channel(int channel, int right, int up) {
     const auto picture = Screen::Capture();
@@ -237,10 +244,7 @@ TEST_F(ImageEffectTest, TheShadowCameraCastsIntoItsTextureAloneAndShowsItWhereIt
   Step();
   EXPECT_EQ(Channel(0, 100, 100), 255);
 
-  Camera::Main()->Background = Color::White();
-  SceneObject* overlay = Build(R"({"layer": "UI", "Image": {}})");
-  overlay->SetSize(Camera::Main()->VisibleRect().Size());
-  shadow->ShowIn = overlay->GetComponent<Image>();
+  ShowOnWhite(*shadow);
   Step();
   EXPECT_EQ(Channel(1, 100, -50), 0);
   EXPECT_EQ(Channel(1, 20, -50), 255);
@@ -255,10 +259,7 @@ TEST_F(ImageEffectTest, TheShadowCameraDrawsItsLayersAloneAtItsOwnSizeAndNothing
   auto* shadow = Build(R"({"Camera": {"Layers": ["PuzzleShadow"], "PictureScale": 0.5},
                           "MK_BlitToRenderTexture": {}})")
                      ->GetComponent<MK_BlitToRenderTexture>();
-  Camera::Main()->Background = Color::White();
-  SceneObject* overlay = Build(R"({"layer": "UI", "Image": {}})");
-  overlay->SetSize(Camera::Main()->VisibleRect().Size());
-  shadow->ShowIn = overlay->GetComponent<Image>();
+  ShowOnWhite(*shadow);
   Step();
   EXPECT_EQ(Channel(1, 100, -50), 255);
   EXPECT_FALSE(shadow->myTex) << "nothing on its layer, nothing drawn";
