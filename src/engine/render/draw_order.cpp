@@ -1,6 +1,6 @@
 #include "engine/render/draw_order.h"
 
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -49,9 +49,10 @@ struct Role {
 };
 
 const Role& RoleOf(const Component& component) {
-  // The scene is walked on the main thread alone.
-  static std::unordered_map<std::type_index, Role> roles;
-  const auto [entry, is_new] = roles.try_emplace(typeid(component));
+  // The scene is walked on the main thread alone. Keyed by the address of the class's `type_info`, which
+  // costs nothing to hash; a class with two of them (across shared libraries) only takes two entries.
+  static std::unordered_map<const std::type_info*, Role> roles;
+  const auto [entry, is_new] = roles.try_emplace(&typeid(component));
   Role& role = entry->second;
   if (!is_new) return role;
   role.drawable = dynamic_cast<const Drawable*>(&component) != nullptr;

@@ -104,8 +104,12 @@ void MK_BlitToRenderTexture::OnNothingRendered() { Hide(); }
 
 void MK_BlitToRenderTexture::OnRenderImage(const RenderTexture& source,
                                            const RenderTexture& /*destination*/) {
-  if (!myTex) myTex = MakeRenderTexture(source->width, source->height);
-  Blit(source, myTex);
+  // Unless a texture is given, the camera's picture is kept as it is: nothing draws into it while it is held,
+  // so it holds what a copy would, without a pass over the picture that the renderer must wait for.
+  if (!myTex || myTex == kept_)
+    myTex = kept_ = source;
+  else
+    Blit(source, myTex);
   if (shown_.texture != myTex) shown_ = Sprite::Of(myTex);
   if (!ShowIn) return;
   // `ShowIn` covers the screen: it draws the part where the shadows are, and leaves the rest bare.

@@ -70,7 +70,7 @@ class MK_BlitToRenderTexture : public ImageEffect {
   /// Nothing casts a shadow: `ShowIn` shows nothing, and costs nothing.
   void OnNothingRendered() override;
 
-  /// Made at the size of the camera's picture, unless one is given.
+  /// The camera's last picture, unless a texture is given, which it is then copied into.
   RenderTexture myTex;
   /// Shows `myTex` over its rectangle, which must cover the screen, in the frames that cast a shadow: only
   /// the part where shadows fall.
@@ -81,5 +81,6 @@ class MK_BlitToRenderTexture : public ImageEffect {
  private:
   void Hide();
 
+  RenderTexture kept_;
   Sprite shown_;
 };
