@@ -282,4 +282,27 @@ TEST_F(ImageEffectTest, TheShadowCameraDrawsItsLayersAloneAtItsOwnSizeAndNothing
   EXPECT_EQ(Channel(1, 100, -50), 255) << "a camera switched off leaves no shadow behind";
 }
 
+TEST_F(ImageEffectTest, AGivenTextureIsDrawnIntoAndOtherwiseThePictureIsKeptAsItIs) {
+  Stage(R"("layer": "Default")");
+  Scene::FindComponent<Image>()->Object()->SetLayer("PuzzleShadow", true);
+  auto* shadow = Build(R"({"Camera": {"Layers": ["PuzzleShadow"], "PictureScale": 0.5},
+                          "MK_BlitToRenderTexture": {}})")
+                     ->GetComponent<MK_BlitToRenderTexture>();
+  ShowOnWhite(*shadow);
+  Step();
+  const RenderTexture given = MakeRenderTexture(Screen::Width() / 4, Screen::Height() / 4);
+  shadow->myTex = given;
+  EXPECT_EQ(Channel(1, 100, -50), 0) << "the shadow is shown from the texture that it was copied into";
+  EXPECT_EQ(shadow->myTex, given);
+
+  shadow->myTex = nullptr;
+  EXPECT_EQ(Channel(1, 100, -50), 0);
+  const RenderTexture kept = shadow->myTex;
+  ASSERT_TRUE(kept);
+  EXPECT_NE(kept, given);
+  EXPECT_EQ(kept->height, Screen::Height() / 2);
+  EXPECT_EQ(Channel(1, 100, -50), 0);
+  EXPECT_NE(shadow->myTex, kept) << "the next picture is drawn elsewhere while the last one is shown";
+}
+
 }  // namespace
