@@ -305,4 +305,33 @@ TEST_F(ImageEffectTest, AGivenTextureIsDrawnIntoAndOtherwiseThePictureIsKeptAsIt
   EXPECT_NE(shadow->myTex, kept) << "the next picture is drawn elsewhere while the last one is shown";
 }
 
+TEST_F(ImageEffectTest, OnceNothingCastsAShadowItsTextureHoldsNone) {
+  Stage(R"("layer": "Default")");
+  SceneObject* const square = Scene::FindComponent<Image>()->Object();
+  square->SetLayer("PuzzleShadow", true);
+  auto* shadow = Build(R"({"Camera": {"Layers": ["PuzzleShadow"], "PictureScale": 0.5},
+                          "MK_BlitToRenderTexture": {}})")
+                     ->GetComponent<MK_BlitToRenderTexture>();
+  ShowOnWhite(*shadow);
+  Step();
+  EXPECT_EQ(Channel(1, 100, -50), 0);
+  ASSERT_TRUE(shadow->myTex);
+  square->SetLayer("Default", true);
+  EXPECT_EQ(Channel(1, 100, -50), 255);
+  EXPECT_FALSE(shadow->myTex) << "the picture of the landed piece's shadow is let go";
+
+  // What shows a texture that it gave the camera sees the shadow go with its piece.
+  const RenderTexture given = MakeRenderTexture(Screen::Width() / 2, Screen::Height() / 2);
+  const Sprite whole = Sprite::Of(given);
+  shadow->myTex = given;
+  Image* const own = shadow->ShowIn.Get();
+  shadow->ShowIn = nullptr;
+  own->Picture = &whole;
+  square->SetLayer("PuzzleShadow", true);
+  EXPECT_EQ(Channel(1, 100, -50), 0);
+  square->SetLayer("Default", true);
+  EXPECT_EQ(Channel(1, 100, -50), 255);
+  EXPECT_EQ(shadow->myTex, given);
+}
+
 }  // namespace

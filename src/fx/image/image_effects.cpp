@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/ports/ports.h"
+#include "engine/ports/renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/registry.h"
@@ -94,22 +95,36 @@ void MK_BlitToRenderTexture::OnStart() {
 void MK_BlitToRenderTexture::Hide() {
   if (ShowIn && ShowIn->Picture == &shown_) ShowIn->Picture = nullptr;
   if (ShowIn) ShowIn->Crop = {Vec2(0), Vec2(1)};
+  shown_ = {};
 }
 
 void MK_BlitToRenderTexture::OnDisable() { Hide(); }
 
 void MK_BlitToRenderTexture::OnDestroy() { Hide(); }
 
-void MK_BlitToRenderTexture::OnNothingRendered() { Hide(); }
+void MK_BlitToRenderTexture::OnNothingRendered() {
+  Hide();
+  // The picture of a frame without shadows is empty: the one kept goes back, and a given texture is cleared,
+  // once, so that nothing showing it keeps the shadow of a piece that has landed.
+  if (myTex == kept_) {
+    myTex = kept_ = nullptr;
+  } else if (myTex && blank_.lock() != myTex) {
+    Ports::renderer->Draw(
+        {.screen_size = Screen::Size(), .background = Color::Clear(), .target = myTex.get()});
+    blank_ = myTex;
+  }
+}
 
 void MK_BlitToRenderTexture::OnRenderImage(const RenderTexture& source,
                                            const RenderTexture& /*destination*/) {
   // Unless a texture is given, the camera's picture is kept as it is: nothing draws into it while it is held,
   // so it holds what a copy would, without a pass over the picture that the renderer must wait for.
-  if (!myTex || myTex == kept_)
+  if (!myTex || myTex == kept_) {
     myTex = kept_ = source;
-  else
+  } else {
     Blit(source, myTex);
+    blank_.reset();
+  }
   if (shown_.texture != myTex) shown_ = Sprite::Of(myTex);
   if (!ShowIn) return;
   // `ShowIn` covers the screen: it draws the part where the shadows are, and leaves the rest bare.

@@ -70,7 +70,8 @@ class MK_BlitToRenderTexture : public ImageEffect {
   /// Nothing casts a shadow: `ShowIn` shows nothing, and costs nothing.
   void OnNothingRendered() override;
 
-  /// The camera's last picture, unless a texture is given, which it is then copied into.
+  /// The camera's picture while something casts a shadow, and none while nothing does; unless a texture is
+  /// given, which it is then copied into, and cleared when nothing casts one.
   RenderTexture myTex;
   /// Shows `myTex` over its rectangle, which must cover the screen, in the frames that cast a shadow: only
   /// the part where shadows fall.
@@ -82,5 +83,7 @@ class MK_BlitToRenderTexture : public ImageEffect {
   void Hide();
 
   RenderTexture kept_;
+  /// A given texture known to hold no shadow.
+  std::weak_ptr<const Texture> blank_;
   Sprite shown_;
 };

@@ -217,6 +217,21 @@ TEST_F(PieceViewsInPlay, APieceInFlightCastsAShadowOnTheBoard) {
   EXPECT_GT(in_flight - on_board, 1000 * 50);
 }
 
+TEST_F(PieceViewsInPlay, APlaneCastsTheShadowOfItsRotorAndNoPartOfAPieceCastsOneOnceItIsBack) {
+  PlayStill(kFourRows);
+  MK_GamePlane* const plane = MK_GamePlane::CreatePlane(PlaceOf(Cell({2, 2})));
+  ASSERT_NE(plane, nullptr);
+  plane->Setup(0, 1);
+  SceneObject* const rotor = plane->SkeletalRender->Object();
+  ASSERT_TRUE(rotor->IsActiveInHierarchy());
+  EXPECT_EQ(rotor->Layer(), "PuzzleShadow") << "the rotor, shown once the plane is off, casts a shadow";
+
+  rotor->SetActive(false);
+  MK_PuzzleShadowHelper::ResetPuzzleLayer(plane->Object());
+  rotor->SetActive(true);
+  EXPECT_EQ(rotor->Layer(), "UI") << "a part hidden as it came back casts no shadow when it shows again";
+}
+
 TEST_F(PieceViewsInPlay, APieceThatReachesItsCounterTakesItsShadowWithItInThatFrame) {
   PlayStill(kFourRows);
   SceneObject* const piece =
