@@ -127,6 +127,9 @@ void Place(Component& component, const Role& role, Gather what, const Context& c
 }
 
 void Walk(const SceneObject& object, Gather what, Context context, std::vector<Placed>& out) {
+  // The walk waits on memory more than it works: ask for what it will read next all at once.
+  for (const SceneObject* child : object.Children()) __builtin_prefetch(child);
+  for (const auto& component : object.Components()) __builtin_prefetch(component.get());
   for (const auto& component : object.Components()) {
     if (component->IsEnabled() && !Apply(*component, RoleOf(*component).kind, what, context)) return;
   }

@@ -168,11 +168,17 @@ class SceneObject final : public Tracked {
   void Refresh() const;
   void DisownSubtree();
 
-  std::string name_;
-  std::string layer_;
+  // What the draw walk reads of every object comes first, so that it takes few cache lines.
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  bool active_ = true;
+  bool active_in_hierarchy_ = false;
+  bool dormant_ = true;
+  bool doomed_ = false;
+  bool kept_ = false;
+  std::string layer_;
+  std::string name_;
 
   Vec3 anchored_;
   Vec3 rotation_;
@@ -184,12 +190,6 @@ class SceneObject final : public Tracked {
   mutable Mat4 world_;
   mutable Vec2 size_;
   mutable bool stale_ = true;
-
-  bool active_ = true;
-  bool active_in_hierarchy_ = false;
-  bool dormant_ = true;
-  bool doomed_ = false;
-  bool kept_ = false;
 };
 
 }  // namespace engine
