@@ -208,6 +208,14 @@ class ImageEffectTest : public EngineTest {
     overlay->SetSize(Camera::Main()->VisibleRect().Size());
     shadow.ShowIn = overlay->GetComponent<Image>();
   }
+  /// A shadow camera as the puzzle scene has one: its own layer, at half the screen's size, shown on white.
+  MK_BlitToRenderTexture* LayeredShadowCamera() {
+    auto* shadow = Build(R"({"Camera": {"Layers": ["PuzzleShadow"], "PictureScale": 0.5},
+                            "MK_BlitToRenderTexture": {}})")
+                       ->GetComponent<MK_BlitToRenderTexture>();
+    ShowOnWhite(*shadow);
+    return shadow;
+  }
   /// One channel, so many pixels right of and above the centre.
   static int Channel(int channel, int right, int up) {
     const auto picture = Screen::Capture();
@@ -256,10 +264,7 @@ TEST_F(ImageEffectTest, TheShadowCameraCastsIntoItsTextureAloneAndShowsItWhereIt
 TEST_F(ImageEffectTest, TheShadowCameraDrawsItsLayersAloneAtItsOwnSizeAndNothingWhenTheyAreEmpty) {
   Stage(R"("layer": "Default")");
   SceneObject* const square = Scene::FindComponent<Image>()->Object();
-  auto* shadow = Build(R"({"Camera": {"Layers": ["PuzzleShadow"], "PictureScale": 0.5},
-                          "MK_BlitToRenderTexture": {}})")
-                     ->GetComponent<MK_BlitToRenderTexture>();
-  ShowOnWhite(*shadow);
+  MK_BlitToRenderTexture* const shadow = LayeredShadowCamera();
   Step();
   EXPECT_EQ(Channel(1, 100, -50), 255);
   EXPECT_FALSE(shadow->myTex) << "nothing on its layer, nothing drawn";
@@ -285,10 +290,7 @@ TEST_F(ImageEffectTest, TheShadowCameraDrawsItsLayersAloneAtItsOwnSizeAndNothing
 TEST_F(ImageEffectTest, AGivenTextureIsDrawnIntoAndOtherwiseThePictureIsKeptAsItIs) {
   Stage(R"("layer": "Default")");
   Scene::FindComponent<Image>()->Object()->SetLayer("PuzzleShadow", true);
-  auto* shadow = Build(R"({"Camera": {"Layers": ["PuzzleShadow"], "PictureScale": 0.5},
-                          "MK_BlitToRenderTexture": {}})")
-                     ->GetComponent<MK_BlitToRenderTexture>();
-  ShowOnWhite(*shadow);
+  MK_BlitToRenderTexture* const shadow = LayeredShadowCamera();
   Step();
   const RenderTexture given = MakeRenderTexture(Screen::Width() / 4, Screen::Height() / 4);
   shadow->myTex = given;
@@ -309,10 +311,7 @@ TEST_F(ImageEffectTest, OnceNothingCastsAShadowItsTextureHoldsNone) {
   Stage(R"("layer": "Default")");
   SceneObject* const square = Scene::FindComponent<Image>()->Object();
   square->SetLayer("PuzzleShadow", true);
-  auto* shadow = Build(R"({"Camera": {"Layers": ["PuzzleShadow"], "PictureScale": 0.5},
-                          "MK_BlitToRenderTexture": {}})")
-                     ->GetComponent<MK_BlitToRenderTexture>();
-  ShowOnWhite(*shadow);
+  MK_BlitToRenderTexture* const shadow = LayeredShadowCamera();
   Step();
   EXPECT_EQ(Channel(1, 100, -50), 0);
   ASSERT_TRUE(shadow->myTex);
