@@ -99,31 +99,45 @@ TEST_F(ScenesTest, AButtonSinksWhilePressedAndComesBackWhenLetGo) {
   EXPECT_TRUE(Scene::Find("UIAgeLimitedForm"));
 }
 
-// So that the login form, the house and a level, each shown for the first time, need read no picture.
+// So that the login form, the house and a level, each shown for the first time, need read no picture. The
+// house draws none of a level's backgrounds, which it has read only while the curtains close over it on the
+// way into a level, and not while the player only looks at the level's form.
 TEST_F(ScenesTest, EachScreenHasTheNextOnesPicturesReadAhead) {
   const ReadAheadLog log;
   Play("wait 0.1");
   EXPECT_THAT(log.Missing("Atlas/Dolls"), testing::IsEmpty());
   EXPECT_THAT(log.Missing("Atlas/Houses/BobbinCottage"), testing::IsEmpty());
   EXPECT_THAT(log.Missing("Puzzle"), testing::Not(testing::IsEmpty()));
-  Play("home\nwait 0.1");
-  for (const char* folder : {"Puzzle", "Curtain", "Backgrounds"})
+  Play("home\nwait 3");
+  for (const char* folder : {"Puzzle", "Curtain"})
     EXPECT_THAT(log.Missing(folder), testing::IsEmpty()) << folder;
+  EXPECT_THAT(log.Missing("Backgrounds"), testing::Not(testing::IsEmpty()));
+  Play("tap BottomRight/Play\nwait 2\ntap UIStartLevelForm/Close\nwait 2");
+  EXPECT_THAT(log.Missing("Backgrounds"), testing::Not(testing::IsEmpty())) << "a form closed is no level";
+  Play("tap BottomRight/Play\ntap UIStartLevelForm/Play\nwait 0.2");
+  EXPECT_EQ(Scene::ActiveName(), "MainScene") << "still behind the curtains";
+  EXPECT_THAT(log.Missing("Backgrounds"), testing::IsEmpty());
 }
 
 // A level draws none of the house's pictures, which may go while it plays: they are read again only while
-// the curtains close over it on the way home, and not for a restart.
+// the curtains close over it on the way home, whether the player quits or gives up a retry, and not for a
+// restart.
 TEST_F(ScenesTest, ALevelHasTheHousesPicturesReadAheadOnlyWhenThePlayerGoesHome) {
-  Play("home\nlevel 3\nready");
-  const ReadAheadLog log;
-  const auto asked = [&] {
-    return log.Missing("Atlas/Dolls").empty() && log.Missing("Atlas/Houses/BobbinCottage").empty();
-  };
-  Play("wait 3\ntap Right/Menu/Options\ntap Right/Menu/Tray/Restart\nwait 2\nready");
-  EXPECT_FALSE(asked());
-  Play("tap Right/Menu/Options\ntap Right/Menu/Tray/Quit\nwait 0.2");
-  EXPECT_EQ(Scene::ActiveName(), "PuzzleScene") << "still behind the curtains";
-  EXPECT_TRUE(asked());
+  for (const std::string_view home :
+       {"tap Right/Menu/Options\ntap Right/Menu/Tray/Quit\nwait 0.2",
+        "lose\ntap UIMoreMovesForm/Close\ntap UIMoreMovesForm/Close\nuntil UIStartLevelForm\ntap "
+        "UIStartLevelForm/Close\nwait 0.2"}) {
+    Play("home\nlevel 6\nready");
+    const ReadAheadLog log;
+    const auto asked = [&] {
+      return log.Missing("Atlas/Dolls").empty() && log.Missing("Atlas/Houses/BobbinCottage").empty();
+    };
+    Play("wait 3\ntap Right/Menu/Options\ntap Right/Menu/Tray/Restart\nwait 2\nready");
+    EXPECT_FALSE(asked()) << home;
+    Play(home);
+    EXPECT_EQ(Scene::ActiveName(), "PuzzleScene") << "still behind the curtains";
+    EXPECT_TRUE(asked()) << home;
+  }
 }
 
 // The guide at the foot of the board is one doll of many, whose pages would otherwise hold the rest of them
