@@ -193,10 +193,12 @@ int64_t PeakResidentMb() {
 
 // What the game holds follows the screen on show, and the house holds more than a level; so besides where
 // the play ends, it is measured twice more alike at any length of play: at its peak, and in the house, once
-// whatever went before has been drawn long enough ago to be let go.
+// whatever went before has been drawn long enough ago to be let go (and with which forms up, in case one
+// stays).
 const Verb kMonkey("monkey", "--frames N [--after SCRIPT-LINES] [--verbose]",
                    [](const Options& options, const Words& words) {
-                     constexpr std::string_view kSettleAtHome = "home\nwait 20";
+                     constexpr std::string_view kLeaveDecorating = "UIDecorateHomeForm/Back";
+                     constexpr std::string_view kSettle = "wait 30";
                      const double frames = Number({OptionValue(words, "--frames").value_or("36000")}, 0);
                      Driver driver(options);
                      driver.Run(OptionValue(words, "--after").value_or(""));
@@ -212,10 +214,14 @@ const Verb kMonkey("monkey", "--frames N [--after SCRIPT-LINES] [--verbose]",
                      const int64_t rss_mb = driver.Host().Device().ResidentBytes() >> 20;
                      const int64_t peak_rss_mb = PeakResidentMb();
                      const Json state = driver.State();
-                     Json home_rss_mb;
+                     Json home_rss_mb, home_forms;
                      try {
-                       driver.Run(kSettleAtHome);
+                       // The bag of decorate mode is no dialog, and draws pages of its own.
+                       driver.Run("home");
+                       if (driver.FindButton(kLeaveDecorating)) driver.Tap(kLeaveDecorating);
+                       driver.Run(kSettle);
                        home_rss_mb = Json(driver.Host().Device().ResidentBytes() >> 20);
+                       home_forms = driver.State().Get("forms");
                      } catch (const Failure& failure) {
                        ++stalls;
                        Log::Warning("on the way home: {}", failure.what());
@@ -228,6 +234,7 @@ const Verb kMonkey("monkey", "--frames N [--after SCRIPT-LINES] [--verbose]",
                                         {"rss_mb", rss_mb},
                                         {"peak_rss_mb", peak_rss_mb},
                                         {"home_rss_mb", home_rss_mb},
+                                        {"home_forms", home_forms},
                                         {"state", state}});
                      return stalls == 0 && errors == 0 ? 0 : 1;
                    });
