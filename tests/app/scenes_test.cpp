@@ -99,24 +99,16 @@ TEST_F(ScenesTest, AButtonSinksWhilePressedAndComesBackWhenLetGo) {
   EXPECT_TRUE(Scene::Find("UIAgeLimitedForm"));
 }
 
-// So that the login form, the house and a level, each shown for the first time, need read no picture. The
-// house draws none of a level's backgrounds, which it has read only while the curtains close over it on the
-// way into a level, and not while the player only looks at the level's form.
+// So that the login form, the house and a level, each shown for the first time, need read no picture.
 TEST_F(ScenesTest, EachScreenHasTheNextOnesPicturesReadAhead) {
   const ReadAheadLog log;
   Play("wait 0.1");
   EXPECT_THAT(log.Missing("Atlas/Dolls"), testing::IsEmpty());
   EXPECT_THAT(log.Missing("Atlas/Houses/BobbinCottage"), testing::IsEmpty());
   EXPECT_THAT(log.Missing("Puzzle"), testing::Not(testing::IsEmpty()));
-  Play("home\nwait 3");
-  for (const char* folder : {"Puzzle", "Curtain"})
+  Play("home\nwait 0.1");
+  for (const char* folder : {"Puzzle", "Curtain", "Backgrounds"})
     EXPECT_THAT(log.Missing(folder), testing::IsEmpty()) << folder;
-  EXPECT_THAT(log.Missing("Backgrounds"), testing::Not(testing::IsEmpty()));
-  Play("tap BottomRight/Play\nwait 2\ntap UIStartLevelForm/Close\nwait 2");
-  EXPECT_THAT(log.Missing("Backgrounds"), testing::Not(testing::IsEmpty())) << "a form closed is no level";
-  Play("tap BottomRight/Play\ntap UIStartLevelForm/Play\nwait 0.2");
-  EXPECT_EQ(Scene::ActiveName(), "MainScene") << "still behind the curtains";
-  EXPECT_THAT(log.Missing("Backgrounds"), testing::IsEmpty());
 }
 
 // A level draws none of the house's pictures, which may go while it plays: they are read again only while

@@ -229,8 +229,6 @@ void UIStartLevelForm::AddItemAndAdCount() {
 void UIStartLevelForm::StartPlay() {
   IsPlay = true;
   MaskTop->SetActive(true);
-  // From the house, whose read-ahead of the level's pictures waits for this; a retry stays in its level.
-  if (!IsRetry) Raise(LeavingSceneEvent());
   LevelFlow::BehindCurtains([form = Ref(this)] { form->Close(); });
 }
 
