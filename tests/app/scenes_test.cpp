@@ -112,18 +112,24 @@ TEST_F(ScenesTest, EachScreenHasTheNextOnesPicturesReadAhead) {
 }
 
 // A level draws none of the house's pictures, which may go while it plays: they are read again only while
-// the curtains close over it on the way home, and not for a restart.
+// the curtains close over it on the way home, whether the player quits or gives up a retry, and not for a
+// restart.
 TEST_F(ScenesTest, ALevelHasTheHousesPicturesReadAheadOnlyWhenThePlayerGoesHome) {
-  Play("home\nlevel 3\nready");
-  const ReadAheadLog log;
-  const auto asked = [&] {
-    return log.Missing("Atlas/Dolls").empty() && log.Missing("Atlas/Houses/BobbinCottage").empty();
-  };
-  Play("wait 3\ntap Right/Menu/Options\ntap Right/Menu/Tray/Restart\nwait 2\nready");
-  EXPECT_FALSE(asked());
-  Play("tap Right/Menu/Options\ntap Right/Menu/Tray/Quit\nwait 0.2");
-  EXPECT_EQ(Scene::ActiveName(), "PuzzleScene") << "still behind the curtains";
-  EXPECT_TRUE(asked());
+  for (const std::string_view home :
+       {"tap Right/Menu/Options\ntap Right/Menu/Tray/Quit\nwait 0.2",
+        "lose\ntap UIMoreMovesForm/Close\ntap UIMoreMovesForm/Close\nuntil UIStartLevelForm\ntap "
+        "UIStartLevelForm/Close\nwait 0.2"}) {
+    Play("home\nlevel 6\nready");
+    const ReadAheadLog log;
+    const auto asked = [&] {
+      return log.Missing("Atlas/Dolls").empty() && log.Missing("Atlas/Houses/BobbinCottage").empty();
+    };
+    Play("wait 3\ntap Right/Menu/Options\ntap Right/Menu/Tray/Restart\nwait 2\nready");
+    EXPECT_FALSE(asked()) << home;
+    Play(home);
+    EXPECT_EQ(Scene::ActiveName(), "PuzzleScene") << "still behind the curtains";
+    EXPECT_TRUE(asked()) << home;
+  }
 }
 
 // The guide at the foot of the board is one doll of many, whose pages would otherwise hold the rest of them

@@ -1,5 +1,6 @@
 // The `monkey` verb: random but purposeful input, anywhere in the game.
 
+#include <fstream>
 #include <set>
 
 #include "drive/puzzle/level_player.h"
@@ -180,8 +181,24 @@ class Monkey {
   float last_progress_ = 0;
 };
 
+/// The most the process has held since it started, in MB. It can only rise with the frames, and a growth
+/// shows there as a rise, whatever screen the play ends on.
+int64_t PeakResidentMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::atoll(line.c_str() + line.find(':') + 1) >> 10;
+  }
+  return -1;
+}
+
+// What the game holds follows the screen on show, and the house holds more than a level; so besides where
+// the play ends, it is measured twice more alike at any length of play: at its peak, and in the house, once
+// whatever went before has been drawn long enough ago to be let go (and with which forms up, in case one
+// stays).
 const Verb kMonkey("monkey", "--frames N [--after SCRIPT-LINES] [--verbose]",
                    [](const Options& options, const Words& words) {
+                     constexpr std::string_view kLeaveDecorating = "UIDecorateHomeForm/Back";
+                     constexpr std::string_view kSettle = "wait 30";
                      const double frames = Number({OptionValue(words, "--frames").value_or("36000")}, 0);
                      Driver driver(options);
                      driver.Run(OptionValue(words, "--after").value_or(""));
@@ -193,13 +210,32 @@ const Verb kMonkey("monkey", "--frames N [--after SCRIPT-LINES] [--verbose]",
                        ++stalls;
                        Log::Warning("{}", stall.what());
                      }
+                     const int64_t frames_played = Time::Frame();
+                     const int64_t rss_mb = driver.Host().Device().ResidentBytes() >> 20;
+                     const int64_t peak_rss_mb = PeakResidentMb();
+                     const Json state = driver.State();
+                     Json home_rss_mb, home_forms;
+                     try {
+                       // The bag of decorate mode is no dialog, and draws pages of its own.
+                       driver.Run("home");
+                       if (driver.FindButton(kLeaveDecorating)) driver.Tap(kLeaveDecorating);
+                       driver.Run(kSettle);
+                       home_rss_mb = Json(driver.Host().Device().ResidentBytes() >> 20);
+                       home_forms = driver.State().Get("forms");
+                     } catch (const Failure& failure) {
+                       ++stalls;
+                       Log::Warning("on the way home: {}", failure.what());
+                     }
                      const size_t errors = driver.TakeErrors().size();
-                     Print(Json::Object{{"frames", Time::Frame()},
+                     Print(Json::Object{{"frames", frames_played},
                                         {"stalls", stalls},
                                         {"errors", errors},
                                         {"forms", Write(monkey.FormsSeen())},
-                                        {"rss_mb", driver.Host().Device().ResidentBytes() >> 20},
-                                        {"state", driver.State()}});
+                                        {"rss_mb", rss_mb},
+                                        {"peak_rss_mb", peak_rss_mb},
+                                        {"home_rss_mb", home_rss_mb},
+                                        {"home_forms", home_forms},
+                                        {"state", state}});
                      return stalls == 0 && errors == 0 ? 0 : 1;
                    });
 

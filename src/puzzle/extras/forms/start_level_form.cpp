@@ -1,5 +1,6 @@
 #include "puzzle/extras/forms/start_level_form.h"
 
+#include "app/picture_read_ahead.h"
 #include "data/profile/user_info_manager.h"
 #include "data/sheets/config_manager.h"
 #include "engine/scene/registry.h"
@@ -107,6 +108,8 @@ void UIStartLevelForm::OnCloseBtn() {
   CommonFunctions::ButtonCloseSound();
   MaskTop->SetActive(true);
   if (!IsRetry) return Close();
+  // A retry given up goes home.
+  Raise(LeavingSceneEvent());
   LevelFlow::BehindCurtains([form = Ref(this)] { form->Close(); });
 }
 
