@@ -77,6 +77,11 @@ void HeadlessHost::Step() {
   engine_->Step();
 }
 
+void HeadlessHost::Draw() {
+  engine_->Draw();
+  renderer_.Finish();
+}
+
 void HeadlessHost::SaveScreenshot(const std::string& file) {
   const std::string png = renderer_.EncodePng(*engine::Screen::Capture());
   if (png.empty() || !(std::ofstream(file, std::ios::binary) << png << std::flush)) {

@@ -84,6 +84,9 @@ class HeadlessHost {
   ~HeadlessHost();
 
   void Step();
+  /// Draws a frame as a window does, and waits until it is there: what is drawn and never finished piles up
+  /// in the driver, and pictures are read ahead, sent and let go only as frames are drawn.
+  void Draw();
   /// Draws the scene into a PNG file. Throws when it cannot be written.
   void SaveScreenshot(const std::string& file);
 

@@ -24,8 +24,7 @@ class Monkey {
     // for that, at a small share of the time.
     driver.OnEachStep([this](double) {
       if (Time::Frame() % kDrawnEvery) return;
-      driver_.Host().Engine().Draw();
-      driver_.Host().Renderer().Finish();
+      driver_.Host().Draw();
     });
   }
   ~Monkey() { driver_.OnEachStep({}); }

@@ -126,10 +126,7 @@ class ShadowSwitch {
 // which goes first, so that the share of each is measured on the same pictures under the same load.
 const Verb kBench("bench", "[--level N]", [](const Options& options, const Words& words) {
   std::optional<Driver> driver;
-  const auto draw = [&] {
-    driver->Host().Engine().Draw();
-    driver->Host().Renderer().Finish();
-  };
+  const auto draw = [&] { driver->Host().Draw(); };
   const double first_frame = Milliseconds([&] {
     driver.emplace(options);
     draw();
@@ -196,10 +193,7 @@ class FrameWatch {
  public:
   explicit FrameWatch(Driver& driver) : driver_(driver) {
     driver.OnEachStep([this](double step_ms) {
-      const double draw_ms = Milliseconds([this] {
-        driver_.Host().Engine().Draw();
-        driver_.Host().Renderer().Finish();
-      });
+      const double draw_ms = Milliseconds([this] { driver_.Host().Draw(); });
       longest_ = std::max(longest_, step_ms + draw_ms);
     });
   }
