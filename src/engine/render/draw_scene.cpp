@@ -87,8 +87,7 @@ void DrawReplaced(const Camera& camera, std::span<const Placed> drawables) {
     return;
   }
   const RenderTexture picture = ScreenSizedTexture(std::clamp(camera.PictureScale, 0.01f, 1.f));
-  Ports::renderer->Draw(
-      {.screen_size = Screen::Size(), .background = Color::Clear(), .target = picture.get()});
+  ClearRenderTexture(picture);
   Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const Placed* placed : seen) {
     const Material material{camera.ReplacementShader,

@@ -50,6 +50,12 @@ RenderTexture TemporaryRenderTexture(int width, int height) {
   return kept.emplace_back(MakeRenderTexture(width, height));
 }
 
+void ClearRenderTexture(const RenderTexture& texture) {
+  Ports::renderer->Draw({.screen_size = Vec2(texture->width, texture->height),
+                         .background = Color::Clear(),
+                         .target = texture.get()});
+}
+
 void Blit(const RenderTexture& source, const RenderTexture& destination, const Material* material, int pass) {
   const Rect all{Vec2(0), Vec2(destination->width, destination->height)};
   DrawList list{.screen_size = all.max,

@@ -45,6 +45,8 @@ using RenderTexture = std::shared_ptr<const Texture>;
 RenderTexture MakeRenderTexture(int width, int height);
 /// Holds whatever its last user left. Letting go of it hands it back.
 RenderTexture TemporaryRenderTexture(int width, int height);
+/// Leaves nothing in it: every pixel clear.
+void ClearRenderTexture(const RenderTexture& texture);
 /// Replaces all of `destination` with `source`, stretched, through a pass of the material if there is one.
 void Blit(const RenderTexture& source, const RenderTexture& destination, const Material* material = nullptr,
           int pass = 0);

@@ -2,7 +2,6 @@
 
 #include "engine/base/time.h"
 #include "engine/ports/ports.h"
-#include "engine/ports/renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/registry.h"
@@ -109,8 +108,7 @@ void MK_BlitToRenderTexture::OnNothingRendered() {
   if (myTex == kept_) {
     myTex = kept_ = nullptr;
   } else if (myTex && blank_.lock() != myTex) {
-    Ports::renderer->Draw(
-        {.screen_size = Screen::Size(), .background = Color::Clear(), .target = myTex.get()});
+    ClearRenderTexture(myTex);
     blank_ = myTex;
   }
 }
