@@ -2,15 +2,20 @@
 
 #include "drive/tutorial.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "collection/view/dolls/dress_doll_form.h"
 #include "collection/view/dolls/dressing.h"
 #include "data/profile/user_info_manager.h"
 #include "drive/driver.h"
 #include "drive/forms.h"
+#include "foundation/storage/string_converter.h"
+#include "puzzle/core/level/level_manager.h"
 #include "tutorial/blackboard.h"
 #include "tutorial/forms/tutorial_forms.h"
+#include "tutorial/script.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/game_setting.h"
 #include "ui/ui_manager.h"
@@ -127,10 +132,37 @@ const FormRoute kButtonHighlight("Tutorial/UITutorialHighlightInspectorButtonFor
       {.size = {210, 210}, .hintRotation = 90, .targets = {"Right.Panel.Hammer"}}, [] {});
 });
 
+/// The highest level that a tutorial's conditions name (as it begins, as its start screen opens, or as the
+/// player comes home from it), if any.
+std::optional<int> LevelOf(const TutorialConfigData& tutorial) {
+  std::optional<int> level;
+  for (const std::string& condition : tutorial.Conditions) {
+    const TutorialConfigString call = TutorialConfigString::Parse(condition);
+    if (call.className != "ConditionEnterPuzzleScene" && call.className != "ConditionOpenLevel" &&
+        call.className != "ConditionFinishLevelAndReturn")
+      continue;
+    if (const std::optional<int> named = StringConverter::ParseInt(call.param[0]))
+      level = std::max(level.value_or(*named), *named);
+  }
+  return level;
+}
+
+/// The main tutorials of the levels before the next one to play that the player has not finished.
+int LessonsBehind(const std::vector<int>& finished) {
+  static const std::vector<TutorialConfigData> script = TutorialManager::ShippedScript();
+  const int next = MK_GameLevelManager::FixedCurrentLevel();
+  return static_cast<int>(std::ranges::count_if(script, [&](const TutorialConfigData& tutorial) {
+    const std::optional<int> level = LevelOf(tutorial);
+    return tutorial.IsMainTutorial && level && *level < next &&
+           std::ranges::find(finished, tutorial.ID) == finished.end();
+  }));
+}
+
 const StateFields kState([](Json& state) {
   const std::vector<int>& finished = MK_UserInfoManager::Instance()->Info.FinishedTutorial;
   state["in_tutorial"] = TutorialManager::IsTutorialRunning();
   state["last_tutorial"] = finished.empty() ? 0 : finished.back();
+  state["lessons_behind"] = LessonsBehind(finished);
 });
 
 }  // namespace
