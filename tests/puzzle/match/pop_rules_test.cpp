@@ -37,19 +37,12 @@ TEST(PopRules, AnElementShieldsOthersByWhatThePopDidToIt) {
 }
 
 /// An element of a kind, and nothing more.
-class Marker : public IPoppable {
+class Marker : public MK_PuzzleState {
  public:
-  explicit Marker(Kind kind) : kind_(kind) {}
+  explicit Marker(Kind kind) : MK_PuzzleState(NodeState::None, 1), kind_(kind) {}
   Kind PopableType() const override { return kind_; }
   PopedResult PopSelf(MK_PuzzlePoppingMethod*, MK_PuzzleNodeInstance*, bool) override { return {}; }
-  void PopTarget(MK_PuzzlePoppingMethod*, MK_PuzzleBlockInstance*) override {}
   InfluenceParam Influence(const InfluenceParam& influence) override { return influence; }
-  bool CanDrop() const override { return true; }
-  bool CanSwitch() const override { return true; }
-  bool CanChangeKey() const override { return true; }
-  bool CanMatch() const override { return true; }
-  bool CanSpreadGrass() const override { return true; }
-  bool CanSwitchInDirection(PuzzleDir) const override { return true; }
 
  private:
   Kind kind_;
