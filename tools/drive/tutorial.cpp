@@ -132,22 +132,25 @@ const FormRoute kButtonHighlight("Tutorial/UITutorialHighlightInspectorButtonFor
       {.size = {210, 210}, .hintRotation = 90, .targets = {"Right.Panel.Hammer"}}, [] {});
 });
 
-/// The highest level that a tutorial's conditions name (as it begins, as its start screen opens, or as the
-/// player comes home from it), if any.
+/// The level before which a tutorial comes, by the levels that its conditions name: a level's own as it
+/// begins or as its start screen opens, and the next one's for the way home from it. None for a tutorial of
+/// no level.
 std::optional<int> LevelOf(const TutorialConfigData& tutorial) {
   std::optional<int> level;
   for (const std::string& condition : tutorial.Conditions) {
     const TutorialConfigString call = TutorialConfigString::Parse(condition);
-    if (call.className != "ConditionEnterPuzzleScene" && call.className != "ConditionOpenLevel" &&
-        call.className != "ConditionFinishLevelAndReturn")
+    const bool home = call.className == "ConditionFinishLevelAndReturn";
+    if (!home && call.className != "ConditionEnterPuzzleScene" && call.className != "ConditionOpenLevel")
       continue;
-    if (const std::optional<int> named = StringConverter::ParseInt(call.param[0]))
-      level = std::max(level.value_or(*named), *named);
+    if (const std::optional<int> named = StringConverter::ParseInt(call.param[0])) {
+      const int before = *named + (home ? 1 : 0);
+      level = std::max(level.value_or(before), before);
+    }
   }
   return level;
 }
 
-/// The main tutorials of the levels before the next one to play that the player has not finished.
+/// The main tutorials that come before the next level to play and that the player has not finished.
 int LessonsBehind(const std::vector<int>& finished) {
   static const std::vector<TutorialConfigData> script = TutorialManager::ShippedScript();
   const int next = MK_GameLevelManager::FixedCurrentLevel();
