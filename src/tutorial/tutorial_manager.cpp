@@ -51,6 +51,10 @@ std::vector<TutorialConfigData> TutorialManager::ReadScript(std::string_view tex
   return script;
 }
 
+std::vector<TutorialConfigData> TutorialManager::ShippedScript() {
+  return ReadScript(GameAssetManager::Instance()->LoadAsset<std::string>(kScriptPath).value_or(""));
+}
+
 bool TutorialManager::IsTutorialRunning() { return _isTutorialRunning && Instance()->_runningMainTutorial; }
 
 void TutorialManager::Reset() {
@@ -69,7 +73,7 @@ void TutorialManager::AddFinishTutorial(int id) {
 
 void TutorialManager::Init() {
   _isTutorialRunning = true;
-  Load(ReadScript(GameAssetManager::Instance()->LoadAsset<std::string>(kScriptPath).value_or("")));
+  Load(ShippedScript());
   Listen<GameTutorialEvent>(this, &TutorialManager::OnGameEvent);
 }
 

@@ -25,6 +25,8 @@ class TutorialManager : public SimpleSingleton<TutorialManager>, public Tracked 
   /// The records of a script in its order. One that lacks its conditions or its actions is logged and left
   /// out; a text that is no list of records gives none.
   static std::vector<TutorialConfigData> ReadScript(std::string_view text);
+  /// The script that the game ships, read as `ReadScript` does.
+  static std::vector<TutorialConfigData> ShippedScript();
 
   void Init() override;
   void Destroy() override;

@@ -157,6 +157,19 @@ TEST(Gallery, PicturesEachFormFromAFreshGame) {
   EXPECT_TRUE(std::filesystem::exists(pictures.Path() + "/UIAgeLimitedForm.png"));
 }
 
+// As the game does: an empty name would play on a folder that is gone when the run ends.
+TEST(DriverOptions, TakeTheirWordsAndRefuseADataFolderWithNoName) {
+  drive::Words words = {"--seed", "7", "--only", "3-3", "--data-dir", "saves", "--developer"};
+  const drive::Options options = drive::TakeOptions(words);
+  EXPECT_EQ(options.data_folder, "saves");
+  EXPECT_EQ(options.seed, 7);
+  EXPECT_TRUE(options.developer);
+  EXPECT_EQ(words, (drive::Words{"--only", "3-3"}));
+
+  drive::Words nameless = {"--data-dir", ""};
+  EXPECT_THROW(drive::TakeOptions(nameless), drive::Failure);
+}
+
 TEST(DriverHelp, IsOnThePageOfTheDocsAndSaysWhatEachCommandDoes) {
   const std::filesystem::path root =
       std::filesystem::canonical(platform::ProgramFolder() + "/assets").parent_path();

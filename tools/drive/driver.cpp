@@ -246,6 +246,30 @@ double Number(const Words& words, size_t index, std::optional<double> fallback) 
   return number;
 }
 
+namespace {
+
+std::optional<std::string> TakeOption(Words& words, std::string_view option) {
+  std::optional<std::string> value = OptionValue(words, option);
+  const auto found = std::ranges::find(words, option);
+  if (value) words.erase(found, found + 2);
+  return value;
+}
+
+}  // namespace
+
+Options TakeOptions(Words& words) {
+  Options options;
+  if (auto folder = TakeOption(words, "--data-dir")) {
+    // Empty, it would play on a folder that is gone when it ends, and the mistake would go unseen.
+    if (folder->empty()) throw Failure("The data folder's name is empty");
+    options.data_folder = std::move(*folder);
+  }
+  if (const auto seed = TakeOption(words, "--seed")) options.seed = static_cast<int64_t>(Number({*seed}, 0));
+  if (const auto size = TakeOption(words, "--size")) options.size = platform::ParseSize(*size);
+  options.developer = std::erase(words, "--developer") > 0;
+  return options;
+}
+
 Command::Command(std::string name, std::string arguments, std::string does, Run run) {
   Immortal<Extensions>().help[name] = {std::move(arguments), std::move(does)};
   Immortal<Extensions>().commands[std::move(name)] = std::move(run);

@@ -97,6 +97,10 @@ class Driver {
 /// Writes one JSON line to standard output.
 void Print(const engine::Json& result);
 
+/// Takes the options that every verb knows out of `words`. Throws on a data folder with an empty name, as the
+/// game does.
+Options TakeOptions(Words& words);
+
 /// The value after an option such as "--plays", if it is there.
 std::optional<std::string> OptionValue(const Words& words, std::string_view option);
 /// The word at `index` as a number. Without a fallback it must be there.

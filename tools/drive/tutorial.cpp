@@ -2,15 +2,20 @@
 
 #include "drive/tutorial.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "collection/view/dolls/dress_doll_form.h"
 #include "collection/view/dolls/dressing.h"
 #include "data/profile/user_info_manager.h"
 #include "drive/driver.h"
 #include "drive/forms.h"
+#include "foundation/storage/string_converter.h"
+#include "puzzle/core/level/level_manager.h"
 #include "tutorial/blackboard.h"
 #include "tutorial/forms/tutorial_forms.h"
+#include "tutorial/script.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/game_setting.h"
 #include "ui/ui_manager.h"
@@ -127,10 +132,40 @@ const FormRoute kButtonHighlight("Tutorial/UITutorialHighlightInspectorButtonFor
       {.size = {210, 210}, .hintRotation = 90, .targets = {"Right.Panel.Hammer"}}, [] {});
 });
 
+/// The level before which a tutorial comes, by the levels that its conditions name: a level's own as it
+/// begins or as its start screen opens, and the next one's for the way home from it. None for a tutorial of
+/// no level.
+std::optional<int> LevelOf(const TutorialConfigData& tutorial) {
+  std::optional<int> level;
+  for (const std::string& condition : tutorial.Conditions) {
+    const TutorialConfigString call = TutorialConfigString::Parse(condition);
+    const bool home = call.className == "ConditionFinishLevelAndReturn";
+    if (!home && call.className != "ConditionEnterPuzzleScene" && call.className != "ConditionOpenLevel")
+      continue;
+    if (const std::optional<int> named = StringConverter::ParseInt(call.param[0])) {
+      const int before = *named + (home ? 1 : 0);
+      level = std::max(level.value_or(before), before);
+    }
+  }
+  return level;
+}
+
+/// The main tutorials that come before the next level to play and that the player has not finished.
+int LessonsBehind(const std::vector<int>& finished) {
+  static const std::vector<TutorialConfigData> script = TutorialManager::ShippedScript();
+  const int next = MK_GameLevelManager::FixedCurrentLevel();
+  return static_cast<int>(std::ranges::count_if(script, [&](const TutorialConfigData& tutorial) {
+    const std::optional<int> level = LevelOf(tutorial);
+    return tutorial.IsMainTutorial && level && *level < next &&
+           std::ranges::find(finished, tutorial.ID) == finished.end();
+  }));
+}
+
 const StateFields kState([](Json& state) {
   const std::vector<int>& finished = MK_UserInfoManager::Instance()->Info.FinishedTutorial;
   state["in_tutorial"] = TutorialManager::IsTutorialRunning();
   state["last_tutorial"] = finished.empty() ? 0 : finished.back();
+  state["lessons_behind"] = LessonsBehind(finished);
 });
 
 }  // namespace

@@ -18,6 +18,8 @@ constexpr PopableElementType kPopOrder[] = {
     Node,         PaintBox,  Cookie, Box,   Snowman,   Cracker,   WaterDrop2,      Ice,
     SpreadingIce, Grass,     Hidden, Brick, Block,     Launcher,  NoHidden};
 static_assert(std::size(kPopOrder) == MK_IPoppableList::TOTAL_POPPABLE_TYPE_COUNT);
+static_assert(MK_IPoppableList::TOTAL_POPPABLE_TYPE_COUNT == MK_PopingHelper::kKindCount - 1,
+              "every kind but None needs a slot of its own in kPopOrder, and a list one for each slot");
 
 constexpr int kLastSlot = std::size(kPopOrder) - 1;
 

@@ -67,6 +67,7 @@ class MK_IPoppableList {
   std::array<IPoppable*, TOTAL_POPPABLE_TYPE_COUNT> _mList{};
   /// One bit a slot. Most lists hold one element, and dropping asks them many times a frame.
   uint32_t taken_ = 0;
+  static_assert(TOTAL_POPPABLE_TYPE_COUNT <= 32, "one bit of taken_ a slot");
 };
 
 /// Orders elements by pop priority.

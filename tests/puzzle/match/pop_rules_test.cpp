@@ -1,7 +1,10 @@
 #include "puzzle/match/pop_rules.h"
 
+#include <vector>
+
 #include "puzzle/elements/layer.h"
 #include "puzzle/match/groups/power_groups.h"
+#include "puzzle/match/poppable_list.h"
 #include "support/sketch_test.h"
 
 namespace {
@@ -31,6 +34,35 @@ TEST(PopRules, AnElementShieldsOthersByWhatThePopDidToIt) {
     EXPECT_EQ(MK_PopingHelper::PopRuleOne(&method, later), reached)
         << EnumName(earlier) << " over " << EnumName(later);
   }
+}
+
+/// An element of a kind, and nothing more.
+class Marker : public MK_PuzzleState {
+ public:
+  explicit Marker(Kind kind) : MK_PuzzleState(NodeState::None, 1), kind_(kind) {}
+  Kind PopableType() const override { return kind_; }
+  PopedResult PopSelf(MK_PuzzlePoppingMethod*, MK_PuzzleNodeInstance*, bool) override { return {}; }
+  InfluenceParam Influence(const InfluenceParam& influence) override { return influence; }
+
+ private:
+  Kind kind_;
+};
+
+// A kind left out of `kPopOrder` would share the last slot with `NoHidden`: a cell could not hold both, and a
+// lookup of one would find the other.
+TEST(PopRules, EveryKindHasASlotOfItsOwn) {
+  std::vector<Marker> markers;
+  for (int value = 1; value < static_cast<int>(Kind::Count); ++value)
+    markers.emplace_back(static_cast<Kind>(value));
+  MK_IPoppableList cell;
+  for (Marker& marker : markers) {
+    const Kind kind = marker.PopableType();
+    const int slot = MK_PopingHelper::GetTypePriorityListIndex(kind);
+    const IPoppable* holder = cell.Find(kind);
+    EXPECT_TRUE(cell.Add(&marker)) << EnumName(kind) << " has no slot of its own in kPopOrder: slot " << slot
+                                   << " is " << EnumName(holder ? holder->PopableType() : Kind::None) << "'s";
+  }
+  for (const Marker& marker : markers) EXPECT_EQ(cell.Find(marker.PopableType()), &marker);
 }
 
 /// A layer of any kind, with nothing but the common rules.
