@@ -59,12 +59,23 @@ class UIFormBase : public Component {
   /// Those that were active when the form started.
   std::vector<Ref<Button>> AllButtons;
 
+ protected:
+  /// Between `Close` or `Cover` and the end of the out animation: nothing that the form does meanwhile,
+  /// an event's answer or an animation, brings it back.
+  bool IsLeaving() const { return leaving_; }
+
   REFLECT(UIFormBase, (), IsPermanent, Type, HasMask, MaskButton, Out_Anim, In_Anim, Close, OnCloseBtn,
           PreInAnim, PostInAnim, PreOutAnim, PostOutAnim)
 
  private:
+  friend class UIManager;
+
   void Leave();
+  /// Another state has cut the out animation short: the form goes all the same, and at once.
+  void OnStateLeft(const std::string& state);
   void SetButtonsInteractable(bool interactable);
+
+  bool leaving_ = false;
 };
 
 }  // namespace Quillo::UI
