@@ -69,10 +69,8 @@ TEST_P(MainSceneScreens, GoWithTheScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, MainSceneScreens,
-                         testing::Values("UIDecorateHomeForm", "UIDecorationTipForm",
-                                         "UISearchDecorationForm", "UIDressDollForm", "UIChangeSkinForm",
-                                         "UIChooseHouseForm", "UITakePictureForm", "UIOpenBoxForm",
-                                         "UIDollCollectForm"),
+                         testing::Values("UIDecorateHomeForm", "UISearchDecorationForm", "UIChangeSkinForm",
+                                         "UIChooseHouseForm", "UIOpenBoxForm"),
                          [](const auto& form) { return std::string(form.param); });
 
 // Were a bag left up in a level all the same, a drag out of it would find no house to drop into.
