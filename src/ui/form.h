@@ -59,11 +59,6 @@ class UIFormBase : public Component {
   /// Those that were active when the form started.
   std::vector<Ref<Button>> AllButtons;
 
- protected:
-  /// Between `Close` or `Cover` and the end of the out animation: nothing that the form does meanwhile,
-  /// an event's answer or an animation, brings it back.
-  bool IsLeaving() const { return leaving_; }
-
   REFLECT(UIFormBase, (), IsPermanent, Type, HasMask, MaskButton, Out_Anim, In_Anim, Close, OnCloseBtn,
           PreInAnim, PostInAnim, PreOutAnim, PostOutAnim)
 
@@ -75,6 +70,8 @@ class UIFormBase : public Component {
   void OnStateLeft(const std::string& state);
   void SetButtonsInteractable(bool interactable);
 
+  /// Between `Close` or `Cover` and the end of the out animation: nothing that the form does meanwhile, an
+  /// event's answer or an animation, brings it back.
   bool leaving_ = false;
 };
 
