@@ -56,11 +56,13 @@ for seed in "$@"; do
     continue
   fi
   failed=1
-  case $rc in
-    124) what="hung, still running after ${limit} s" ;;
-    1) what="stalled or logged an error (${summary:-no summary})" ;;
-    *) what="crashed (exit $rc)" ;;
-  esac
+  if ((rc == 124)); then
+    what="hung, still running after ${limit} s"
+  elif [[ -n $summary ]]; then
+    what="stalled or logged an error ($summary)"
+  else
+    what="crashed (exit $rc)"
+  fi
   echo "seed $seed FAILED: $what; last deed at ${last:-no deed}"
   grep -E '^(error|fatal)|stall|runtime error' "$dir/log" | head -n 5 | sed 's/^/    /'
 done
