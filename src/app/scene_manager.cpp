@@ -52,8 +52,10 @@ void DollsSceneManager::SwitchScene(SceneType sceneType, float delay, bool hasFa
   });
 }
 
+// The screens and dialogs of a scene act on its objects, which the switch is about to take away.
 void DollsSceneManager::ExitCurScene() {
   if (CurScene) CurScene->ExitScene();
+  UI::UIManager::Instance()->CloseSceneForms();
 }
 
 void DollsSceneManager::ChangeCurScene(SceneType sceneType) {

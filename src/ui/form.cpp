@@ -11,6 +11,9 @@ REGISTER_COMPONENT(UIFormBase);
 
 void UIFormBase::OnStart() {
   Anim = GetComponent<Animator>();
+  if (Anim)
+    Anim->OnStateExit.Add(Owner::UntilDestroyed(this),
+                          [this](const std::string& state) { OnStateLeft(state); });
   if (MaskButton) MaskButton->OnClick.Add(Owner::UntilDestroyed(this), [this] { Close(); });
   const std::vector<Button*> buttons = Object()->GetComponentsInChildren<Button>();
   AllButtons.assign(buttons.begin(), buttons.end());
@@ -44,6 +47,7 @@ void UIFormBase::PreOutAnim() {
 }
 
 void UIFormBase::PostOutAnim() {
+  leaving_ = false;
   if (isCover) {
     UIManager::Instance()->CoverDown();
   } else {
@@ -70,12 +74,17 @@ void UIFormBase::DisableAllButtons() { SetButtonsInteractable(false); }
 void UIFormBase::EnableAllButtons() { SetButtonsInteractable(true); }
 
 void UIFormBase::Leave() {
+  leaving_ = true;
   // A hidden form's animator does not run, so its event would never come.
   if (Anim && Object()->IsActiveInHierarchy()) {
     Anim->Play(Out_Anim);
   } else {
     PostOutAnim();
   }
+}
+
+void UIFormBase::OnStateLeft(const std::string& state) {
+  if (leaving_ && state == Out_Anim) PostOutAnim();
 }
 
 void UIFormBase::SetButtonsInteractable(bool interactable) {

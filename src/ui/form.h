@@ -63,8 +63,16 @@ class UIFormBase : public Component {
           PreInAnim, PostInAnim, PreOutAnim, PostOutAnim)
 
  private:
+  friend class UIManager;
+
   void Leave();
+  /// Another state has cut the out animation short: the form goes all the same, and at once.
+  void OnStateLeft(const std::string& state);
   void SetButtonsInteractable(bool interactable);
+
+  /// Between `Close` or `Cover` and the end of the out animation: nothing that the form does meanwhile, an
+  /// event's answer or an animation, brings it back.
+  bool leaving_ = false;
 };
 
 }  // namespace Quillo::UI

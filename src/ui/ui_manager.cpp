@@ -120,6 +120,7 @@ void UIManager::RefocusPopForm() {
 }
 
 void UIManager::ActiveUIForm(UIFormBase* form) {
+  form->leaving_ = false;
   form->Object()->SetAsLastSibling();
   form->Object()->SetActive(true);
   CheckMask(form);
@@ -176,6 +177,33 @@ void UIManager::CloseAllUIForms() {
     MarkClosed(form, false);
   }
   HideMask();
+}
+
+void UIManager::CloseSceneForms() {
+  const auto of_scene = [](const UIFormBase* form) {
+    return form->Parent == UIGroupType::Middle || form->Parent == UIGroupType::Top;
+  };
+  const auto up = [&](const UIFormBase* form) {
+    return of_scene(form) && (form->State == UIFormAState::Open || form->State == UIFormAState::Wait);
+  };
+  std::vector<Ref<UIFormBase>> forms;
+  for (UIFormBase* form : CachedForms()) {
+    if (up(form)) forms.emplace_back(form);
+  }
+  // The current one goes last, so that none of the others comes back in its place.
+  std::ranges::stable_partition(forms, [this](const Ref<UIFormBase>& form) { return form != current_pop_; });
+  for (const Ref<UIFormBase>& form : forms) {
+    if (form && up(form)) form->Close();
+  }
+  // What their closing set going would finish in the next scene: each is hidden now.
+  if (next_pop_ && of_scene(next_pop_)) MarkClosed(next_pop_, false);
+  for (UIFormBase* form : CachedForms()) {
+    if (!up(form)) continue;
+    form->leaving_ = false;
+    form->Object()->SetActive(false);
+    MarkClosed(form, false);
+  }
+  if (!current_pop_) RefocusPopForm();
 }
 
 void UIManager::DeleteUIFrom(std::string_view name, UIFormBase* form) {

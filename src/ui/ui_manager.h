@@ -75,6 +75,9 @@ class UIManager : public ManagerBase {
   void CloseGroupForms(UIGroupType group);
   /// At once, without animations or events.
   void CloseAllUIForms();
+  /// Closes the screens and dialogs of a scene that is being left (the Middle and Top groups), each through
+  /// its own `Close`, and hides them at once: none is left to act on objects that are about to go.
+  void CloseSceneForms();
   void DeleteUIFrom(std::string_view name, UIFormBase* form);
 
   UIFormBase* CurPopForm() const { return current_pop_; }

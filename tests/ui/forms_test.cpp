@@ -65,6 +65,60 @@ TEST_F(FormsTest, AClosedFormNeverComesBack) {
   }
 }
 
+// A form's own answer to an event may play another state of its animator while it leaves: the leaving wins.
+TEST_F(FormsTest, AnotherStatePlayedDuringTheOutAnimationEndsItAtOnce) {
+  struct Case {
+    const char* name;
+    void (*leave)(UIFormBase& a);
+    const char* shown_after;
+  };
+  const Case cases[] = {
+      {"closing", [](UIFormBase& a) { a.Close(); }, nullptr},
+      {"covered", [](UIFormBase&) { ShowForm("B"); }, "B"},
+  };
+  for (const auto& [name, leave, shown_after] : cases) {
+    SCOPED_TRACE(name);
+    const auto a = ShowSettled("A");
+    leave(*a);
+    Wait(0.05f);
+    ASSERT_TRUE(a->Anim->IsIn("out"));
+    a->Anim->Play("in");
+    EXPECT_FALSE(a->Object()->IsActiveSelf());
+    EXPECT_NE(a->State, Open);
+    Settle();
+    EXPECT_FALSE(a->Object()->IsActiveSelf()) << "it stays gone";
+    UIFormBase* current = manager->CurPopForm();
+    EXPECT_EQ(current ? current->Object()->Name() : "", shown_after ? shown_after : "");
+    if (current) current->Close();
+    Settle();
+  }
+}
+
+// A scene's screens and dialogs go with it, at once, through their own closing; the status bar stays.
+TEST_F(FormsTest, LeavingASceneClosesItsScreensAndDialogsAtOnce) {
+  Assets::MountText("ResourcePack/Prefab/UI/Bar",
+                    R"({"extends": "Kit/Form", "UIFormBase": {"Type": "Menu"}})");
+  Assets::MountText("ResourcePack/Prefab/UI/D", R"({"extends": "Kit/Dialog", "UIFormBase": {}})");
+  const Ref<UIFormBase> bar = ShowForm("Bar", UIGroupType::Bottom);
+  const Ref<UIFormBase> screen = ShowForm("C", UIGroupType::Middle);
+  const auto a = ShowSettled("A");
+  const auto b = ShowSettled("B");
+  const Ref<UIFormBase> pending = ShowForm("D");
+  manager->CloseSceneForms();
+  for (const UIFormBase* form : {screen.Get(), a.Get(), b.Get(), pending.Get()}) {
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->State, Close) << form->Object()->Name();
+    EXPECT_FALSE(form->Object()->IsActiveSelf()) << form->Object()->Name();
+  }
+  EXPECT_EQ(manager->CurPopForm(), nullptr);
+  EXPECT_EQ(manager->NextPopForm(), nullptr);
+  EXPECT_FALSE(manager->PopMask->IsActiveSelf());
+  EXPECT_EQ(bar->State, Open);
+  Settle();
+  for (const UIFormBase* form : {screen.Get(), a.Get(), b.Get(), pending.Get()})
+    EXPECT_FALSE(form && form->Object()->IsActiveSelf()) << "nothing comes back once the scene has gone";
+}
+
 TEST_F(FormsTest, OnlyTheLastOfSeveralPendingFormsShows) {
   ShowSettled("A");
   const UIFormBase* b = ShowForm("B");

@@ -11,6 +11,11 @@
 REGISTER_COMPONENT(MainViewCamera);
 REGISTER_COMPONENT(MainView);
 
+MainView* MainView::Reach(std::string_view asker) {
+  if (!instance_) Log::Error("[MainView] {} refused: the main scene is not there", asker);
+  return instance_;
+}
+
 Vec2 MainViewCamera::ScreenSize() { return Screen::Size(); }
 
 void MainViewCamera::InitWithHouse(const Tov::DollHouse::DollsHouseBase& house) {

@@ -45,6 +45,9 @@ class MainView : public Component {
 
   /// Null outside the main scene.
   static MainView* Instance() { return instance_; }
+  /// For a screen, a cell or a callback that acts on the main scene and may outlive it: null, and an error
+  /// in the log that names the asker, when the scene is not there.
+  static MainView* Reach(std::string_view asker);
 
   void OnShowOpenBoxEvent();
   void OnShowDollsHouseEvent();

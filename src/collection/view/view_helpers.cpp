@@ -6,7 +6,10 @@
 
 namespace {
 
-const Camera& HouseCamera() { return *MainView::Instance()->MainViewCamera->Camera; }
+const Camera* HouseCamera() {
+  const MainView* view = MainView::Reach("The house's camera");
+  return view ? view->MainViewCamera->Camera.Get() : nullptr;
+}
 const Camera& InterfaceCamera() { return *Quillo::UI::UIManager::Instance()->UICamera; }
 
 }  // namespace
@@ -26,8 +29,12 @@ std::string Percent(float share) { return fmt::format("{:.2f} %", share * 100); 
 
 Vec3 InterfacePointAt(Vec2 screen) { return InterfaceCamera().ScreenToWorld(screen); }
 
-Vec3 HouseToInterface(Vec3 point) { return InterfacePointAt(HouseCamera().WorldToScreen(point)); }
+Vec3 HouseToInterface(Vec3 point) {
+  const Camera* house = HouseCamera();
+  return house ? InterfacePointAt(house->WorldToScreen(point)) : point;
+}
 
 Vec3 InterfaceToHouse(Vec3 point) {
-  return HouseCamera().ScreenToWorld(InterfaceCamera().WorldToScreen(point));
+  const Camera* house = HouseCamera();
+  return house ? house->ScreenToWorld(InterfaceCamera().WorldToScreen(point)) : point;
 }

@@ -69,7 +69,8 @@ void MK_BlastEffect::DoBlast(MK_PuzzleBlockInstance* block, MK_PuzzleBlockInstan
     if (Image* picture = node->SceneNode->ImageForAni) {
       sequence.Insert(fade_at, Tweens::Fade(picture, 0, push.time - fade_at));
     }
-    // Blown away, the node goes on to its own pop. One that is only pushed has nothing to report.
-    if (finish) sequence.OnComplete(std::move(finish));
   }
+  // Apart from the sequence, which a fall or a swap may kill. A destroyed node that could not be locked in
+  // its pop is only pushed, and leaves the board through this report alone.
+  if (finish) Tweens::Delay(LevelOwner(), push.time, std::move(finish));
 }

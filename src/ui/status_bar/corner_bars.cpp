@@ -55,7 +55,9 @@ void UIStatusBarTopLeft::OnBackButton() {
 void UIStatusBarTopLeft::OnHomeButton() { ShowForm("UIChooseHouseForm"); }
 
 void UIStatusBarTopLeft::OnSkipOpenBoxButton() {
-  MainView::Instance()->DollsHouse->OpenCurHouseAllFurnitures();
+  const MainView* view = MainView::Reach("The furniture's skip");
+  if (!view) return;
+  view->DollsHouse->OpenCurHouseAllFurnitures();
   RefreshRefreshSkipOpenBoxButtonState();
 }
 

@@ -23,9 +23,10 @@ TEST_F(LevelScreensTest, ACoveredSuccessScreenStillTakesThePlayerHomeAndPaysOnce
   Play("form UISuccessLevelForm");
   const int paid = Profile()->Coin();
   EXPECT_GT(paid, 500);
-  ShowForm("UIWarningForm");
-  Play("until MainScene 4\ntap UIWarningForm/Single/OK\nwait 1");
+  const Ref<UIFormBase> warning = ShowForm("UIWarningForm");
+  Play("until MainScene 4\nwait 1");
   EXPECT_EQ(Profile()->Coin(), paid);
+  EXPECT_FALSE(warning && warning->IsActiveAndEnabled()) << "the level's dialog went with the level";
 }
 
 // The purse is seen to take the tap before the coins leave it, and the screen stays until the last has

@@ -155,11 +155,11 @@ TEST_F(PieceViewsInPlay, ASnowmanShowsASliceForEachPointItHasLeftAndSendsThemAll
   EXPECT_EQ(on_plate(), 0);
 }
 
-TEST_F(PieceViewsInPlay, AColourClearsRayHitsItsTargetOnlyWhenItsBoltHasArrived) {
+TEST_F(PieceViewsInPlay, AColourClearsRayHitsItsTargetWhenItsBoltHasArrivedOrAtOnceWithoutOne) {
   PlayStill("targets Red 99\n * r g\n b y r\n");
   auto* const view = NodeAt({1, 1})->SceneNode->GetComponent<MK_GamePuzzleNodeItemAll>();
   using State = MK_GamePuzzleNodeItemAll::RayTracing::RayState;
-  // Red has its bolt; a ball of no colour has none to throw.
+  // Red has its bolt; a ball of no colour has none to throw, and hits all the same.
   for (const NodeValue colour : {NodeValue::Red, NodeValue::None}) {
     SCOPED_TRACE(static_cast<int>(colour));
     NodeAt({1, 1})->Value = colour;
@@ -170,11 +170,8 @@ TEST_F(PieceViewsInPlay, AColourClearsRayHitsItsTargetOnlyWhenItsBoltHasArrived)
       if (seen.empty() || seen.back() != ray.State) seen.push_back(ray.State);
       Step();
     }
-    if (colour == NodeValue::None) {
-      EXPECT_THAT(seen, testing::ElementsAre(State::RAYING)) << "it waits for a bolt";
-    } else {
-      EXPECT_THAT(seen, testing::ElementsAre(State::RAYING, State::FADING_TO_TARGET, State::FINISH));
-    }
+    EXPECT_THAT(seen, testing::ElementsAre(State::RAYING, State::FADING_TO_TARGET, State::FINISH))
+        << "without a bolt it hits at once, or the board would wait for ever";
     if (ray.ThunderHead) MK_GameMain::UnloadObject(ray.ThunderHead->Object());
   }
 }
@@ -293,7 +290,7 @@ TEST_F(PieceViewsInPlay, ASuperHammerForgetsItsTrailWhenResetAndFadesOverItsFade
   }
 }
 
-TEST_F(PieceViewsInPlay, ABlastReportsOnlyTheNodesThatItBlowsAwayAndOnlyOnceTheyAreGone) {
+TEST_F(PieceViewsInPlay, ABlastReportsEveryNodeItMovesAndThoseItBlowsAwayOnlyOnceTheyAreGone) {
   PlayStill(kFourRows);
   MK_BlastEffect blast;
   blast.Init("ItemArea", MK_BlastEffect::Pattern::Area, EliminateType::None);
@@ -309,7 +306,9 @@ TEST_F(PieceViewsInPlay, ABlastReportsOnlyTheNodesThatItBlowsAwayAndOnlyOnceThey
       node->SetLocalPosition({Vec2(node->LocalPosition()), kDepth});
       blast.DoBlast(cell, trigger, pops, type, [&] {
         ++reports;
-        EXPECT_NEAR(node->LocalScale().x, 0, 0.01f) << "reported before it was gone";
+        if (pops) {
+          EXPECT_NEAR(node->LocalScale().x, 0, 0.01f) << "reported before it was gone";
+        }
       });
       EXPECT_EQ(reports, 0);
       float deepest = kDepth;
@@ -317,7 +316,9 @@ TEST_F(PieceViewsInPlay, ABlastReportsOnlyTheNodesThatItBlowsAwayAndOnlyOnceThey
         Step();
         deepest = std::max(deepest, node->LocalPosition().z);
       }
-      EXPECT_EQ(reports, pops ? 1 : 0);
+      // A node that is only pushed reports too: a destroyed one that could not be locked in its pop leaves
+      // the board only through this report.
+      EXPECT_EQ(reports, 1);
       if (type != BlastType::None) {
         EXPECT_GT(deepest, kDepth + 0.5f);
       }

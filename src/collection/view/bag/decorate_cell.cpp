@@ -72,6 +72,8 @@ void UIDecorateCell::OnUndragButton() {
 }
 
 void UIDecorateCell::OnBeginDrag(const PointerEvent& event) {
+  // The bag ends decorate mode as it starts to close: its cells then give nothing out and offer nothing back.
+  if (!Tov::Decorate::DecorateManager::IsInDecorateMode) return;
   if (!couldDrag) return OnUndragButton();
   if (!DragTarget) return;
   is_dragging_ = true;

@@ -17,9 +17,15 @@ void BoxModel::PlaySound(const std::string& name) {
   if (name == "BallIII") MK_AudioManager::PostEvent(FWEvent::UI_BallOpenIII_Play);
 }
 
-void BoxModel::OnTap(int taps) { MainView::Instance()->OpenBox->OperateManager->HandleTap(taps); }
+void BoxModel::OnTap(int taps) {
+  if (const MainView* view = MainView::Reach("A tap on the box"))
+    view->OpenBox->OperateManager->HandleTap(taps);
+}
 
-void BoxModel::OnLongPress() { MainView::Instance()->OpenBox->OperateManager->HandleLongPress(); }
+void BoxModel::OnLongPress() {
+  if (const MainView* view = MainView::Reach("A press on the box"))
+    view->OpenBox->OperateManager->HandleLongPress();
+}
 
 void BoxBase::Init() {
   CouldAutoRoll = true;

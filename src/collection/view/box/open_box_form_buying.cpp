@@ -93,7 +93,9 @@ void UIOpenBoxForm::OnFreeButton() {
 }
 
 void UIOpenBoxForm::OnSkipOpenBoxButton() {
-  MainView::Instance()->OpenBox->SkipOpen();
+  const MainView* view = MainView::Reach("The box's skip");
+  if (!view) return;
+  view->OpenBox->SkipOpen();
   DisableAllButtons();
 }
 

@@ -216,6 +216,9 @@ void DollBase::StorePlace(Vec3 place) { DollDateManager::Instance()->ChangeDoll(
 
 void DollBase::ReturnToBag() { Decorate::DecorateManager::TakeBackDoll(*this); }
 
-SceneObject* DollBase::ParentInHouse() const { return MainView::Instance()->DollsHouse->DollRoot; }
+SceneObject* DollBase::ParentInHouse() const {
+  const MainView* view = MainView::Reach("A doll's place in the house");
+  return view ? view->DollsHouse->DollRoot.Get() : nullptr;
+}
 
 }  // namespace Tov::Doll

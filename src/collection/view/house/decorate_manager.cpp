@@ -20,7 +20,11 @@ using Doll::DecorationState;
 using Doll::DecorationType;
 using Torvik::Construct::DollDateManager;
 
-ShowHouseView& HouseView() { return *MainView::Instance()->DollsHouse; }
+/// The house to place in or take from, or null, with the refusal in the log, when the main scene is gone.
+ShowHouseView* ReachHouse(std::string_view asker) {
+  const MainView* view = MainView::Reach(asker);
+  return view ? view->DollsHouse.Get() : nullptr;
+}
 
 void WarnOfSecondCopy() {
   auto* tip = Quillo::UI::OpenForm<Quillo::UI::UITipForm>("UITipForm");
@@ -49,8 +53,9 @@ void DecorateManager::EndDecorate() {
 
 void DecorateManager::RefreshDecoration(const DecorationBase* decoration) {
   DecorationList.clear();
-  if (!MainView::Instance()) return;
-  for (DecorationBase* listed : HouseView().Decorations()) {
+  const MainView* view = MainView::Instance();
+  if (!view) return;
+  for (DecorationBase* listed : view->DollsHouse->Decorations()) {
     if (IsInDecorateMode) listed->ChangeState(DecorationState::Decorate);
     if (listed != decoration) DecorationList.emplace_back(listed);
   }
@@ -62,7 +67,9 @@ bool DecorateManager::IsNewDecoration(const DecorationBase& decoration) {
                EnumName(decoration.DecorationType), decoration.Name);
     return true;
   }
-  return std::ranges::none_of(HouseView().Decorations(), [&](const DecorationBase* placed) {
+  const ShowHouseView* shown = ReachHouse("A check for a second copy");
+  if (!shown) return false;
+  return std::ranges::none_of(shown->Decorations(), [&](const DecorationBase* placed) {
     return placed->DecorationType == decoration.DecorationType && placed->Name == decoration.Name &&
            placed->ID == decoration.ID;
   });
@@ -70,7 +77,8 @@ bool DecorateManager::IsNewDecoration(const DecorationBase& decoration) {
 
 DecorateResult DecorateManager::GetPlacePosition(const DecorationBase& decoration, bool isNewPlace) {
   const DecorateResult refused{false, decoration.Object()->Position()};
-  const DollHouse::DollsHouseBase* house = HouseView().CurHouse;
+  const ShowHouseView* shown = ReachHouse("A place for a decoration");
+  const DollHouse::DollsHouseBase* house = shown ? shown->CurHouse.Get() : nullptr;
   if (!house) {
     Log::Error("[DecorateManager] No house is shown");
     return refused;
@@ -86,8 +94,9 @@ DecorateResult DecorateManager::GetPlacePosition(const DecorationBase& decoratio
 }
 
 void DecorateManager::PutDoll(Doll::DollBase& doll, const PointerEvent& endDragPointer) {
-  if (const auto place = PlaceUnder(endDragPointer, doll)) {
-    HouseView().AddDoll(doll, *place);
+  ShowHouseView* house = ReachHouse("A doll's drop");
+  if (const auto place = house ? PlaceUnder(endDragPointer, doll) : std::nullopt) {
+    house->AddDoll(doll, *place);
     DollDateManager::Instance()->PutDoll(doll.ID, *place);
     Raise(GameTutorialDecorationEvent());
   }
@@ -95,11 +104,14 @@ void DecorateManager::PutDoll(Doll::DollBase& doll, const PointerEvent& endDragP
 }
 
 void DecorateManager::PutItem(Doll::ItemBase& item, const PointerEvent& endDragPointer) {
-  if (!item.isInDecorateBox && !IsNewDecoration(item)) {
+  ShowHouseView* house = ReachHouse("An item's drop");
+  if (!house) {
+    // Nothing to place in: the copy goes back to its cell with the rebuild below.
+  } else if (!item.isInDecorateBox && !IsNewDecoration(item)) {
     WarnOfSecondCopy();
   } else if (const auto place = PlaceUnder(endDragPointer, item)) {
     if (DollDateManager::Instance()->PutItem(item.ID, *place)) {
-      HouseView().AddItem(item, *place);
+      house->AddItem(item, *place);
       Raise(GameTutorialDecorationEvent());
     }
   }
@@ -107,14 +119,18 @@ void DecorateManager::PutItem(Doll::ItemBase& item, const PointerEvent& endDragP
 }
 
 void DecorateManager::TakeBackDoll(Doll::DollBase& doll) {
+  ShowHouseView* house = ReachHouse("A doll's return to the bag");
+  if (!house) return;
   DollDateManager::Instance()->TakeBackDoll(doll.ID);
-  HouseView().DeleteDoll(doll);
+  house->DeleteDoll(doll);
   Raise(RefreshDerocateFormEvent());
 }
 
 void DecorateManager::TakeBackItem(Doll::ItemBase& item) {
+  ShowHouseView* house = ReachHouse("An item's return to the bag");
+  if (!house) return;
   DollDateManager::Instance()->TakeBackItem(item.ID);
-  HouseView().DeleteItem(item);
+  house->DeleteItem(item);
   Raise(RefreshDerocateFormEvent());
 }
 
@@ -131,9 +147,9 @@ float DecorateManager::GetFallTime(Vec3 curPos, Vec3 targetPos) {
 
 std::optional<Vec3> DecorateManager::PlaceUnder(const PointerEvent& pointer,
                                                 const Doll::MovableDecoration& decoration) {
-  if (decoration.isInDecorateBox) return std::nullopt;
-  decoration.Object()->SetPosition(
-      MainView::Instance()->MainViewCamera->Camera->ScreenToWorld(pointer.position));
+  const MainView* view = MainView::Reach("A drop in the house");
+  if (decoration.isInDecorateBox || !view) return std::nullopt;
+  decoration.Object()->SetPosition(view->MainViewCamera->Camera->ScreenToWorld(pointer.position));
   const DecorateResult result = GetPlaceResult(decoration);
   return result.CouldPlace ? std::optional(result.PlacePos) : std::nullopt;
 }

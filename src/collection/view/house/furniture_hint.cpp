@@ -16,7 +16,9 @@ namespace {
 
 std::vector<Vec3> PackedPlaces() {
   std::vector<Vec3> places;
-  for (const auto& piece : MainView::Instance()->DollsHouse->CurFurniture) {
+  const MainView* view = MainView::Reach("The furniture finger");
+  if (!view) return places;
+  for (const auto& piece : view->DollsHouse->CurFurniture) {
     if (piece->IsPacked()) places.push_back(piece->BoxImage->Position());
   }
   return places;
@@ -25,8 +27,9 @@ std::vector<Vec3> PackedPlaces() {
 /// The whole finger can be seen there: it stands above and to the right of the point.
 bool IsInView(Vec3 place) {
   constexpr float kLeft = 0.5f, kRight = 1.5f, kBelow = 0.5f, kAbove = 2;
-  const engine::Camera* camera = MainView::Instance()->MainViewCamera->Camera;
-  const Rect view = camera->VisibleRect();
+  const MainView* main = MainView::Instance();
+  if (!main) return false;
+  const Rect view = main->MainViewCamera->Camera->VisibleRect();
   return place.x >= view.min.x + kLeft && place.x <= view.max.x - kRight && place.y >= view.min.y + kBelow &&
          place.y <= view.max.y - kAbove;
 }

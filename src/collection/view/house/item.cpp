@@ -124,6 +124,9 @@ void ItemBase::StorePlace(Vec3 place) { DollDateManager::Instance()->ChangeItem(
 
 void ItemBase::ReturnToBag() { Decorate::DecorateManager::TakeBackItem(*this); }
 
-SceneObject* ItemBase::ParentInHouse() const { return MainView::Instance()->DollsHouse->ItemRoot; }
+SceneObject* ItemBase::ParentInHouse() const {
+  const MainView* view = MainView::Reach("An item's place in the house");
+  return view ? view->DollsHouse->ItemRoot.Get() : nullptr;
+}
 
 }  // namespace Tov::Doll

@@ -91,8 +91,9 @@ bool MK_GamePuzzleNodeItemAll::UpdateRay(RayTracing& ray) {
     case RayState::RAYING:
       if (age < Timing().WaitRay) break;
       if (!ray.ThunderHead) ray.ThunderHead = Effects::PlayItemAllLineBoltEffect(this, target, false);
-      // A ray waits for its bolt to reach the target.
-      if (!ray.ThunderHead || ray.ThunderHead->GetProgress() < kBoltArrived) break;
+      // A ray waits for its bolt to reach the target; one whose bolt could not be shown hits at once, or its
+      // target would wait for it for ever.
+      if (ray.ThunderHead && ray.ThunderHead->GetProgress() < kBoltArrived) break;
       HitTarget(ray);
       ray.State = RayState::FADING_TO_TARGET;
       break;

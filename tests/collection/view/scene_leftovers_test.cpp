@@ -1,0 +1,87 @@
+// What a player can touch while a screen of the main scene goes, and what is left of it once the scene has.
+
+#include "app/scene_manager.h"
+#include "collection/view/bag/decorate_home_form.h"
+#include "collection/view/house/decorate_manager.h"
+#include "support/engine_test.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using namespace Quillo::UI;
+using Quillo::Scene::DollsSceneManager;
+using Quillo::Scene::SceneType;
+
+class SceneLeftovers : public GameTest {
+ protected:
+  SceneLeftovers() { Play("home\ngrant collection"); }
+
+  /// A screen that is up, or closing: a player would see it.
+  static bool IsUp(std::string_view name) {
+    return std::ranges::any_of(Scene::FindComponents<UIFormBase>(), [&](const UIFormBase* form) {
+      return form->Object()->Name() == name && form->IsActiveAndEnabled();
+    });
+  }
+
+  void ExpectNoneOfTheBagUp(std::string_view when) {
+    for (const char* name : {"UIDecorateHomeForm", "UIDecorationTipForm", "UISearchDecorationForm"})
+      EXPECT_FALSE(IsUp(name)) << name << " is up " << when;
+  }
+
+  void EnterTheLevel() { Play("tap BottomRight/Play\ntap UIStartLevelForm/Play\nuntil PuzzleScene\nwait 2"); }
+};
+
+// The monkey's timing: a touch a few frames after Back, while the bag slides away. Its answer, the bag
+// sliding aside or back, once kept the bag on screen for good, into the level.
+TEST_F(SceneLeftovers, BackLeavesNoBagWhateverIsTouchedAsItCloses) {
+  Play("tap Decorate\nwait 1\ndrag DecorateCell0 640 560\nwait 1.5\nexpect placed Poppy:1\ntap Back\nwait 1");
+  for (const char* touched : {"DecorateCell1", "DollRoot/Poppy"}) {
+    SCOPED_TRACE(touched);
+    Play("tap Decorate\nwait 1");
+    const Vec2 from = FindButton(touched).value().position;
+    Tap(FindButton("UIDecorateHomeForm/Back").value().position);
+    Step(3);
+    Drag(from, {from.x + 150, from.y - 100});
+    Wait(1);
+    ExpectNoneOfTheBagUp("after Back");
+    EXPECT_FALSE(Tov::Decorate::DecorateManager::IsInDecorateMode);
+  }
+  EnterTheLevel();
+  ExpectNoneOfTheBagUp("in the level");
+}
+
+// Each screen of the main scene acts on its house, its box or its dolls, which a level takes away.
+class MainSceneScreens : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MainSceneScreens, GoWithTheScene) {
+  const std::string name = GetParam();
+  Play("form " + name);
+  const auto up = [&] {
+    return std::ranges::any_of(Scene::FindComponents<UIFormBase>(), [&](const UIFormBase* form) {
+      return form->Object()->Name() == name && form->IsActiveAndEnabled();
+    });
+  };
+  ASSERT_TRUE(up());
+  DollsSceneManager::Instance()->SwitchScene(SceneType::PuzzleScene, 0, false);
+  Play("until PuzzleScene\nwait 2");
+  EXPECT_FALSE(up()) << "it outlived the main scene";
+  EXPECT_FALSE(Tov::Decorate::DecorateManager::IsInDecorateMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, MainSceneScreens,
+                         testing::Values("UIDecorateHomeForm", "UISearchDecorationForm", "UIChangeSkinForm",
+                                         "UIChooseHouseForm", "UIOpenBoxForm"),
+                         [](const auto& form) { return std::string(form.param); });
+
+// Were a bag left up in a level all the same, a drag out of it would find no house to drop into.
+TEST_F(SceneLeftovers, ADragOutOfABagLeftInALevelIsRefused) {
+  EnterTheLevel();
+  ASSERT_TRUE(ShowForm("UIDecorateHomeForm", UIGroupType::Middle));
+  Play("wait 1");
+  AllowError("refused: the main scene is not there");
+  Play("drag DecorateCell0 640 400\nwait 1");
+  EXPECT_TRUE(IsUp("UIDecorateHomeForm"));
+  EXPECT_TRUE(FindButton("DecorateCell0")) << "the doll is back in its cell";
+}
+
+}  // namespace
