@@ -33,9 +33,8 @@ TEST_F(Levels, ALevelTooLargeForTheScreenIsRefusedAsItLoadsWithALine) {
   item.LevelName = "huge";
   item.Init();
   EXPECT_FALSE(item.LevelAsset);
-  EXPECT_THAT(TakeErrors(),
-              testing::ElementsAre(testing::HasSubstr(
-                  "PuzzleLevels/huge is refused: board 1: a grid of 200 columns and 200 rows")));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                "PuzzleLevels/huge is refused: line 5: a grid of more than 176 columns")));
 }
 
 TEST_F(Levels, EveryKindOfNodeHasItsRules) {
@@ -60,7 +59,7 @@ TEST_F(Levels, ALevelIsLookedForAgainUntilItIsThereAndItsFaultIsLoggedOnce) {
   EXPECT_EQ(item.LevelAsset, nullptr);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("level-99: there is no such level")));
 
-  Assets::MountText("PuzzleLevels/level-99", "moves 5\ncolours Red Blue\ntargets Red 1\n . .\n");
+  Assets::MountText("PuzzleLevels/level-99", "moves 5\ncolours Red Blue\ntargets Red 1\n . . . .\n");
   item.Init();
   ASSERT_NE(item.LevelAsset, nullptr);
   EXPECT_EQ(item.LevelAsset->AssetName, "level-99");
