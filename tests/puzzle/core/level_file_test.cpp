@@ -124,6 +124,9 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
        "an eased colour's share is below 0"},
       {"colours Red -5 Blue 9 Green 1\n  .", "a colour's weight is below 0"},
       {"set 1: Red weight 0, Blue weight 0\nfeed 1\n  .", "the weights of set 1 add up to 0"},
+      {"set 1: Red, Red with Ice, same with Ice, Blue first 3\nfeed 1\n  .",
+       "set 1 drops nothing but Red, and its matches would never end"},
+      {"set 1: set 2, Blue weight 0\nset 2 sequence: Red\nfeed 1\n  .", "set 1 drops nothing but Red"},
   };
   for (const auto& [text, fault] : kCases) {
     const auto load = [&] {
@@ -143,11 +146,12 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         "targets Red 1\nkey z: out 1\n  z", "targets Red 1\nset 1: Nut\nlimit 2 Nut in-all\nfeed 1\n  .",
         "colours Red Blue Green 0\nease colours after 1: 0.5\ntargets Red 1\n  .",
         "colours Red Blue Green\nease colours after 1: 0 0.2\ntargets Red 1\n  .",
-        "targets Red 1\nset 1: Red weight 0, Blue first 2, Green weight 5\nset 2 sequence: Red weight 0, "
+        "targets Red 1\nset 1: Red weight 0, Blue first 2, Green weight 5, Nut weight 5\nset 2 sequence: Red "
+        "weight 0, "
         "Blue weight 0\nfeed "
         "1 2\n  .",
         "targets Red 1\nkey z: Red, Box\n  z",
-        "targets Red 1\nset 1: set 2, set 3\nset 2: Red, set 1\nfeed 1\n  .",
+        "targets Red 1\nset 1: set 2, set 3\nset 2: Red, Blue, set 1\nfeed 1\n  .",
         "targets Red 1\nkey z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1 4\n  z1 z1 z1",
         "targets Red 1\nkey z: HV1\nset 1: Red, HV1, same with Ice\nfeed 1\n  z"}) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))

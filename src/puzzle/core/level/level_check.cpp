@@ -1,6 +1,7 @@
 #include "puzzle/core/level/level_check.h"
 
 #include <numeric>
+#include <set>
 
 #include "puzzle/core/board/directions.h"
 
@@ -154,6 +155,40 @@ class BoardCheck {
       if (node == MK_NodeInitProp())
         throw LevelError("set {} drops a node without a colour, which would have no picture", set.Id);
     }
+    Drops drops;
+    std::vector<int> open;
+    AddDrops(set, drops, open);
+    if (drops.colours.size() == 1 && !drops.others) {
+      throw LevelError("set {} drops nothing but {}, and its matches would never end nor the board rest",
+                       set.Id, EnumName(*drops.colours.begin()));
+    }
+  }
+
+  /// What a set keeps dropping: entries that go first run out, and a layer alone brings no node.
+  struct Drops {
+    std::set<NodeValue> colours;
+    bool others = false;
+  };
+  void AddDrops(const DropSetConfig& set, Drops& drops, std::vector<int>& open) const {
+    if (std::ranges::count(open, set.Id) > 0) return;
+    open.push_back(set.Id);
+    for (const DropSetTypeData& entry : set.DropList) {
+      if (entry.Type == DropSetSubType::Group) {
+        if (const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID)) AddDrops(*inner, drops, open);
+        continue;
+      }
+      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
+      if (entry.Type != DropSetSubType::Node) {
+        drops.others = true;
+      } else if (set.DropType != DropSetBaseType::Sequence && entry.ProbilityData.ForceWeight <= 0) {
+        continue;
+      } else if (IsColour(node.Value)) {
+        drops.colours.insert(node.Value);
+      } else if (node.Type != NodeType::None) {
+        drops.others = true;
+      }
+    }
+    open.pop_back();
   }
 
   /// Follows the cell's main source upstream. Nodes would circle for ever in a ring.
