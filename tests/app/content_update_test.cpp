@@ -10,6 +10,7 @@
 #include "app/update/archives.h"
 #include "app/update/hot_update_controller.h"
 #include "data/profile/user_info_manager.h"
+#include "engine/ports/ports.h"
 #include "foundation/storage/file_utility.h"
 #include "support/engine_test.h"
 #include "ui/game_setting.h"
@@ -144,6 +145,9 @@ TEST_F(Network, AnUpdateThatGoesWrongLeavesTheOldContent) {
   Publish(1, "old");
   Update();
   const std::string old_bundle = TextOf(Stored("texts"));
+  // Given a data folder, the game keeps the player's photos there.
+  ASSERT_EQ(Ports::device->Facts().pictures_folder, Host().Folder());
+  for (const char* kept : {"more/.hidden", "Pellwick/photo.png"}) WriteWholeFile(Stored(kept), "kept");
   const std::tuple<std::string, std::string, std::string> faults[] = {
       {"b", kCutShort, "Error while Downloading"},
       {"b", kSilence, "TimeOut"},
@@ -156,12 +160,15 @@ TEST_F(Network, AnUpdateThatGoesWrongLeavesTheOldContent) {
       {"bundleVersions.txt", "services/analytics.jsonl - 2\n", "no place for content"},
       {"bundleVersions.txt", "player_Album.gd - 2\n", "no place for content"},
       {"bundleVersions.txt", "texts.download - 2\n", "no place for content"},
+      {"bundleVersions.txt", "more/.hidden - 2\n", "no place for content"},
+      {"bundleVersions.txt", "Pellwick/photo.png - 2\n", "no place for content"},
       {"manifest.txt", kCutShort, "manifest.txt"},
       {"revision.txt", "2", "force flag"}};
   for (const auto& [file, content, logged] : faults) {
     Publish(2, "new");
     for (const char* own : kOwnFiles) server.Files[own] = "hostile";
     server.Files["../outside"] = server.Files["texts.download"] = "hostile";
+    server.Files["more/.hidden"] = server.Files["Pellwick/photo.png"] = "hostile";
     server.Files[file] = content;
     Update();
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr(logged)));
@@ -169,6 +176,8 @@ TEST_F(Network, AnUpdateThatGoesWrongLeavesTheOldContent) {
     EXPECT_EQ(TextOf(Stored("texts")), old_bundle) << logged;
     EXPECT_FALSE(fs::exists(Stored("texts.download")) || fs::exists(Stored("../outside"))) << logged;
     for (const char* own : kOwnFiles) EXPECT_NE(TextOf(Stored(own)), "hostile") << own;
+    EXPECT_EQ(TextOf(Stored("more/.hidden")), "kept") << logged;
+    EXPECT_EQ(TextOf(Stored("Pellwick/photo.png")), "kept") << logged;
   }
   EXPECT_EQ(Greeting(), "old");
 }

@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "foundation/events.h"
 #include "puzzle/core/level/level_manager.h"
+#include "puzzle/extras/forms/result_forms.h"
 #include "support/engine_test.h"
 #include "ui/dialogs/screen_lock_form.h"
 #include "ui/status_bar/corner_bars.h"
@@ -286,6 +287,16 @@ TEST_F(ScenesTest, OnceEveryLevelIsWonPlayNamesTheLastAndSaysSo) {
   const auto* bar = Scene::FindComponent<Quillo::UI::UIStatusBarBottomRight>();
   EXPECT_EQ(bar->LevelBtnText->Value, std::to_string(MK_GameLevelManager::LevelCount()));
   Play("tap BottomRight/Play\nuntil UICompleteAllLevelForm 3");
+}
+
+// Without an arrangement the levels are still in the files: the player has not won them all.
+TEST_F(ScenesTest, WithoutArrangedLevelsPlaySaysNotThatEveryLevelIsWon) {
+  Play("home");
+  MK_LevelArrangeData::Load()->Datas.clear();
+  Play("tap BottomRight/Play");
+  Wait(1);
+  EXPECT_FALSE(Scene::FindComponent<Quillo::UI::UICompleteAllLevelForm>());
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("There are no levels to play")));
 }
 
 TEST_F(ScenesTest, AButtonShrinksAsItIsPressedAndGrowsBackAsItIsLetGo) {

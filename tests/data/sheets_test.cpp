@@ -50,10 +50,30 @@ TEST_F(Sheets, CellsAreReadByColumnNameAndType) {
   EXPECT_THAT(
       TakeErrors(),
       testing::UnorderedElementsAre(
-          HasSubstr("SeriesConfig, row 1 (TRUE), column Price: \"1.5\" is not a whole number, and it "
-                    "reads as 0"),
+          HasSubstr("SeriesConfig, row 1 (TRUE), column Price: \"1.5\" is not a whole number of 0 or more, "
+                    "and it reads as 0"),
           HasSubstr("SeriesConfig, row 2 (1), column Enable: \"1\" is not True or False, and it reads "
                     "as false")));
+}
+
+// A price, a count or a tuning number below 0 would pay the player for a purchase, or take their coins for a
+// win: it reads as an unreadable cell does, named with its sheet, row and column.
+TEST_F(Sheets, AValueThatCannotBeBelowZeroIsLoggedAndTakesItsDefault) {
+  UseSheet<KeyValueInfoSheet>("Key,ValueStr", "LevelGoldBonus,-1000\nText,-x\nZero,0\n");
+  UseSheet<BuyStepsSheet>("BuyTimes,GoldCost,Steps", "-1,-900,5\n2,900,-5\n");
+  const KeyValueInfoSheet& tuning = *Manager().LoadKeyValueInfoSheet();
+  const BuyStepsSheet& steps = *Manager().LoadBuyStepsSheet();
+  EXPECT_EQ(tuning.GetKeyValueInfoData("LevelGoldBonus")->ValueStr, "0");
+  EXPECT_EQ(tuning.GetKeyValueInfoData("Text")->ValueStr, "-x");
+  EXPECT_EQ(steps.GetBuyStepsData(-1)->GoldCost, 0);
+  EXPECT_EQ(steps.GetBuyStepsData(2)->Steps, 0);
+  EXPECT_EQ(steps.GetBuyStepsData(2)->GoldCost, 900);
+  EXPECT_THAT(TakeErrors(),
+              testing::UnorderedElementsAre(
+                  HasSubstr("KeyValueInfo, row 1 (LevelGoldBonus), column ValueStr: \"-1000\" is not a whole "
+                            "number of 0 or more, and it reads as 0"),
+                  HasSubstr("BuySteps, row 1 (-1), column GoldCost: \"-900\" is not a whole number of 0"),
+                  HasSubstr("BuySteps, row 2 (2), column Steps: \"-5\" is not")));
 }
 
 TEST_F(Sheets, ALaterDuplicateWinsButABonusKeepsAllItsLines) {

@@ -80,29 +80,62 @@ Archive OpenArchive(std::span<const char> data) {
   return archive;
 }
 
+/// What is left of the limits while an archive is read.
+class Budget {
+ public:
+  explicit Budget(MK_ZipHelper::Limits limits) : limits_(limits) {}
+
+  /// Before an entry, by the size that the archive claims for it, and then by each chunk read.
+  void Claim(size_t entry_bytes) const {
+    if (entry_bytes > limits_.entry)
+      throw std::runtime_error(fmt::format("The entry unpacks to more than {} bytes", limits_.entry));
+    if (entry_bytes > limits_.whole - used_)
+      throw std::runtime_error(fmt::format("The archive unpacks to more than {} bytes", limits_.whole));
+  }
+  void Spend(size_t bytes) { used_ += bytes; }
+
+ private:
+  MK_ZipHelper::Limits limits_;
+  size_t used_ = 0;
+};
+
 /// Hands the entry's bytes to `take`, a chunk at a time.
-void ReadEntry(zip_t* archive, zip_int64_t index, const std::function<void(std::string_view)>& take) {
+void ReadEntry(zip_t* archive, zip_int64_t index, Budget& budget,
+               const std::function<void(std::string_view)>& take) {
+  zip_stat_t stat;
+  if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) budget.Claim(stat.size);
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0),
                                                                &zip_fclose);
   char chunk[kChunk];
+  size_t read = 0;
   for (zip_int64_t count; (count = file ? zip_fread(file.get(), chunk, kChunk) : -1) != 0;
        take(std::string_view(chunk, count))) {
     if (count < 0) throw std::runtime_error("The archive has a corrupt entry");
+    budget.Claim(read += count);
   }
+  budget.Spend(read);
 }
 
-std::string ReadEntry(zip_t* archive, zip_int64_t index) {
+std::string ReadEntry(zip_t* archive, zip_int64_t index, Budget& budget) {
   std::string bytes;
-  ReadEntry(archive, index, [&](std::string_view chunk) { bytes.append(chunk); });
+  ReadEntry(archive, index, budget, [&](std::string_view chunk) { bytes.append(chunk); });
   return bytes;
 }
 
-/// Writes the entry as it is read, so that a damaged entry leaves those before it in place.
-void UnpackEntry(zip_t* archive, zip_int64_t index, const fs::path& file) {
+/// Writes the entry as it is read, so that a damaged entry leaves those before it in place. What it wrote of
+/// itself is taken away.
+void UnpackEntry(zip_t* archive, zip_int64_t index, Budget& budget, const fs::path& file) {
   fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  ReadEntry(archive, index, [&](std::string_view chunk) { out.write(chunk.data(), std::ssize(chunk)); });
-  if (!out.flush()) throw std::runtime_error("Cannot write " + file.string());
+  try {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    ReadEntry(archive, index, budget,
+              [&](std::string_view chunk) { out.write(chunk.data(), std::ssize(chunk)); });
+    if (!out.flush()) throw std::runtime_error("Cannot write " + file.string());
+  } catch (const std::exception&) {
+    std::error_code ignored;
+    if (fs::is_regular_file(file, ignored)) fs::remove(file, ignored);
+    throw;
+  }
 }
 
 /// Runs a started stream over all of `input`, and ends it.
@@ -140,23 +173,25 @@ void WriteWholeFile(const fs::path& file, std::string_view bytes) {
     throw std::runtime_error("Cannot write " + file.string());
 }
 
-std::vector<MK_ZipHelper::Entry> MK_ZipHelper::ReadEntries(std::span<const char> data) {
+std::vector<MK_ZipHelper::Entry> MK_ZipHelper::ReadEntries(std::span<const char> data, Limits limits) {
   const Archive archive = OpenArchive(data);
+  Budget budget(limits);
   std::vector<Entry> entries;
   for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
     const char* name = zip_get_name(archive.get(), index, 0);
-    if (name && *name) entries.push_back({name, ReadEntry(archive.get(), index)});
+    if (name && *name) entries.push_back({name, ReadEntry(archive.get(), index, budget)});
   }
   return entries;
 }
 
-void MK_ZipHelper::UnZip(std::span<const char> data, const Path& ZipedFolder) {
+void MK_ZipHelper::UnZip(std::span<const char> data, const Path& ZipedFolder, Limits limits) {
   std::string name;
   try {
     fs::create_directories(ZipedFolder);
     // The library would take no bytes at all for an archive without entries, and report nothing.
     if (data.empty()) throw std::runtime_error("The archive has no bytes");
     const Archive archive = OpenArchive(data);
+    Budget budget(limits);
     zip_int64_t unpacked = 0;
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
       const char* found = zip_get_name(archive.get(), index, 0);
@@ -170,7 +205,7 @@ void MK_ZipHelper::UnZip(std::span<const char> data, const Path& ZipedFolder) {
       if (name.ends_with('/') || name.ends_with('\\')) {
         fs::create_directories(*path);
       } else {
-        UnpackEntry(archive.get(), index, *path);
+        UnpackEntry(archive.get(), index, budget, *path);
       }
       ++unpacked;
     }

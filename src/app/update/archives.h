@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+/// What an archive may unpack to, counted as it is read: a small archive can stand for a huge one.
+struct UnpackLimits {
+  size_t entry = 64 << 20;
+  size_t whole = 256 << 20;
+};
+
 /// Zip archives. Levels run from 0 (stored) to 9. What is not reported as false is thrown.
 class MK_ZipHelper {
  public:
@@ -14,11 +20,12 @@ class MK_ZipHelper {
     std::string name;
     std::string bytes;
   };
+  using Limits = UnpackLimits;
 
   /// Everything in an archive that is held in memory, in its order.
-  static std::vector<Entry> ReadEntries(std::span<const char> data);
-  /// An entry that would leave the folder is logged, and not written.
-  static void UnZip(std::span<const char> data, const Path& ZipedFolder);
+  static std::vector<Entry> ReadEntries(std::span<const char> data, Limits limits = {});
+  /// An entry that would leave the folder is logged, and not written. Past the limits, unpacking stops.
+  static void UnZip(std::span<const char> data, const Path& ZipedFolder, Limits limits = {});
   /// Nothing happens when the file is missing.
   static void UnZip(const Path& FileToUpZip, const Path& ZipedFolder);
 

@@ -3,6 +3,7 @@
 #include "app/construct_manager.h"
 #include "app/network/http.h"
 #include "app/update/archives.h"
+#include "collection/view/house/take_picture_form.h"
 #include "engine/base/strings.h"
 #include "engine/ports/ports.h"
 #include "engine/scene/registry.h"
@@ -26,14 +27,26 @@ std::string ShippedFolder() {
       .parent_path();
 }
 /// An update carries bundles and its own lists, never a file that the game keeps in the data folder for
-/// itself: the save and its copies, the lock, the installation's id, the clock, the services' records and
-/// the player's files. Nor a hidden file, nor one that looks like a download that waits to be installed.
+/// itself: the save and its copies, the lock, the installation's id, the clock, the services' records, the
+/// player's files and photos. Nor a hidden file or folder, nor one that looks like a download that waits to
+/// be installed.
 bool MayCarry(const fs::path& inside) {
   if (inside.empty() || inside.filename().string().ends_with(kStagedSuffix) || inside.extension() == ".gd")
     return false;
+  if (std::ranges::any_of(inside, [](const fs::path& part) { return part.string().starts_with('.'); }))
+    return false;
   const std::string first = inside.begin()->string();
   constexpr std::string_view kOwn[] = {"device-id", "lock", "virtual-clock", "services"};
-  return !first.starts_with('.') && !first.starts_with("prefs.db") && std::ranges::count(kOwn, first) == 0;
+  return !first.starts_with("prefs.db") && std::ranges::count(kOwn, first) == 0;
+}
+
+/// Given a data folder, the game keeps the player's photos there too.
+bool AmongPhotos(const fs::path& file) {
+  const fs::path album =
+      fs::absolute(fs::path(Ports::device->Facts().pictures_folder) / Quillo::UI::UITakePictureForm::kAlbum)
+          .lexically_normal();
+  const fs::path relative = fs::absolute(file).lexically_normal().lexically_relative(album);
+  return !relative.empty() && *relative.begin() != "..";
 }
 
 std::string TextOf(const fs::path& file) { return FileHelper::ReadFromStreamingAsset(file).value_or(""); }
@@ -374,7 +387,7 @@ void HotUpdateFSM::Update() {
 void HotUpdateFSM::Stage(const std::string& name, std::string_view bytes) {
   const std::optional<fs::path> file = PathInside(DataFolder(), name);
   try {
-    if (!file || !MayCarry(file->lexically_relative(DataFolder())))
+    if (!file || !MayCarry(file->lexically_relative(DataFolder())) || AmongPhotos(*file))
       throw std::runtime_error(name + " is no place for content");
     if (std::ranges::count(staged_, *file) == 0) staged_.push_back(*file);
     WriteWholeFile(file->string() + kStagedSuffix, bytes);

@@ -42,6 +42,9 @@ struct NekoPlaceGroupData : SheetRow<NekoPlaceGroupData> {
   std::vector<int> RequireItems;
   int NormalTickets = 0;
 
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"Price"};
+
   REFLECT(NekoPlaceGroupData, (), ID, Name, YardID, Default, Price, Exp, UnlockItems, RequireItems,
           NormalTickets)
 };
@@ -68,6 +71,9 @@ struct NekoCatsData : SheetRow<NekoCatsData> {
   std::vector<int> StoryCost;  ///< one entry for each of the cat's levels
   std::vector<int> CatProperties;
   int Gender = 0;
+
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"Price"};
 
   REFLECT(NekoCatsData, (), ID, Name, Yard, Price, Exp, UnlockLevel, CatType, Desc, Rarity, BonusId,
           CostumeList, CostumeSuit, StoryCost, CatProperties, Gender)
@@ -146,6 +152,9 @@ struct NekoBoxGiftData : SheetRow<NekoBoxGiftData> {
   bool CanDup = false;
   int BoxType = 0;
   int YardId = 0;
+
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"RewardCount", "ExtraWeight"};
 
   REFLECT(NekoBoxGiftData, (), ID, RewardId, RewardCount, Type, Desc, Ratio1, Ratio2, ExtraWeight, Rarity,
           CanDup, BoxType, YardId)

@@ -73,6 +73,9 @@ struct SeriesConfigData : SheetRow<SeriesConfigData> {
   int GuaranteedLevel = 0;
   std::string Desc;
 
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"Price"};
+
   REFLECT(SeriesConfigData, (), ID, Name, AssetName, Steps, StepsParam, Enable, UnlockLevel, Currency, Price,
           ItemWeight, Type, DollsID, DollsWeight, GuaranteedCount, GuaranteedLevel, Desc)
 };
@@ -94,6 +97,9 @@ struct ItemConfigData : SheetRow<ItemConfigData> {
   int DollBallWeight = 0;
   std::vector<std::string> Classification;
   std::string Desc;
+
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"Weight", "DollBallWeight"};
 
   REFLECT(ItemConfigData, (), ID, Name, AssetName, Series, Type, Rarity, Weight, DollBallWeight,
           Classification, Desc)
@@ -118,6 +124,9 @@ struct ItemSeriesConfigData : SheetRow<ItemSeriesConfigData> {
   std::string Type;
   std::string Desc;
 
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"Price"};
+
   REFLECT(ItemSeriesConfigData, (), ID, Name, AssetName, Steps, StepsParam, Enable, UnlockLevel, Currency,
           Price, Type, Desc)
 };
@@ -141,6 +150,9 @@ struct HouseConfigData : SheetRow<HouseConfigData> {
   int Limit = 0;                 ///< dolls and items together
   int VIPLimit = 0;
   std::string Desc;
+
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"Price"};
 
   REFLECT(HouseConfigData, (), ID, Name, AssetName, Enable, Currency, Price, SpecialDoll, Type, Limit,
           VIPLimit, Desc)

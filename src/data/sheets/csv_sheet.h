@@ -58,7 +58,8 @@ void RunSheetJob(std::function<void()> work, std::function<void()> done);
 
 namespace Config {
 
-/// A row whose reflected fields are read from the columns of the same names.
+/// A row whose reflected fields are read from the columns of the same names. The whole numbers that it
+/// lists in `kCounts` read a value below 0 as an unreadable one.
 template <class Row>
 struct SheetRow : DravoUtils::CSVData {
   void ParseData(int64_t /*index*/, int /*fieldCount*/, Cells headers, Cells values) override {
@@ -67,10 +68,18 @@ struct SheetRow : DravoUtils::CSVData {
   }
 
  private:
+  static bool IsCount(std::string_view column) {
+    if constexpr (requires { Row::kCounts; }) {
+      return std::ranges::count(Row::kCounts, column) > 0;
+    } else {
+      return false;
+    }
+  }
+
   template <class T>
   static void ReadCell(std::string_view column, Cells headers, Cells values, T& cell) {
     if constexpr (std::is_same_v<T, int>) {
-      cell = ReadInt(column, headers, values);
+      cell = IsCount(column) ? ReadCount(column, headers, values) : ReadInt(column, headers, values);
     } else if constexpr (std::is_same_v<T, float>) {
       cell = ReadFloat(column, headers, values);
     } else if constexpr (std::is_same_v<T, bool>) {

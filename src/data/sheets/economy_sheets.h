@@ -20,6 +20,9 @@ struct ItemBaseInfoData : SheetRow<ItemBaseInfoData> {
   bool IsSuper = false;
   std::vector<int> ItemContent;
 
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"Price"};
+
   REFLECT(ItemBaseInfoData, (), ItemId, Name, Desc, Price, Icon, Type, SubType, IsSuper, ItemContent)
 };
 
@@ -51,6 +54,9 @@ struct PurchaseInfoData : SheetRow<PurchaseInfoData> {
   int BonusId = 0;
   std::string Icon;
 
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"GoldCost"};
+
   REFLECT(PurchaseInfoData, (), PurchaseId, Name, Desc, Type, GoldCost, BonusId, Icon)
 };
 
@@ -64,6 +70,9 @@ struct BonusItemInfoData : SheetRow<BonusItemInfoData> {
   int BonusId = 0;
   int ItemId = 0;
   int Quantity = 0;
+
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"Quantity"};
 
   REFLECT(BonusItemInfoData, (), BonusId, ItemId, Quantity)
 };
@@ -85,6 +94,9 @@ struct BuyStepsData : SheetRow<BuyStepsData> {
   int Bonus = 0;
   std::string Desc;
 
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"GoldCost", "Steps"};
+
   REFLECT(BuyStepsData, (), BuyTimes, GoldCost, Steps, Bonus, Desc)
 };
 
@@ -104,6 +116,9 @@ struct StoreConfigData : SheetRow<StoreConfigData> {
   bool Enable = false;
   int Icon = 0;
   std::string Tag;
+
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"PriceUSD"};
 
   REFLECT(StoreConfigData, (), ProductId, Name, Desc, ItemId, ItemCount, PriceUSD, Enable, Icon, Tag)
 };
@@ -141,6 +156,9 @@ struct AdvertisementConfigData : SheetRow<AdvertisementConfigData> {
   int GlobalLimit = 0;
   std::vector<int> ItemId;
   std::vector<int> ItemCount;
+
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"DailyLimit", "CDTime", "GlobalLimit"};
 
   REFLECT(AdvertisementConfigData, (), ID, UnlockLevel, DailyLimit, CDTime, GlobalLimit, ItemId, ItemCount)
 };

@@ -74,10 +74,16 @@ struct NotificationsSheet : CSVSheet<NotificationsSheet, NotificationsData, &Not
   const NotificationsData* GetNotificationsData(int ID) const { return Find(ID); }
 };
 
-/// A tuning value.
+/// A tuning value. One that is a whole number is never below 0.
 struct KeyValueInfoData : SheetRow<KeyValueInfoData> {
   std::string Key;
   std::string ValueStr;
+
+  void ParseData(int64_t index, int fieldCount, Cells headers, Cells values) override {
+    SheetRow::ParseData(index, fieldCount, headers, values);
+    if (StringConverter::ParseInt(ValueStr))
+      ValueStr = std::to_string(ReadCount("ValueStr", headers, values));
+  }
 
   REFLECT(KeyValueInfoData, (), Key, ValueStr)
 };
@@ -127,6 +133,9 @@ struct LevelArrangeData : SheetRow<LevelArrangeData> {
   int Seed = 0;
   int SkinTicket = 0;
 
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"Coin"};
+
   REFLECT(LevelArrangeData, (), LevelName, MoveStep, HardLevel, Coin, Seed, SkinTicket)
 };
 
@@ -142,6 +151,9 @@ struct ExtraLevelArrangeData : SheetRow<ExtraLevelArrangeData> {
   int HardLevel = 0;
   int Coin = 0;
   int LevelVersion = 0;
+
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"Coin"};
 
   REFLECT(ExtraLevelArrangeData, (), LevelName, MoveStep, HardLevel, Coin, LevelVersion)
 };

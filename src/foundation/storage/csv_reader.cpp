@@ -177,6 +177,14 @@ int CSVData::ReadInt(std::string_view fieldName, Cells headers, Cells values, in
   return ReadCell(fieldName, headers, values, defaultValue, StringConverter::ParseInt, "a whole number");
 }
 
+int CSVData::ReadCount(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
+  const auto parse = [](std::string_view cell) {
+    const std::optional<int> number = StringConverter::ParseInt(cell);
+    return number && *number >= 0 ? number : std::nullopt;
+  };
+  return ReadCell(fieldName, headers, values, defaultValue, parse, "a whole number of 0 or more");
+}
+
 int CSVData::ReadHexInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
   return StringConverter::StringToHexInt(GetFieldValueWithFieldName(fieldName, headers, values),
                                          defaultValue);

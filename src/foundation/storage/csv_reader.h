@@ -34,6 +34,8 @@ class CSVData {
   static std::string_view GetFieldValueWithFieldName(std::string_view fieldName, Cells headers, Cells values);
   static bool ReadBool(std::string_view fieldName, Cells headers, Cells values, bool defaultValue = false);
   static int ReadInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
+  /// A whole number that cannot be below 0, such as a price or a count.
+  static int ReadCount(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
   static int ReadHexInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
   static uint64_t ReadULong(std::string_view fieldName, Cells headers, Cells values,
                             uint64_t defaultValue = 0);

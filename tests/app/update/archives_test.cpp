@@ -107,6 +107,46 @@ TEST_F(Archives, ADamagedEntryStopsTheUnpackingWithWhatCameBeforeItWritten) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unpacking stops at the archive's entry second.txt")));
 }
 
+// A few kilobytes of deflated zeros can stand for gigabytes: the bytes are counted as they are read, whatever
+// the archive claims.
+TEST_F(Archives, UnpackingStopsAtWhatAnEntryOrTheWholeMayUnpackTo) {
+  const std::string zeros(1 << 20, '\0');
+  const platform::TemporaryFolder scratch;
+  const std::string file = scratch.Path() + "/zeros.zip";
+  zip_t* made = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  for (const char* name : {"a", "b", "c"})
+    zip_file_add(made, name, zip_source_buffer(made, zeros.data(), zeros.size(), 0), 0);
+  ASSERT_EQ(zip_close(made), 0);
+  const std::string archive = FileHelper::ReadFromStreamingAsset(file).value();
+  ASSERT_LT(archive.size(), zeros.size() / 100);
+
+  const struct {
+    MK_ZipHelper::Limits limits;
+    const char* error;
+    const char* last;
+  } cases[] = {
+      {{.entry = (1 << 20) - 1, .whole = 4 << 20},
+       "entry a: The entry unpacks to more than 1048575 bytes",
+       ""},
+      {{.entry = 1 << 20, .whole = (2 << 20) + 5},
+       "entry c: The archive unpacks to more than 2097157 bytes",
+       "b"},
+  };
+  for (const auto& [limits, error, last] : cases) {
+    fs::remove_all(folder_);
+    EXPECT_THROW(MK_ZipHelper::UnZip(std::span<const char>(archive), folder_, limits), std::runtime_error);
+    EXPECT_THROW(MK_ZipHelper::ReadEntries(std::span<const char>(archive), limits), std::runtime_error);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error))) << error;
+    EXPECT_EQ(Unpacked("c"), "missing") << error;
+    if (*last) {
+      EXPECT_EQ(Unpacked(last), zeros);
+    }
+  }
+  MK_ZipHelper::UnZip(std::span<const char>(archive), folder_, {.entry = 1 << 20, .whole = 3 << 20});
+  EXPECT_EQ(Unpacked("c"), zeros);
+  EXPECT_EQ(MK_ZipHelper::ReadEntries(std::span<const char>(archive)).size(), 3u);
+}
+
 TEST_F(Archives, AGzipStreamIsEveryMemberInTurnAndWhatFollowsThemIsNamed) {
   const std::string two = ZipUtil::GZipCompress("ab") + ZipUtil::GZipCompress("cd");
   EXPECT_EQ(ZipUtil::GZipDecompress(two), "abcd");

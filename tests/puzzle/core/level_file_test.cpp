@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_size.h"
 
@@ -111,6 +113,20 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"colours None Red\n  .", "no colour, and its nodes would have no picture"},
       {"set 1: Red, RazidazeBox\nfeed 1\n  .", "set 1 drops a RazidazeBox, and the board would never rest"},
       {"set 1: Red, Normal\nfeed 1\n  .", "set 1 drops a node without a colour"},
+      // Goals that are met before a move, and colours or drops that would leave the board never resting.
+      {"targets Red -5\n  .", "the target Red asks for -5, and the level would be won before it is played"},
+      {"targets Blue 3, Red 0\n  .", "the target Red asks for 0"},
+      {"colours Red Yellow Green Blue\nease colours after 0: 1 0 0 0\n  .",
+       "eased colours after 0 leave fewer than two colours to drop"},
+      {"colours Red Yellow Green 0\nease colours after 2 every 2: 0 0.2\n  .",
+       "fewer than two colours to drop"},
+      {"colours Red Yellow Green Blue\nease colours after 0: -5 -5 9 1\n  .",
+       "an eased colour's share is below 0"},
+      {"colours Red -5 Blue 9 Green 1\n  .", "a colour's weight is below 0"},
+      {"set 1: Red weight 0, Blue weight 0\nfeed 1\n  .", "the weights of set 1 add up to 0"},
+      {"set 1: Red, Red with Ice, same with Ice, Blue first 3\nfeed 1\n  .",
+       "set 1 drops nothing but Red, and its matches would never end"},
+      {"set 1: set 2, Blue weight 0\nset 2 sequence: Red\nfeed 1\n  .", "set 1 drops nothing but Red"},
   };
   for (const auto& [text, fault] : kCases) {
     const auto load = [&] {
@@ -125,12 +141,17 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
   // weight, and a kind that cannot be made, placed or dropped, which leaves its cell to the fill or empty.
   for (const char* playable :
        {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "targets Red 1\n  . c",
-        "targets Red 1\nset 1: Red\nset 1: Blue\n  .", "targets Red 0, Blue 2\n  .",
+        "targets Red 1\nset 1: Red\nset 1: Blue\n  .",
         "targets Red 1\nkey z: SubSnowMan\nkey e: Cherry\n  z e", "targets Red 1\nkey z: empty, FoodBag\n  z",
         "targets Red 1\nkey z: out 1\n  z", "targets Red 1\nset 1: Nut\nlimit 2 Nut in-all\nfeed 1\n  .",
         "colours Red Blue Green 0\nease colours after 1: 0.5\ntargets Red 1\n  .",
+        "colours Red Blue Green\nease colours after 1: 0 0.2\ntargets Red 1\n  .",
+        "targets Red 1\nset 1: Red weight 0, Blue first 2, Green weight 5, Nut weight 5\nset 2 sequence: Red "
+        "weight 0, "
+        "Blue weight 0\nfeed "
+        "1 2\n  .",
         "targets Red 1\nkey z: Red, Box\n  z",
-        "targets Red 1\nset 1: set 2, set 3\nset 2: Red, set 1\nfeed 1\n  .",
+        "targets Red 1\nset 1: set 2, set 3\nset 2: Red, Blue, set 1\nfeed 1\n  .",
         "targets Red 1\nkey z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1 4\n  z1 z1 z1",
         "targets Red 1\nkey z: HV1\nset 1: Red, HV1, same with Ice\nfeed 1\n  z"}) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
@@ -167,30 +188,69 @@ std::string OneRegionIn(int columns, int rows) {
   return text;
 }
 
+/// A grid of `columns` and `rows`, without regions, as a level file draws it.
+std::string Grid(int columns, int rows) {
+  std::string row;
+  for (int column = 0; column < columns; ++column) row += "  .";
+  std::string text = "moves 5\ncolours Red Blue\ntargets Red 1\n";
+  text.reserve(text.size() + (row.size() + 1) * rows);
+  for (int line = 0; line < rows; ++line) text += row + "\n";
+  return text;
+}
+
 TEST(LevelFile, RefusesWhatTheScreenCannotShowOrThePlayerWouldWaitFor) {
+  const auto load = [](const std::string& text) { CheckLevelSize(ParseLevel(text)); };
   const std::pair<std::string, const char*> kRefused[] = {
-      {Level(17, 7, 7), "there are 17 regions on its boards"},
-      {Level(1, 7, 18, 1), "there are 18 regions on its boards"},
-      {Level(1, 12, 9), "board 1: a region of 12 columns and 9 rows does not fit the screen"},
-      {Level(1, 11, 10), "board 1: a region of 11 columns and 10 rows does not fit"},
-      {Level(1, 200, 200), "larger than any regions could show"},
-      {Level(1, 1000, 1), "a grid of 1000 columns and 1 rows is larger than any regions could show"},
-      {Level(1, 1, 1000), "a grid of 1 columns and 1000 rows is larger"},
-      {Level(2, 7, 7, 0, "2147483647 -2147483648"), "board 2: the offset 2147483600 -2147483600 is farther"},
-      {Level(2, 7, 7, 0, "10001 0"), "is farther than 10000"},
+      // Refused as it is read, at the line that goes past the limit.
+      {Level(17, 7, 7), "line 177: more than 16 boards would take too long to show before play"},
+      {Level(1, 7, 18, 1), "line 36: more than 16 regions would take too long"},
+      {Level(1, 200, 200), "line 5: a grid of more than 176 columns is larger than any regions could show"},
+      {Level(1, 1000, 1), "line 5: a grid of more than 176 columns"},
+      {Level(1, 1, 1000), "line 149: a grid of more than 144 rows is larger"},
       // Cells out of play cost each frame too: a field of 176 by 144 took over a minute to start.
       {OneRegionIn(176, 144),
-       "board 1: its 25344 cells are more than its regions could ever show; the most is 1584"},
-      {OneRegionIn(12, 133), "board 1: its 1596 cells are more than"},
+       "line 14: its cells are already more than its regions could ever show; the most is 1584"},
+      {OneRegionIn(12, 133), "line 137: its cells are already more than"},
+      // Refused once read whole.
+      {Level(1, 12, 9), "board 1: a region of 12 columns and 9 rows does not fit the screen"},
+      {Level(1, 11, 10), "board 1: a region of 11 columns and 10 rows does not fit"},
+      {Level(2, 7, 7, 0, "2147483647 -2147483648"), "board 2: the offset 2147483600 -2147483600 is farther"},
+      {Level(2, 7, 7, 0, "10001 0"), "is farther than 10000"},
+      // No swap could make a match: the level would be out of moves at its first frame.
+      {Level(1, 2, 1), "board 1: a region has no room for a move"},
+      {Level(1, 3, 1), "no room for a move"},
+      {Level(1, 2, 2), "no room for a move"},
+      {Level(1, 1, 3), "no room for a move"},
+      {"moves 5\ncolours Red Blue\nregion columns 1 to 2\ntargets Red 1\n  . . . .\n", "no room for a move"},
   };
-  for (const auto& [text, fault] : kRefused) {
-    const MK_GameData level = ParseLevel(text);
-    EXPECT_NO_THROW(CheckLevel(level)) << fault;
-    EXPECT_THAT([&] { CheckLevelSize(level); }, testing::ThrowsMessage<LevelError>(HasSubstr(fault)));
+  for (const auto& [text, fault] : kRefused)
+    EXPECT_THAT([&] { load(text); }, testing::ThrowsMessage<LevelError>(HasSubstr(fault))) << fault;
+  for (const std::string& largest :
+       {Level(16, 7, 7), Level(1, 11, 9), Level(1, 7, 144, 9), OneRegionIn(12, 132),
+        Level(2, 3, 3, 0, "-10000 10000"), Level(1, 4, 1), Level(1, 1, 4),
+        std::string("moves 5\ncolours Red Blue\ntargets Red 1\n  . - -\n  . . .\n")})
+    EXPECT_NO_THROW(load(largest)) << largest.substr(0, 80);
+}
+
+// A huge grid is refused at its first row too many, however much of it follows.
+TEST(LevelFile, RefusesAHugeGridAtOnce) {
+  for (const int side : {1000, 3000}) {
+    const std::string text = Grid(side, side);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { ParseLevel(text); },
+                testing::ThrowsMessage<LevelError>(HasSubstr("line 4: a grid of more than 176 columns")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << side;
   }
-  for (const std::string& largest : {Level(16, 7, 7), Level(1, 11, 9), Level(1, 7, 144, 9),
-                                     OneRegionIn(12, 132), Level(2, 3, 3, 0, "-10000 10000"), Level(1, 1, 1)})
-    EXPECT_NO_THROW(CheckLevelSize(ParseLevel(largest))) << largest.substr(0, 80);
+}
+
+TEST(LevelFile, MovesAreCountedWithoutOverflow) {
+  const MK_GameData level = ParseLevel(Grid(4, 1));
+  EXPECT_THAT(
+      [&] { CheckLevel(level, 0, 2147483647); },
+      testing::ThrowsMessage<LevelError>(HasSubstr("2147483652 moves are more than the counter holds")));
+  EXPECT_THAT([&] { CheckLevel(level, 5, -2147483647 - 1); },
+              testing::ThrowsMessage<LevelError>(HasSubstr("there are no moves")));
+  EXPECT_NO_THROW(CheckLevel(level, 0, 2147483642));
 }
 
 }  // namespace

@@ -33,9 +33,8 @@ TEST_F(Levels, ALevelTooLargeForTheScreenIsRefusedAsItLoadsWithALine) {
   item.LevelName = "huge";
   item.Init();
   EXPECT_FALSE(item.LevelAsset);
-  EXPECT_THAT(TakeErrors(),
-              testing::ElementsAre(testing::HasSubstr(
-                  "PuzzleLevels/huge is refused: board 1: a grid of 200 columns and 200 rows")));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                "PuzzleLevels/huge is refused: line 5: a grid of more than 176 columns")));
 }
 
 TEST_F(Levels, EveryKindOfNodeHasItsRules) {
@@ -60,10 +59,30 @@ TEST_F(Levels, ALevelIsLookedForAgainUntilItIsThereAndItsFaultIsLoggedOnce) {
   EXPECT_EQ(item.LevelAsset, nullptr);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("level-99: there is no such level")));
 
-  Assets::MountText("PuzzleLevels/level-99", "moves 5\ncolours Red Blue\ntargets Red 1\n . .\n");
+  Assets::MountText("PuzzleLevels/level-99", "moves 5\ncolours Red Blue\ntargets Red 1\n . . . .\n");
   item.Init();
   ASSERT_NE(item.LevelAsset, nullptr);
   EXPECT_EQ(item.LevelAsset->AssetName, "level-99");
+}
+
+// One entry that does not read would lose the whole arrangement, and the game would say that every level is
+// finished.
+TEST_F(Levels, AnEntryOfTheArrangementThatDoesNotReadIsRefusedAlone) {
+  MK_LevelArrangeData arrangement;
+  engine::Read(engine::Json::Parse(R"({"Datas": [{"LevelName": "level-01"},
+      {"MoveStep": "abc", "LevelName": "level-02"}, {"LevelName": "level-03", "Seed": 3}, {"Seed": []}]})"),
+               arrangement);
+  ASSERT_EQ(arrangement.Datas.size(), 4u);
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(
+                  testing::StartsWith("PuzzleLevels/level-02 is refused: Puzzle/Config/LevelArrangeData: "),
+                  testing::StartsWith("PuzzleLevels/(a level without a name) is refused:")));
+  EXPECT_EQ(arrangement.Datas[1].LevelName, "level-02");
+  EXPECT_EQ(arrangement.Datas[2].Seed, 3);
+  for (MK_LevelArrangeData::LevelArrangeItem& item : arrangement.Datas) item.Init();
+  EXPECT_TRUE(arrangement.Datas[0].LevelAsset && arrangement.Datas[2].LevelAsset);
+  EXPECT_FALSE(arrangement.Datas[1].LevelAsset || arrangement.Datas[3].LevelAsset);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Levels, MovesMayComeFromTheArrangementAlone) {

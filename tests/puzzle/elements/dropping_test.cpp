@@ -32,6 +32,7 @@ class DroppingTest : public SketchTest {
 };
 
 TEST_F(DroppingTest, AColumnClosesUpInOrderAndIsRefilled) {
+  check_levels_ = false;  // a set of one colour, which a level may not have, shows each drop
   PlayColumns("set 1: Cyan\nfeed 1", " r - Hs\n y - -\n g - -\n b - -\n");
   const MK_PuzzleNodeInstance* top = Cell({1, 1})->StayingNode;
   const MK_PuzzleNodeInstance* lowest = Cell({1, 3})->StayingNode;
@@ -42,6 +43,7 @@ TEST_F(DroppingTest, AColumnClosesUpInOrderAndIsRefilled) {
 }
 
 TEST_F(DroppingTest, ACellSlidesNodesInFromTheSidesInTurnOnlyWhenNothingCanFallStraight) {
+  check_levels_ = false;  // a set of one colour, which a level may not have, shows each drop
   PlayColumns("set 1: Cyan\nkey G: generator, set 1", " G - G - -\n r - y - Hs\n g b g - -\n");
   const MK_PuzzleNodeInstance* left = Cell({1, 2})->StayingNode;
   const MK_PuzzleNodeInstance* right = Cell({3, 2})->StayingNode;
@@ -88,6 +90,7 @@ TEST_F(DroppingTest, AGeneratorWhoseSetIsMissingDropsNothing) {
 }
 
 TEST_F(DroppingTest, ACycleEndsAtItsFirstSpentEntry) {
+  check_levels_ = false;  // a set of one colour, which a level may not have, shows each drop
   PlayColumns("set 1: Red first 2, Blue first 3, Green\nfeed 1", " H\n");
   EXPECT_EQ(Draws(7), "RBRBGGG");
 }

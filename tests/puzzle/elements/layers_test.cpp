@@ -136,6 +136,14 @@ TEST_F(LayersTest, RandomPopsiclesFindTheOnlyWayToFit) {
   }
 }
 
+TEST_F(LayersTest, RandomPopsiclesWithoutRoomAreToldByTheLevelsName) {
+  PlayStill("targets FindHidden 2\nrandom popsicles 3 3\n i i i\n i i i\n . . H\n");
+  EXPECT_EQ(Map(Kind::Hidden), ".../.../...");
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre("PuzzleLevels/level-01: the random popsicles find no room under "
+                                   "the ice of a board, and none is hidden there"));
+}
+
 TEST_F(LayersTest, WallpaperPeelsAwayFromAMatchAndSparesTheNodes) {
   PlayStill("targets Red 50\nkey w: WallPaper\n r gw bw yw\n r -  -  -\n g r  -  -\n bw - -  H\n");
   Swap({2, 3}, {1, 3});

@@ -36,7 +36,6 @@ void UITakePictureForm::GenerateImageId() {
 }
 
 void UITakePictureForm::OnSaveBtn() {
-  constexpr std::string_view kAlbum = "Pellwick";
   const bool saved = photo_.texture && Gallery::SaveImage(*photo_.texture, kAlbum, ImageId + ".png");
   MK_AnalyticsUtility::ScreenShotSave(ImageId, saved);
   if (!saved) {

@@ -11,6 +11,9 @@ namespace Quillo::UI {
 /// Shows a photo of the house, to be saved in the gallery or thrown away.
 class UITakePictureForm : public UIFormBase {
  public:
+  /// The folder of the player's photos, among their pictures.
+  static constexpr std::string_view kAlbum = "Pellwick";
+
   void ShowImage(std::shared_ptr<const Texture> texture);
   /// From the present second, in UTC.
   void GenerateImageId();

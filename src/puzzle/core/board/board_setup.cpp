@@ -197,7 +197,12 @@ void MK_PuzzleBoard::InitBlockStatus() {
     }
   }
   JigsawManager->SortIds();
-  MK_PopsicleGenerator::GenerateExtraSubPopsicle(this, _data->RandomPopsicleSizeList);
+  if (!MK_PopsicleGenerator::GenerateExtraSubPopsicle(this, _data->RandomPopsicleSizeList)) {
+    const MK_PuzzleGameLevel* const level = MK_PuzzleGameMain::Instance()->Level;
+    Log::Error("{}/{}: the random popsicles find no room under the ice of a board, and none is hidden there",
+               MK_LevelArrangeData::LEVEL_FOLDER,
+               level && level->LevelRawData ? level->LevelRawData->LevelName : "(a level)");
+  }
 }
 
 void MK_PuzzleBoard::InitTarget() {

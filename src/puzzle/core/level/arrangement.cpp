@@ -16,8 +16,20 @@ Item* Item::InvalidItem() {
   return &item;
 }
 
+void Item::ReadJson(const engine::Json& json, engine::ReadContext& context) {
+  try {
+    engine::ReadFields(json, *this, context);
+  } catch (const engine::JsonError& error) {
+    const engine::Json* name = json.IsObject() ? json.Find("LevelName") : nullptr;
+    LevelName = name && name->IsString() ? name->AsString() : "";
+    Log::Error("{}/{} is refused: {}: {}", LEVEL_FOLDER,
+               LevelName.empty() ? "(a level without a name)" : LevelName, DATA_PATH, error.what());
+    Refused = true;
+  }
+}
+
 void Item::Init() {
-  if (LevelAsset) return;
+  if (LevelAsset || Refused) return;
   // A content update may bring the file later, so each call looks again; the fault is told once.
   const bool told = std::exchange(Told, true);
   const std::string path = fmt::format("{}/{}", LEVEL_FOLDER, LevelName);

@@ -7,6 +7,11 @@
 
 #include "puzzle/core/level/level_data.h"
 
+namespace engine {
+class Json;
+struct ReadContext;
+}  // namespace engine
+
 /// The order of the levels, and the settings of each.
 struct MK_LevelArrangeData {
   static constexpr const char* DATA_PATH = "Puzzle/Config/LevelArrangeData";
@@ -40,6 +45,10 @@ struct MK_LevelArrangeData {
     std::vector<std::string> TargetType;
     /// A missing or refused file has been logged.
     bool Told = false;
+    /// An entry of the arrangement that does not read is refused alone, logged, and has no asset.
+    bool Refused = false;
+
+    void ReadJson(const engine::Json& json, engine::ReadContext& context);
 
     REFLECT(LevelArrangeItem, (), LevelName, MoveStep, HardLevel, Coin, Seed, bgPath, LevelVersion,
             BoostLimit, UseCommonControl, Difficulty, BoostTipsItemId, StepOffset, SkinTicket, TargetType)

@@ -1,5 +1,8 @@
 #include "puzzle/core/level/level_check.h"
 
+#include <numeric>
+#include <set>
+
 #include "puzzle/core/board/directions.h"
 
 using namespace MK_LevelData;
@@ -20,6 +23,9 @@ void CheckTargets(const TargetList& targets) {
     }
     if (std::ranges::count(targets, type, &LevelTarget::Type) > 1)
       throw LevelError("the target {} is listed twice, and the second is never met", EnumName(type));
+    if (count < 1)
+      throw LevelError("the target {} asks for {}, and the level would be won before it is played",
+                       EnumName(type), count);
   }
 }
 
@@ -32,6 +38,8 @@ class BoardCheck {
       throw LevelError("the cells do not fill the grid, and the board would read cells past its end");
     CheckRegions(has_level_targets);
     CheckColours();
+    CheckEasedColours();
+    for (const DropSetConfig& set : board_.DropSet.Drops) CheckWeights(set);
     for (const BlockData& cell : cells_) {
       try {
         CheckCell(cell);
@@ -67,6 +75,49 @@ class BoardCheck {
     if (std::ranges::count_if(colours, [](const DropProp& colour) { return colour.ForceWeight > 0; }) < 2) {
       throw LevelError("with fewer than two colours, matches would never end and the board never rest");
     }
+    if (std::ranges::any_of(colours, [](const DropProp& colour) { return colour.ForceWeight < 0; }))
+      throw LevelError("a colour's weight is below 0, and its draws would go astray");
+  }
+
+  /// After some failures the first colours, shuffled, take these shares and the others split what is left.
+  /// However the shuffle falls, two colours must still drop.
+  void CheckEasedColours() const {
+    const auto& [on, first, period] = board_.DropControl.Controler;
+    const std::vector<float>& shares = board_.DropControl.DropControlList;
+    if (!on || shares.empty()) return;
+    if (std::ranges::any_of(shares, [](float share) { return share < 0; }))
+      throw LevelError("an eased colour's share is below 0, and the draws would go astray");
+    const auto& colours = board_.InitSet.List;
+    const std::ptrdiff_t shared = std::min(std::ssize(shares), std::ssize(colours));
+    const auto dropping =
+        std::ranges::count_if(shares.begin(), shares.begin() + shared, [](float share) { return share > 0; });
+    const float left = 1 - std::accumulate(shares.begin(), shares.begin() + shared, 0.f);
+    const auto weighted =
+        std::ranges::count_if(colours, [](const DropProp& colour) { return colour.ForceWeight > 0; });
+    const auto rest = left > 0 ? std::max<std::ptrdiff_t>(0, weighted - shared) : 0;
+    if (dropping + rest < 2) {
+      throw LevelError(
+          "eased colours after {} leave fewer than two colours to drop, and the board would never "
+          "rest",
+          first);
+    }
+  }
+
+  /// A set drawn by weight, with nothing to weigh, hands out its first entry every time.
+  static void CheckWeights(const DropSetConfig& set) {
+    if (set.DropType == DropSetBaseType::Sequence) return;
+    bool drawn = false;
+    float total = 0;
+    for (const DropSetTypeData& entry : set.DropList) {
+      if (entry.Type != DropSetSubType::Node)
+        return;  // what a nested set or a collectable weighs shows in play
+      const float weight = entry.ProbilityData.ForceWeight;
+      if (weight < 0) continue;  // drops first, in turn
+      drawn = true;
+      total += weight;
+    }
+    if (drawn && total <= 0)
+      throw LevelError("the weights of set {} add up to 0, and it would drop only its first entry", set.Id);
   }
 
   void CheckCell(const BlockData& cell) const {
@@ -104,6 +155,40 @@ class BoardCheck {
       if (node == MK_NodeInitProp())
         throw LevelError("set {} drops a node without a colour, which would have no picture", set.Id);
     }
+    Drops drops;
+    std::vector<int> open;
+    AddDrops(set, drops, open);
+    if (drops.colours.size() == 1 && !drops.others) {
+      throw LevelError("set {} drops nothing but {}, and its matches would never end nor the board rest",
+                       set.Id, EnumName(*drops.colours.begin()));
+    }
+  }
+
+  /// What a set keeps dropping: entries that go first run out, and a layer alone brings no node.
+  struct Drops {
+    std::set<NodeValue> colours;
+    bool others = false;
+  };
+  void AddDrops(const DropSetConfig& set, Drops& drops, std::vector<int>& open) const {
+    if (std::ranges::count(open, set.Id) > 0) return;
+    open.push_back(set.Id);
+    for (const DropSetTypeData& entry : set.DropList) {
+      if (entry.Type == DropSetSubType::Group) {
+        if (const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID)) AddDrops(*inner, drops, open);
+        continue;
+      }
+      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
+      if (entry.Type != DropSetSubType::Node) {
+        drops.others = true;
+      } else if (set.DropType != DropSetBaseType::Sequence && entry.ProbilityData.ForceWeight <= 0) {
+        continue;
+      } else if (IsColour(node.Value)) {
+        drops.colours.insert(node.Value);
+      } else if (node.Type != NodeType::None) {
+        drops.others = true;
+      }
+    }
+    open.pop_back();
   }
 
   /// Follows the cell's main source upstream. Nodes would circle for ever in a ring.
@@ -151,8 +236,11 @@ class BoardCheck {
 void CheckLevel(const MK_GameData& level, int arrangedMoves, int stepOffset) {
   if (level.Boards.empty())
     throw LevelError("there is no board, and the puzzle would crash with nothing to play on");
-  if (stepOffset + (arrangedMoves > 0 ? arrangedMoves : level.MoveStep) < 1)
-    throw LevelError("there are no moves, so the level is lost before it starts");
+  const long long moves =
+      static_cast<long long>(stepOffset) + (arrangedMoves > 0 ? arrangedMoves : level.MoveStep);
+  if (moves < 1) throw LevelError("there are no moves, so the level is lost before it starts");
+  if (moves > std::numeric_limits<int>::max())
+    throw LevelError("{} moves are more than the counter holds", moves);
   for (size_t i = 0; i < level.Boards.size(); ++i) {
     try {
       BoardCheck(level.Boards[i]).Run(!level.Targets.empty());

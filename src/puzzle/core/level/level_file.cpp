@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "puzzle/core/board/directions.h"
 #include "puzzle/core/level/level_marks.h"
+#include "puzzle/core/level/level_size.h"
 #include "puzzle/core/level/level_words.h"
 
 using namespace MK_LevelData;
@@ -76,11 +77,24 @@ class BoardReader {
     throw words.Unexpected("a line of a level");
   }
 
+  /// A grid larger than the screen could ever show is refused at its first row too many: a huge one would
+  /// otherwise take minutes to read.
   void ReadRow(LevelWords& words, const LevelMarks& marks) {
+    constexpr size_t kMostColumns = LevelSize::kMostRegionColumns * LevelSize::kMostRegions;
+    constexpr size_t kMostRows = LevelSize::kMostRegionRows * LevelSize::kMostRegions;
     std::vector<BlockData>& row = rows_.emplace_back();
-    while (!words.AtEnd()) row.push_back(marks.Cell(words.Word()));
+    while (!words.AtEnd() && row.size() <= kMostColumns) row.push_back(marks.Cell(words.Word()));
+    if (row.size() > kMostColumns)
+      throw LevelError("a grid of more than {} columns is larger than any regions could show", kMostColumns);
+    if (rows_.size() > kMostRows)
+      throw LevelError("a grid of more than {} rows is larger than any regions could show", kMostRows);
     if (row.size() != rows_.front().size())
       throw LevelError("{} cells, where the first row has {}", row.size(), rows_.front().size());
+    cells_ += std::ranges::count_if(row, &BlockData::IsInField);
+    if (cells_ > LevelSize::kMostCells) {
+      throw LevelError("its cells are already more than its regions could ever show; the most is {}",
+                       LevelSize::kMostCells);
+    }
   }
 
   MK_GameLevelData Finish() {
@@ -115,6 +129,9 @@ class BoardReader {
       return std::pair(first, words.Integer());
     };
     Region& region = regions_.emplace_back();
+    if (regions_.size() > LevelSize::kMostRegions)
+      throw LevelError("more than {} regions would take too long to show before play",
+                       LevelSize::kMostRegions);
     if (words.Take("rows")) region.rows = read_span();
     if (words.Take("columns")) region.columns = read_span();
   }
@@ -241,6 +258,7 @@ class BoardReader {
   std::vector<std::vector<BlockData>> rows_;
   std::vector<Region> regions_;
   std::vector<int> feed_;
+  std::ptrdiff_t cells_ = 0;
 };
 
 class LevelReader {
@@ -272,6 +290,10 @@ class LevelReader {
 
   bool ReadLevelLine(LevelWords& words) {
     if (words.Take("board")) {
+      // Each board shows at least one region before play.
+      if (boards_.size() == LevelSize::kMostRegions)
+        throw LevelError("more than {} boards would take too long to show before play",
+                         LevelSize::kMostRegions);
       boards_.emplace_back();
     } else if (words.Take("moves")) {
       level_.MoveStep = words.Integer();

@@ -11,7 +11,8 @@ namespace {
 
 MK_LevelArrangeData* ArrangementOrError() {
   MK_LevelArrangeData* const arrangement = MK_LevelArrangeData::Load();
-  if (!arrangement) Log::Error("没有排布编辑器数据");
+  if (!arrangement)
+    Log::Error("{} is missing or broken, and no level can be played", MK_LevelArrangeData::DATA_PATH);
   return arrangement;
 }
 

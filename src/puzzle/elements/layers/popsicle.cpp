@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/game_debug.h"
 #include "foundation/random.h"
 #include "puzzle/core/board/block_filters.h"
 #include "puzzle/elements/layer_factory.h"
@@ -175,10 +174,11 @@ void MK_SubPopsicle::OnKill() {
   if (SceneState) std::exchange(SceneState, nullptr)->OnDead();
 }
 
-void MK_PopsicleGenerator::GenerateExtraSubPopsicle(MK_PuzzleBoard* board, const std::vector<Vec2>& sizes) {
+bool MK_PopsicleGenerator::GenerateExtraSubPopsicle(MK_PuzzleBoard* board, const std::vector<Vec2>& sizes) {
   PlacementSearch search(board, sizes);
-  if (!search.DFSGenerateExtraSubPopsicle()) return GameDebug::LogError("额外的随机冰棒无法生成");
+  if (!search.DFSGenerateExtraSubPopsicle()) return false;
   GenerateExtraSubPopsicleInternal(search.Placed());
+  return true;
 }
 
 void MK_PopsicleGenerator::GeneratePopsicle(BlockEnumerator blocks) {

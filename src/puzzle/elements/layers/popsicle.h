@@ -49,7 +49,8 @@ class MK_PopsicleGenerator {
   static constexpr const char* POPSICLE_PREFAB_NAME = "Popsicle";
 
   /// Puts pieces for popsicles of these widths and heights under the ice at random: for all, or for none.
-  static void GenerateExtraSubPopsicle(MK_PuzzleBoard* board, const std::vector<Vec2>& sizes);
+  /// False when they do not all find room.
+  static bool GenerateExtraSubPopsicle(MK_PuzzleBoard* board, const std::vector<Vec2>& sizes);
   /// Makes one popsicle of the pieces of each group id.
   static void GeneratePopsicle(BlockEnumerator blocks);
   static void Clear();

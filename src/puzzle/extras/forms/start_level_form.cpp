@@ -66,7 +66,10 @@ void UIBoost::OnEnable() {
 }
 
 bool UIStartLevelForm::ShowIfPlayable() {
-  if (MK_GameLevelManager::CurrentLevel() > MK_GameLevelManager::LevelCount()) {
+  // Without an arrangement the levels are there but cannot be found: the player has not finished them.
+  if (MK_GameLevelManager::LevelCount() == 0) {
+    Log::Error("There are no levels to play: {} lists none", MK_LevelArrangeData::DATA_PATH);
+  } else if (MK_GameLevelManager::CurrentLevel() > MK_GameLevelManager::LevelCount()) {
     ShowForm("UICompleteAllLevelForm");
   } else if (!MK_UserInfoManager::Instance()->HasLife()) {
     ShowForm("UILifeForm");
