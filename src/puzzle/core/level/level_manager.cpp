@@ -11,8 +11,7 @@ namespace {
 
 MK_LevelArrangeData* ArrangementOrError() {
   MK_LevelArrangeData* const arrangement = MK_LevelArrangeData::Load();
-  if (!arrangement)
-    Log::Error("{} is missing or broken, and no level can be played", MK_LevelArrangeData::DATA_PATH);
+  if (!arrangement) Log::Error("没有排布编辑器数据");
   return arrangement;
 }
 
