@@ -79,9 +79,10 @@ void MK_UserInfoManager::InitAsNewUser() {
 }
 
 void MK_UserInfoManager::KeepPlayerOfLastGood() {
+  DravoPlayerPref::LogLostEntries();
   // The flag is stored once the player reaches the main scene, in the frame that leaves the first copy.
   if (DravoPlayerPref::TakeLastGoodIfLost("", "MK_UserInfo__IsNewUser", "TYPE_BOOL"))
-    Log::Error("The save has lost its player, and the last good copy takes its place");
+    Log::Error("The save has lost its player's new-player flag, and the last good copy gives it back");
 }
 
 void MK_UserInfoManager::UpdateIsNewUser() {

@@ -71,9 +71,12 @@ class DravoPlayerPref {
   /// The game started well: what is stored at the end of this frame is the copy that a damaged value is taken
   /// from at a later start. Not after a start that met one.
   static void KeepLastGood();
-  /// When the store has lost the entry that the last good copy holds under this key, the copy takes the place
-  /// of the whole store, and what was found is kept aside. True when it did.
+  /// When the store has lost the entry that the last good copy holds under this key, the copy's entry takes
+  /// its place, and what was found is kept aside. True when it did. For a save that keeps no record of its
+  /// keys: one that does has had its lost entries taken from the copy as it was opened.
   static bool TakeLastGoodIfLost(Name playerID, Name propName, Name typeName);
+  /// Logs, by name, the entries that the store found lost as it was opened, and where they came from.
+  static void LogLostEntries();
   /// Erases the whole store, also what did not come through here.
   static void DeleteAll();
   /// The next reads go to the store.
@@ -143,7 +146,7 @@ class DravoPlayerPref {
   }
   template <class T>
   static T GetObject(Name playerID, Name propName, T defaultValue = {}) {
-    return GetJson(GetKeyName(playerID, propName, StoredTypeName<T>()), std::move(defaultValue));
+    return GetJson(GetKeyName(playerID, propName, StoredTypeName<T>()), std::move(defaultValue), false);
   }
   template <class T>
   static void DeleteObject(Name playerID, Name propName) {
@@ -155,7 +158,7 @@ class DravoPlayerPref {
   }
   template <class T, template <class...> class List = std::vector>
   static List<T> GetObjectList(Name playerID, Name propName, List<T> defaultValue = {}) {
-    return GetJson(ListKey<T>(playerID, propName), std::move(defaultValue));
+    return GetJson(ListKey<T>(playerID, propName), std::move(defaultValue), true);
   }
   template <class T>
   static void DeleteObjectList(Name playerID, Name propName) {
@@ -168,12 +171,15 @@ class DravoPlayerPref {
     return GetKeyName(playerID, propName, "List" + StoredTypeName<T>());
   }
   template <class T>
-  static T GetJson(const std::string& key, T value) {
-    ReadJsonText(key, [&](std::string_view text) { value = JsonCodec::Deserialize<T>(text); });
+  static T GetJson(const std::string& key, T value, bool null_is_damage) {
+    ReadJsonText(key, null_is_damage,
+                 [&](std::string_view text) { value = JsonCodec::Deserialize<T>(text); });
     return value;
   }
-  /// Calls `read` if a value is stored, and logs what goes wrong.
-  static void ReadJsonText(const std::string& key, const std::function<void(std::string_view)>& read);
+  /// Calls `read` if a value is stored, and logs what goes wrong. A list is never stored as null, so a null
+  /// in its place is damage.
+  static void ReadJsonText(const std::string& key, bool null_is_damage,
+                           const std::function<void(std::string_view)>& read);
 };
 
 }  // namespace DravoUtils
