@@ -427,6 +427,29 @@ TEST_P(NullList, IsTakenFromTheLastGoodCopy) {
 INSTANTIATE_TEST_SUITE_P(Lists, NullList, testing::ValuesIn(std::begin(kRows) + 1, std::begin(kRows) + 14),
                          RowName);
 
+TEST_F(PartlyDamagedSave, ALostNewPlayerFlagIsTakenAloneAndWithoutACopyThePlayerIsKept) {
+  // Played on past the copy, which holds level 2 and 414 coins.
+  ASSERT_EQ(drive::RunInNewProcess("home\nwin\nhome\nexpect level 3\nexpect coins 565\n", options_), 0);
+  constexpr char kPlayedOn[] = "home\nexpect level 3\nexpect coins 565\nexpect dolls 2\n";
+  const std::string forget_flag =
+      fmt::format("delete from prefs where key = '{}'", StoredKey("_TYPE_BOOL__MK_UserInfo__IsNewUser"));
+  Rewrite(save_, forget_flag.c_str());
+  EXPECT_THAT(
+      ErrorsOfAGame(std::string("allow-error the last good copy gives them back\n") + kPlayedOn, options_),
+      testing::ElementsAre(testing::HasSubstr("lost _TYPE_BOOL__MK_UserInfo__IsNewUser, and the last good")));
+
+  for (const bool junk : {false, true}) {
+    SCOPED_TRACE(junk ? "a copy of junk" : "no copy");
+    Rewrite(save_, forget_flag.c_str());
+    std::filesystem::remove(save_ + ".last-good");
+    if (junk) std::ofstream(save_ + ".last-good") << "not a save";
+    EXPECT_THAT(
+        ErrorsOfAGame(std::string("allow-error The save has lost\n") + kPlayedOn, options_),
+        testing::UnorderedElementsAre(testing::HasSubstr("which the last good copy lacks too"),
+                                      testing::HasSubstr("new-player flag, but its player has played")));
+  }
+}
+
 TEST(TruncatedSave, IsMovedAsideForTheCopyOfTheLastGoodStart) {
   const platform::TemporaryFolder folder;
   drive::Options options;

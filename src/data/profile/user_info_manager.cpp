@@ -58,6 +58,7 @@ void MK_UserInfoManager::KeepStoredNumbersInRange() {
 }
 
 void MK_UserInfoManager::PostInit() {
+  KeepPlayerWhoShowsProgress();
   if (Info.IsNewUser) {
     lives_.InitAsNewUser();
     InitAsNewUser();
@@ -83,6 +84,24 @@ void MK_UserInfoManager::KeepPlayerOfLastGood() {
   // The flag is stored once the player reaches the main scene, in the frame that leaves the first copy.
   if (DravoPlayerPref::TakeLastGoodIfLost("", "MK_UserInfo__IsNewUser", "TYPE_BOOL"))
     Log::Error("The save has lost its player's new-player flag, and the last good copy gives it back");
+}
+
+void MK_UserInfoManager::KeepPlayerWhoShowsProgress() {
+  if (!Info.IsNewUser) return;
+  // A new player holds the gifts alone until the main scene, where the flag is stored.
+  const KeyValueManager& tuning = *KeyValueManager::Instance();
+  const DollDateManager& collection = *DollDateManager::Instance();
+  const int dolls = collection.GetDollCount();
+  const int items = collection.GetItemTypeCount();
+  if (Info.Level <= 1 && dolls <= std::ssize(tuning.GetIntList("NewUserDoll")) &&
+      items <= std::ssize(tuning.GetIntList("NewUserItem")))
+    return;
+  Log::Error(
+      "The save has lost its new-player flag, but its player has played (level {}, {} dolls, {} kinds of "
+      "item), and is not taken for a new one",
+      Info.Level, dolls, items);
+  Info.IsNewUser = false;
+  Info.SaveIsNewUser();
 }
 
 void MK_UserInfoManager::UpdateIsNewUser() {
