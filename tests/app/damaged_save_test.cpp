@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "foundation/crypto/ciphers.h"
@@ -29,8 +30,7 @@ constexpr char kItems[] = "_ListTorvik.Construct.UserItemData__MK_UserInfo__Item
 
 const Damage kDamages[] = {
     {"LevelNotANumber", kLevel, "seven", kLevel},
-    {"LevelFarAhead", kLevel, "100000", "MK_UserInfo__Level holds 100000",
-     "tap BottomRight/Play\nuntil UICompleteAllLevelForm"},
+    {"LevelFarAhead", kLevel, "100000", "MK_UserInfo__Level holds 100000"},
     {"LevelBelowOne", kLevel, "-4", "MK_UserInfo__Level holds -4"},
     {"ItemsNotJson", kItems, "[{\"itemId\": 30002,", kItems},
     {"ItemsOfTheWrongType", kItems, "{\"itemId\": \"coins\"}", kItems},
@@ -353,7 +353,7 @@ std::string FileBytes(const std::string& file) {
 }
 
 /// One row of the save changed behind the game's back, on a copy of a save made once for all of them.
-class PartlyDamagedSave : public testing::TestWithParam<const char*> {
+class CopiedSave : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     made_ = new platform::TemporaryFolder;
@@ -363,7 +363,7 @@ class PartlyDamagedSave : public testing::TestWithParam<const char*> {
   }
   static void TearDownTestSuite() { delete std::exchange(made_, nullptr); }
 
-  PartlyDamagedSave() {
+  CopiedSave() {
     options_.data_folder = folder_.Path();
     std::filesystem::copy(made_->Path(), folder_.Path(), std::filesystem::copy_options::recursive);
   }
@@ -385,7 +385,9 @@ class PartlyDamagedSave : public testing::TestWithParam<const char*> {
   drive::Options options_;
 };
 
-TEST_F(PartlyDamagedSave, TheTableNamesEveryRow) {
+class PartlyDamagedSave : public CopiedSave, public testing::WithParamInterface<const char*> {};
+
+TEST_F(CopiedSave, TheTableNamesEveryRow) {
   std::set<std::string> rows;
   for (const auto& [key, value] : platform::SqliteStorage(folder_.Path()).Load()) rows.insert(key);
   std::set<std::string> named;
@@ -427,7 +429,42 @@ TEST_P(NullList, IsTakenFromTheLastGoodCopy) {
 INSTANTIATE_TEST_SUITE_P(Lists, NullList, testing::ValuesIn(std::begin(kRows) + 1, std::begin(kRows) + 14),
                          RowName);
 
-TEST_F(PartlyDamagedSave, ALostNewPlayerFlagIsTakenAloneAndWithoutACopyThePlayerIsKept) {
+struct OutOfRange {
+  const char* name;
+  const char* key;    ///< the plain key
+  const char* from;   ///< what the stored value holds, as a pattern
+  const char* to;     ///< and what it holds instead
+  const char* place;  ///< what the log line names
+};
+
+/// A value that reads but that no play can reach is taken from the copy, which holds a sound one.
+class OutOfRangeValue : public CopiedSave, public testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeValue, IsTakenFromTheLastGoodCopy) {
+  {
+    drive::Options no_game = options_;
+    no_game.load_first_scene = false;
+    drive::Driver store(no_game);
+    const std::string key = GetParam().key;
+    const std::string found = DravoUtils::EncryPlayerPrefs::GetString(key);
+    const std::string changed = std::regex_replace(found, std::regex(GetParam().from), GetParam().to);
+    ASSERT_NE(changed, found);
+    DravoUtils::EncryPlayerPrefs::SetString(key, changed);
+    store.Step();
+  }
+  KeepsTheProgress(
+      fmt::format("{}, which is out of range, and is taken from the last good copy as", GetParam().place));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OutOfRangeValue,
+    testing::Values(OutOfRange{"LevelZero", kLevel, "^2$", "0", "MK_UserInfo__Level holds 0"},
+                    OutOfRange{"LevelBelowZero", kLevel, "^2$", "-5", "MK_UserInfo__Level holds -5"},
+                    OutOfRange{"CoinsBelowZero", kItems, "(\"itemId\":30002,\"quantity\":)414", "$1-100",
+                               "(item 30002) holds -100"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CopiedSave, ALostNewPlayerFlagIsTakenAloneAndWithoutACopyThePlayerIsKept) {
   // Played on past the copy, which holds level 2 and 414 coins.
   ASSERT_EQ(drive::RunInNewProcess("home\nwin\nhome\nexpect level 3\nexpect coins 565\n", options_), 0);
   constexpr char kPlayedOn[] = "home\nexpect level 3\nexpect coins 565\nexpect dolls 2\n";

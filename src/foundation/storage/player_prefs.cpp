@@ -254,6 +254,25 @@ void DravoPlayerPref::LogLostEntries() {
     Log::Error("The save has lost {}, which the last good copy lacks too", names(lost.forgotten));
 }
 
+std::optional<std::string> DravoPlayerPref::LastGoodText(const std::string& key) {
+  const std::optional<Preferences::Value> stored = Store().LastGood(StoredForm(key));
+  if (const int* number = stored ? std::get_if<int>(&*stored) : nullptr) return std::to_string(*number);
+  const std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+  if (!text) return std::nullopt;
+  try {
+    return Enciphered::sUseEncry ? AESEncryption::Decrypt(*text) : *text;
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<int> DravoPlayerPref::GetLastGoodInt(Name playerID, Name propName) {
+  const std::optional<std::string> text = LastGoodText(GetKeyName(playerID, propName, "TYPE_INT"));
+  return text ? StringConverter::ParseInt(*text) : std::nullopt;
+}
+
+void DravoPlayerPref::MetDamage() { Store().MetDamage(); }
+
 void DravoPlayerPref::DeleteAll() {
   Store().DeleteAll();
   ForgetCaches();

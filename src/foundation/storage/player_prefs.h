@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -77,6 +78,22 @@ class DravoPlayerPref {
   static bool TakeLastGoodIfLost(Name playerID, Name propName, Name typeName);
   /// Logs, by name, the entries that the store found lost as it was opened, and where they came from.
   static void LogLostEntries();
+  /// What the last good copy holds for the property, read as the matching get reads it; nothing when the copy
+  /// holds none, or one that does not read. For a value that reads but that no play can reach.
+  static std::optional<int> GetLastGoodInt(Name playerID, Name propName);
+  template <class T, template <class...> class List = std::vector>
+  static std::optional<List<T>> GetLastGoodObjectList(Name playerID, Name propName) {
+    const std::optional<std::string> text = LastGoodText(ListKey<T>(playerID, propName));
+    if (!text || *text == "null") return std::nullopt;
+    try {
+      return JsonCodec::Deserialize<List<T>>(*text);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+  /// A stored value was found damaged where this layer cannot tell: what was found is kept aside, and this
+  /// start leaves the last good copy as it is.
+  static void MetDamage();
   /// Erases the whole store, also what did not come through here.
   static void DeleteAll();
   /// The next reads go to the store.
@@ -176,6 +193,7 @@ class DravoPlayerPref {
                  [&](std::string_view text) { value = JsonCodec::Deserialize<T>(text); });
     return value;
   }
+  static std::optional<std::string> LastGoodText(const std::string& key);
   /// Calls `read` if a value is stored, and logs what goes wrong. A list is never stored as null, so a null
   /// in its place is damage.
   static void ReadJsonText(const std::string& key, bool null_is_damage,
