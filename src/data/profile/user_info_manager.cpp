@@ -116,7 +116,9 @@ void MK_UserInfoManager::KeepPlayerWhoShowsProgress() {
   const DollDateManager& collection = *DollDateManager::Instance();
   const int dolls = collection.GetDollCount();
   const int items = collection.GetItemTypeCount();
-  if (Info.Level <= 1 && dolls <= std::ssize(tuning.GetIntList("NewUserDoll")) &&
+  // A level counts once the gifts were given: before that, only a developer's short cut moves it.
+  const bool won_a_level = Info.Level > 1 && Info.UserLoginData.FirstLoginTime != 0;
+  if (!won_a_level && dolls <= std::ssize(tuning.GetIntList("NewUserDoll")) &&
       items <= std::ssize(tuning.GetIntList("NewUserItem")))
     return;
   Log::Error(
