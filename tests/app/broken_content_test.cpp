@@ -84,4 +84,29 @@ TEST_P(BrokenContent, GivesALineNamingThePlaceAndTheGameGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Assets, BrokenContent, testing::ValuesIn(kBreakages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A box is paid for with its prize: one that a broken doll sheet leaves with nothing to give takes nothing.
+class BrokenDollSheet : public BrokenContent {};
+
+TEST_P(BrokenDollSheet, TakesNoCoinsForABoxThatGivesNothing) {
+  Play("home\nnote coins\ntap Boxes\ntap Buy\nwait 1\nexpect coins +0");
+  EXPECT_THAT(game_.TakeErrors(), testing::Contains(testing::HasSubstr("has nothing to give")));
+}
+
+constexpr char kDolls[] = "Config/CSV/Dolls/DollsConfig";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, BrokenDollSheet,
+    testing::Values(Breakage{"Empty", kDolls, "", "", ""}, Breakage{"Junk", kDolls, "\x01\x02junk", "", ""},
+                    Breakage{
+                        "ShortRow", kDolls,
+                        "ID,Name,NameString,Type,VIPRarity,Rarity,SkinWeight,Classification,Value,Desc\n"
+                        "int,text,text,int,int list,int list,int list,text list,int list,text\n1,Poppy\n",
+                        "", ""},
+                    Breakage{"UnclosedQuote", kDolls,
+                             "ID,Name,NameString,Type,VIPRarity,Rarity,SkinWeight,Classification,Value,Desc\n"
+                             "int,text,text,int,int list,int list,int list,text list,int list,text\n"
+                             "1,Poppy,Poppy,1,,1,55,Garden,50,\"Red yarn\n",
+                             "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
