@@ -92,6 +92,26 @@ TEST_P(BrokenDollSheet, TakesNoCoinsForABoxThatGivesNothing) {
   EXPECT_THAT(game_.TakeErrors(), testing::Contains(testing::HasSubstr("has nothing to give")));
 }
 
+/// Moves are sold only to a board that can take one: a board that no swap or shuffle can bring to a match
+/// ends the try without the offer.
+class StuckBoard : public BrokenContent {};
+
+TEST_P(StuckBoard, IsNeverSoldMoves) {
+  Play("home\nnote coins\nlevel 6\nwait 8");
+  const std::string forms = game_.Run("state").Get("forms").Dump();
+  EXPECT_THAT(forms, testing::Not(testing::HasSubstr("UIMoreMovesForm")));
+  EXPECT_THAT(forms, testing::HasSubstr("UIStartLevelForm")) << "the try is offered again";
+  Play("expect coins +0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StuckBoard,
+                         testing::Values(Breakage{
+                             "TwoByTwo", "PuzzleLevels/level-06",
+                             "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15\n\n"
+                             "  .  .\n  .  .\n",
+                             "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 constexpr char kDolls[] = "Config/CSV/Dolls/DollsConfig";
 
 INSTANTIATE_TEST_SUITE_P(
