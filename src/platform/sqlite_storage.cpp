@@ -141,7 +141,22 @@ Preferences::Values SqliteStorage::OpenAndRead(bool copy_may_mend) {
   Run(database, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   Preferences::Values values = ReadAll(database);
   if (values.empty() && copy_exists) throw Damaged("it holds no values, and the last good copy does");
+  lost_ = ReadLost(database);
   return values;
+}
+
+std::vector<std::string> SqliteStorage::ReadLost(sqlite3* database) {
+  // A save made before the keys were recorded starts its record with what it holds.
+  if (!Statement(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'stored_keys'")
+           .Step()) {
+    Run(database, "CREATE TABLE stored_keys (key TEXT PRIMARY KEY) WITHOUT ROWID");
+    Run(database, "INSERT INTO stored_keys SELECT key FROM prefs");
+    return {};
+  }
+  std::vector<std::string> lost;
+  for (Statement rows(database, "SELECT key FROM stored_keys EXCEPT SELECT key FROM prefs"); rows.Step();)
+    lost.push_back(rows.Text(0));
+  return lost;
 }
 
 Preferences::Values SqliteStorage::LoadCopy() {
@@ -206,13 +221,21 @@ void SqliteStorage::Commit(const Preferences::Changes& changes, bool sync) {
   // What a failed commit left open.
   if (!sqlite3_get_autocommit(database)) Run(database, "ROLLBACK");
   Run(database, "BEGIN");
-  if (changes.erase_all_first) Run(database, "DELETE FROM prefs");
+  if (changes.erase_all_first) {
+    Run(database, "DELETE FROM prefs");
+    Run(database, "DELETE FROM stored_keys");
+  }
+  // The record of the keys changes with them: a key deleted on purpose leaves it, one that vanishes does not.
   for (const auto& [key, value] : changes.values) {
     Statement change(database,
                      value ? "REPLACE INTO prefs VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
     change.Bind(key);
     if (value) std::visit([&](const auto& it) { change.Bind(it); }, *value);
     change.Step();
+    Statement(database, value ? "INSERT OR IGNORE INTO stored_keys VALUES (?)"
+                              : "DELETE FROM stored_keys WHERE key = ?")
+        .Bind(key)
+        .Step();
   }
   Run(database, "COMMIT");
   if (sync && reach_disk_) Run(database, "PRAGMA wal_checkpoint");

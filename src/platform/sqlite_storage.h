@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ports/preferences.h"
 
@@ -12,7 +13,8 @@ namespace platform {
 /// The preferences in "prefs.db". Each good start leaves a copy; a damaged file is moved aside, never
 /// deleted, and that copy takes its place, as it does for a missing file, one without its table and one that
 /// holds nothing. A file that holds a damaged value is kept aside as it is. A start that found damage leaves
-/// the copy as it was.
+/// the copy as it was. Beside the values, the file records the keys that its commits wrote ("stored_keys"),
+/// so that a row lost on its own is found.
 class SqliteStorage : public engine::Preferences::Storage {
  public:
   /// Without `reach_disk`, commits survive the death of the process but not that of the machine.
@@ -23,11 +25,14 @@ class SqliteStorage : public engine::Preferences::Storage {
   engine::Preferences::Values LoadCopy() override;
   void KeepCopy() override;
   void KeepAside() override;
+  std::vector<std::string> Lost() override { return lost_; }
 
  private:
   /// With `copy_may_mend`, a file that is empty, or holds no table or no value, is damaged while there is a
   /// last good copy.
   engine::Preferences::Values OpenAndRead(bool copy_may_mend);
+  /// The keys that the record holds and the file lacks.
+  std::vector<std::string> ReadLost(sqlite3* database);
   void MoveAside();
   std::string FreeAsideName() const;
 
@@ -35,6 +40,7 @@ class SqliteStorage : public engine::Preferences::Storage {
   bool reach_disk_;
   /// This start found the file missing or damaged.
   bool damage_found_ = false;
+  std::vector<std::string> lost_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 

@@ -84,4 +84,49 @@ TEST_P(BrokenContent, GivesALineNamingThePlaceAndTheGameGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Assets, BrokenContent, testing::ValuesIn(kBreakages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A box is paid for with its prize: one that a broken doll sheet leaves with nothing to give takes nothing.
+class BrokenDollSheet : public BrokenContent {};
+
+TEST_P(BrokenDollSheet, TakesNoCoinsForABoxThatGivesNothing) {
+  Play("home\nnote coins\ntap Boxes\ntap Buy\nwait 1\nexpect coins +0");
+  EXPECT_THAT(game_.TakeErrors(), testing::Contains(testing::HasSubstr("has nothing to give")));
+}
+
+/// Moves are sold only to a board that can take one: a board that no swap or shuffle can bring to a match
+/// ends the try without the offer.
+class StuckBoard : public BrokenContent {};
+
+TEST_P(StuckBoard, IsNeverSoldMoves) {
+  Play("home\nnote coins\nlevel 6\nwait 8");
+  const std::string forms = game_.Run("state").Get("forms").Dump();
+  EXPECT_THAT(forms, testing::Not(testing::HasSubstr("UIMoreMovesForm")));
+  EXPECT_THAT(forms, testing::HasSubstr("UIStartLevelForm")) << "the try is offered again";
+  Play("expect coins +0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StuckBoard,
+                         testing::Values(Breakage{
+                             "TwoByTwo", "PuzzleLevels/level-06",
+                             "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15\n\n"
+                             "  .  .\n  .  .\n",
+                             "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+constexpr char kDolls[] = "Config/CSV/Dolls/DollsConfig";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, BrokenDollSheet,
+    testing::Values(Breakage{"Empty", kDolls, "", "", ""}, Breakage{"Junk", kDolls, "\x01\x02junk", "", ""},
+                    Breakage{
+                        "ShortRow", kDolls,
+                        "ID,Name,NameString,Type,VIPRarity,Rarity,SkinWeight,Classification,Value,Desc\n"
+                        "int,text,text,int,int list,int list,int list,text list,int list,text\n1,Poppy\n",
+                        "", ""},
+                    Breakage{"UnclosedQuote", kDolls,
+                             "ID,Name,NameString,Type,VIPRarity,Rarity,SkinWeight,Classification,Value,Desc\n"
+                             "int,text,text,int,int list,int list,int list,text list,int list,text\n"
+                             "1,Poppy,Poppy,1,,1,55,Garden,50,\"Red yarn\n",
+                             "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

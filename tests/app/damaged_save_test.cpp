@@ -6,7 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 
+#include "foundation/crypto/ciphers.h"
 #include "foundation/storage/player_prefs.h"
 #include "platform/sqlite_storage.h"
 #include "support/engine_test.h"
@@ -26,8 +30,7 @@ constexpr char kItems[] = "_ListTorvik.Construct.UserItemData__MK_UserInfo__Item
 
 const Damage kDamages[] = {
     {"LevelNotANumber", kLevel, "seven", kLevel},
-    {"LevelFarAhead", kLevel, "100000", "MK_UserInfo__Level holds 100000",
-     "tap BottomRight/Play\nuntil UICompleteAllLevelForm"},
+    {"LevelFarAhead", kLevel, "100000", "MK_UserInfo__Level holds 100000"},
     {"LevelBelowOne", kLevel, "-4", "MK_UserInfo__Level holds -4"},
     {"ItemsNotJson", kItems, "[{\"itemId\": 30002,", kItems},
     {"ItemsOfTheWrongType", kItems, "{\"itemId\": \"coins\"}", kItems},
@@ -245,8 +248,244 @@ INSTANTIATE_TEST_SUITE_P(
         Foreign{"TableDropped", "drop table prefs", "(it has no table of values)"},
         Foreign{"Emptied", "delete from prefs", "(it holds no values, and the last good copy does)"},
         Foreign{"PlayerGone", "delete from prefs where key <> 'Vex_QualityLevel'",
-                "The save has lost its player, and the last good copy takes its place"}),
+                "and the last good copy gives them back"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// Every row of the save made by `PlayAWinAndABox`, by its plain key.
+const char* const kRows[] = {
+    "KTJU_Qbgebfc_XIN",
+    "_ListMK_UserPaymentRecord__MK_UserInfo__PaymentRecordList",
+    "_ListSystem.Int32__MK_UserInfo__FinishedTutorial",
+    "_ListSystem.Int32__MK_UserInfo__ItemBuyList",
+    "_ListSystem.Int32__MK_UserInfo__ItemCostList",
+    "_ListSystem.Int32__MK_UserInfo__MailReadList",
+    "_ListSystem.String__MK_UserInfo__BonusLevelFinished",
+    "_ListSystem.String__MK_UserInfo__BonusLevelUnlocked",
+    "_ListTorvik.Construct.DollArchiveData__MK_DollsInfo__Dolls",
+    "_ListTorvik.Construct.HouseArchiveData__MK_DollsInfo__Houses",
+    "_ListTorvik.Construct.ItemArchiveData__MK_DollsInfo__Items",
+    "_ListTorvik.Construct.ItemSeriesArchiveData__MK_DollsInfo__ItemSeries",
+    "_ListTorvik.Construct.SeriesArchiveData__MK_DollsInfo__Series",
+    "_ListTorvik.Construct.UserItemData__MK_UserInfo__ItemDataList",
+    "_System.Collections.Generic.Dictionary`2[System.Int32,Torvik.Construct.NekoTaskRecord]__UserCatInfo__"
+    "TaskRecordDict",
+    "_TYPE_BOOL__MK_UserInfo__HasLoginFb",
+    "_TYPE_BOOL__MK_UserInfo__IsFirstLoginFb",
+    "_TYPE_BOOL__MK_UserInfo__IsNewUser",
+    "_TYPE_BOOL__MK_UserInfo__IsPendingFBReward",
+    "_TYPE_BOOL__MK_UserSetting__IsNotificationOn",
+    "_TYPE_FLOAT__MK_UserInfo__FirstPaidAmount",
+    "_TYPE_FLOAT__MK_UserInfo__MaxPaidAmount",
+    "_TYPE_FLOAT__MK_UserInfo__PaidAmount",
+    "_TYPE_FLOAT__MK_UserInfo__PaidAmountDailyMax",
+    "_TYPE_FLOAT__MK_UserInfo__PaidAmountToday",
+    "_TYPE_FLOAT__MK_UserSetting__MusicVolume",
+    "_TYPE_FLOAT__MK_UserSetting__SeVolume",
+    "_TYPE_INT__MK_UserInfo__ABTestId",
+    "_TYPE_INT__MK_UserInfo__FailedTime",
+    "_TYPE_INT__MK_UserInfo__InfiniteLifeDuration",
+    "_TYPE_INT__MK_UserInfo__InfiniteLifeStartTime",
+    "_TYPE_INT__MK_UserInfo__LastDay",
+    "_TYPE_INT__MK_UserInfo__LastNotifDay",
+    "_TYPE_INT__MK_UserInfo__LastNotifLevel",
+    "_TYPE_INT__MK_UserInfo__LastNotifYear",
+    "_TYPE_INT__MK_UserInfo__LastYear",
+    "_TYPE_INT__MK_UserInfo__Level",
+    "_TYPE_INT__MK_UserInfo__LifeRecoverStartTime",
+    "_TYPE_INT__MK_UserInfo__LoginBonusDay",
+    "_TYPE_INT__MK_UserInfo__LoginDays",
+    "_TYPE_INT__MK_UserInfo__PaidDays",
+    "_TYPE_INT__MK_UserInfo__PaidNum",
+    "_TYPE_INT__MK_UserInfo__PlayCount",
+    "_TYPE_INT__MK_UserInfo__SessionCount",
+    "_TYPE_INT__MK_UserInfo__SessionCountToday",
+    "_TYPE_INT__MK_UserInfo__ShareCountToday",
+    "_TYPE_INT__MK_UserInfo__TotalChallengeTime",
+    "_TYPE_INT__MK_UserInfo__TotalLoginBonusDay",
+    "_TYPE_INT__MK_UserInfo__UnlockHouseCount",
+    "_TYPE_INT__MK_UserInfo__UserAge",
+    "_TYPE_INT__MK_UserSetting__PanKind",
+    "_TYPE_INT__MK_UserSetting__Style",
+    "_TYPE_LONG__MK_UserInfo__FBLoginTick_highBits",
+    "_TYPE_LONG__MK_UserInfo__FBLoginTick_lowBits",
+    "_TYPE_LONG__MK_UserInfo__InstallDateTick_highBits",
+    "_TYPE_LONG__MK_UserInfo__InstallDateTick_lowBits",
+    "_TYPE_LONG__MK_UserInfo__LastLoginTick_highBits",
+    "_TYPE_LONG__MK_UserInfo__LastLoginTick_lowBits",
+    "_TYPE_LONG__MK_UserSetting__DebugTimeOffset_highBits",
+    "_TYPE_LONG__MK_UserSetting__DebugTimeOffset_lowBits",
+    "_TYPE_STRING__MK_UserInfo__Email",
+    "_TYPE_STRING__MK_UserInfo__FirstPaidDate",
+    "_TYPE_STRING__MK_UserInfo__LastPaidDate",
+    "_TYPE_STRING__MK_UserInfo__LoginId",
+    "_TYPE_STRING__MK_UserInfo__UDID",
+    "_TYPE_STRING__MK_UserInfo__UserName",
+    "_Torvik.Construct.AdvertisementData__MK_UserInfo__AdvertisementData",
+    "_Torvik.Construct.PopRecord__MK_UserSetting__PopRecord",
+    "_Torvik.Construct.UserItem__MK_UserInfo__UserItem",
+    "_Torvik.Construct.UserLoginData__MK_UserInfo__UserLoginData",
+    "_Torvik.Construct.UserPurchasData__MK_UserInfo__UserPurchasData",
+    "Vex_QualityLevel",
+};
+
+/// The key as the save holds it: the game's own are enciphered, the engine's plain. The cipher's settings
+/// come with the game's assets.
+std::string StoredKey(std::string_view plain) {
+  static std::map<std::string, std::string, std::less<>> stored;
+  if (stored.empty()) {
+    const platform::TemporaryFolder scratch;
+    drive::Options no_game;
+    no_game.data_folder = scratch.Path();
+    no_game.load_first_scene = false;
+    const drive::Driver assets(no_game);
+    for (const std::string_view key : kRows) {
+      stored[std::string(key)] =
+          key.starts_with('_') ? DravoUtils::AESEncryption::Encrypt(key) : std::string(key);
+    }
+    stored["null"] = DravoUtils::AESEncryption::Encrypt("null");
+  }
+  return stored.find(plain)->second;
+}
+
+std::string FileBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// One row of the save changed behind the game's back, on a copy of a save made once for all of them.
+class CopiedSave : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    made_ = new platform::TemporaryFolder;
+    drive::Options options;
+    options.data_folder = made_->Path();
+    PlayAWinAndABox(options);
+  }
+  static void TearDownTestSuite() { delete std::exchange(made_, nullptr); }
+
+  CopiedSave() {
+    options_.data_folder = folder_.Path();
+    std::filesystem::copy(made_->Path(), folder_.Path(), std::filesystem::copy_options::recursive);
+  }
+
+  /// Plays a start on the changed save, and the start after: both keep the progress, the first names `logged`
+  /// and leaves the copy as it was, and the second is a good one.
+  void KeepsTheProgress(const std::string& logged) {
+    const std::string copy = FileBytes(save_ + ".last-good");
+    const std::vector<std::string> errors =
+        ErrorsOfAGame(fmt::format("allow-error {}\n{}", logged, kProgress), options_);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(logged)));
+    EXPECT_EQ(FileBytes(save_ + ".last-good"), copy) << "the damaged start replaced the last good copy";
+    EXPECT_THAT(ErrorsOfAGame(kProgress, options_), testing::IsEmpty());
+  }
+
+  static inline platform::TemporaryFolder* made_ = nullptr;
+  const platform::TemporaryFolder folder_;
+  const std::string save_ = folder_.Path() + "/prefs.db";
+  drive::Options options_;
+};
+
+class PartlyDamagedSave : public CopiedSave, public testing::WithParamInterface<const char*> {};
+
+TEST_F(CopiedSave, TheTableNamesEveryRow) {
+  std::set<std::string> rows;
+  for (const auto& [key, value] : platform::SqliteStorage(folder_.Path()).Load()) rows.insert(key);
+  std::set<std::string> named;
+  for (const char* plain : kRows) named.insert(StoredKey(plain));
+  std::vector<std::string> unnamed, gone;
+  std::ranges::set_difference(rows, named, std::back_inserter(unnamed));
+  std::ranges::set_difference(named, rows, std::back_inserter(gone));
+  EXPECT_THAT(unnamed, testing::IsEmpty()) << "rows that the table lacks";
+  EXPECT_THAT(gone, testing::IsEmpty()) << "rows of the table that the save lacks";
+}
+
+TEST_P(PartlyDamagedSave, ARowDeletedIsTakenFromTheLastGoodCopy) {
+  Rewrite(save_, fmt::format("delete from prefs where key = '{}'", StoredKey(GetParam())).c_str());
+  KeepsTheProgress(fmt::format("The save has lost {}, and the last good copy gives them back", GetParam()));
+}
+
+/// A test's name for a row.
+std::string RowName(const testing::TestParamInfo<const char*>& info) {
+  std::string name;
+  for (const char c : std::string_view(info.param))
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PartlyDamagedSave, testing::ValuesIn(kRows), RowName);
+
+class NullList : public PartlyDamagedSave {};
+
+TEST_P(NullList, IsTakenFromTheLastGoodCopy) {
+  Rewrite(save_, fmt::format("update prefs set value = '{}' where key = '{}'", StoredKey("null"),
+                             StoredKey(GetParam()))
+                     .c_str());
+  KeepsTheProgress(
+      fmt::format("{} is damaged (it is null, where a list is stored), and is taken from the last "
+                  "good copy",
+                  GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, NullList, testing::ValuesIn(std::begin(kRows) + 1, std::begin(kRows) + 14),
+                         RowName);
+
+struct OutOfRange {
+  const char* name;
+  const char* key;    ///< the plain key
+  const char* from;   ///< what the stored value holds, as a pattern
+  const char* to;     ///< and what it holds instead
+  const char* place;  ///< what the log line names
+};
+
+/// A value that reads but that no play can reach is taken from the copy, which holds a sound one.
+class OutOfRangeValue : public CopiedSave, public testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeValue, IsTakenFromTheLastGoodCopy) {
+  {
+    drive::Options no_game = options_;
+    no_game.load_first_scene = false;
+    drive::Driver store(no_game);
+    const std::string key = GetParam().key;
+    const std::string found = DravoUtils::EncryPlayerPrefs::GetString(key);
+    const std::string changed = std::regex_replace(found, std::regex(GetParam().from), GetParam().to);
+    ASSERT_NE(changed, found);
+    DravoUtils::EncryPlayerPrefs::SetString(key, changed);
+    store.Step();
+  }
+  KeepsTheProgress(
+      fmt::format("{}, which is out of range, and is taken from the last good copy as", GetParam().place));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OutOfRangeValue,
+    testing::Values(OutOfRange{"LevelZero", kLevel, "^2$", "0", "MK_UserInfo__Level holds 0"},
+                    OutOfRange{"LevelBelowZero", kLevel, "^2$", "-5", "MK_UserInfo__Level holds -5"},
+                    OutOfRange{"CoinsBelowZero", kItems, "(\"itemId\":30002,\"quantity\":)414", "$1-100",
+                               "(item 30002) holds -100"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CopiedSave, ALostNewPlayerFlagIsTakenAloneAndWithoutACopyThePlayerIsKept) {
+  // Played on past the copy, which holds level 2 and 414 coins.
+  ASSERT_EQ(drive::RunInNewProcess("home\nwin\nhome\nexpect level 3\nexpect coins 565\n", options_), 0);
+  constexpr char kPlayedOn[] = "home\nexpect level 3\nexpect coins 565\nexpect dolls 2\n";
+  const std::string forget_flag =
+      fmt::format("delete from prefs where key = '{}'", StoredKey("_TYPE_BOOL__MK_UserInfo__IsNewUser"));
+  Rewrite(save_, forget_flag.c_str());
+  EXPECT_THAT(
+      ErrorsOfAGame(std::string("allow-error the last good copy gives them back\n") + kPlayedOn, options_),
+      testing::ElementsAre(testing::HasSubstr("lost _TYPE_BOOL__MK_UserInfo__IsNewUser, and the last good")));
+
+  for (const bool junk : {false, true}) {
+    SCOPED_TRACE(junk ? "a copy of junk" : "no copy");
+    Rewrite(save_, forget_flag.c_str());
+    std::filesystem::remove(save_ + ".last-good");
+    if (junk) std::ofstream(save_ + ".last-good") << "not a save";
+    EXPECT_THAT(
+        ErrorsOfAGame(std::string("allow-error The save has lost\n") + kPlayedOn, options_),
+        testing::UnorderedElementsAre(testing::HasSubstr("which the last good copy lacks too"),
+                                      testing::HasSubstr("new-player flag, but its player has played")));
+  }
+}
 
 TEST(TruncatedSave, IsMovedAsideForTheCopyOfTheLastGoodStart) {
   const platform::TemporaryFolder folder;

@@ -87,12 +87,28 @@ TEST(Storage, ASaveGivenUpAsAWholeStaysGoneAtTheNextStart) {
   EXPECT_FALSE(fs::exists(folder.Path() + "/prefs.db.last-good"));
 }
 
-TEST(Storage, TheLastGoodCopyTakesThePlaceOfEveryValue) {
+/// Deletes rows behind the game's back, as another program would.
+void DeleteRows(const std::string& file, const std::string& where) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  const std::string sql = "DELETE FROM prefs WHERE " + where;
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+std::string Bytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Storage, ARowLostOnItsOwnIsTakenFromTheCopyAndOneDeletedOnPurposeIsNot) {
   const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
   {
     Save save(folder);
     save.values.SetInt("coins", 10);
     save.values.SetString("name", "Ada");
+    save.values.SetInt("level", 2);
     save.values.KeepCopy();
     save.values.Commit();
     save.values.SetInt("coins", 20);
@@ -100,20 +116,23 @@ TEST(Storage, TheLastGoodCopyTakesThePlaceOfEveryValue) {
     save.values.SetInt("fresh", 1);
     save.values.Commit();
   }
+  DeleteRows(file, "key IN ('level', 'fresh')");
+  const std::string copy = Bytes(file + ".last-good");
   {
     Save save(folder);
-    ASSERT_TRUE(save.values.TakeLastGood());
-    EXPECT_EQ(save.values.GetInt("coins"), 10);
-    EXPECT_FALSE(save.values.HasKey("fresh"));
-    // The start that took it leaves the copy as it was.
+    EXPECT_EQ(save.values.Mends().taken, std::vector<std::string>{"level"});
+    EXPECT_EQ(save.values.Mends().forgotten, std::vector<std::string>{"fresh"});
+    // The one lost since the copy is gone; the one deleted on purpose stays deleted.
+    EXPECT_EQ(save.values.All(), (Preferences::Values{{"coins", 20}, {"level", 2}}));
     save.values.KeepCopy();
     save.values.Commit();
   }
-  const Save save(folder);
-  EXPECT_EQ(save.values.All(), (Preferences::Values{{"coins", 10}, {"name", std::string("Ada")}}));
-  EXPECT_EQ(Save(folder).storage.LoadCopy(), save.values.All());
-  EXPECT_TRUE(fs::exists(folder.Path() + "/prefs.db.damaged-1")) << "what was found is kept aside";
-  EXPECT_FALSE(Preferences().TakeLastGood()) << "without a copy nothing changes";
+  EXPECT_EQ(Bytes(file + ".last-good"), copy) << "the start that found damage replaced the copy";
+  EXPECT_TRUE(fs::exists(file + ".damaged-1")) << "what was found is kept aside";
+  const Save again(folder);
+  EXPECT_EQ(again.values.All(), (Preferences::Values{{"coins", 20}, {"level", 2}}));
+  EXPECT_TRUE(again.values.Mends().taken.empty() && again.values.Mends().forgotten.empty())
+      << "the record was not mended with the values";
 }
 
 TEST(Storage, AWriteThatFindsNoRoomIsTriedAgain) {

@@ -23,12 +23,21 @@ using Fendl::Analytics::MK_AnalyticsUtility;
 
 constexpr char kAcceptedTermsKey[] = "UserInfo__IsAcceptTerms";
 
-/// A stored number that no play can reach is logged, and taken as the nearest one that play can.
-void KeepInRange(int& value, int lowest, int highest, std::string_view place) {
-  const int kept = std::clamp(value, lowest, highest);
-  if (kept == value) return;
-  Log::Error("prefs.db: {} holds {}, which is out of range, and is taken as {}", place, value, kept);
-  value = kept;
+/// A stored number that no play can reach is damage: it is logged, and taken from the last good copy where
+/// the copy's is in range, else as the nearest one that play can reach. False when it was in range.
+bool KeepInRange(int& value, int lowest, int highest, std::string_view place, std::optional<int> good) {
+  if (value >= lowest && value <= highest) return false;
+  DravoPlayerPref::MetDamage();
+  if (good && *good >= lowest && *good <= highest) {
+    Log::Error("prefs.db: {} holds {}, which is out of range, and is taken from the last good copy as {}",
+               place, value, *good);
+    value = *good;
+  } else {
+    const int kept = std::clamp(value, lowest, highest);
+    Log::Error("prefs.db: {} holds {}, which is out of range, and is taken as {}", place, value, kept);
+    value = kept;
+  }
+  return true;
 }
 
 }  // namespace
@@ -50,14 +59,29 @@ void MK_UserInfoManager::Init() {
 void MK_UserInfoManager::KeepStoredNumbersInRange() {
   // One past the last level means that all are won.
   const int levels = MK_GameLevelManager::LevelCount();
-  KeepInRange(Info.Level, 1, levels > 0 ? levels + 1 : std::numeric_limits<int>::max(), "MK_UserInfo__Level");
+  if (KeepInRange(Info.Level, 1, levels > 0 ? levels + 1 : std::numeric_limits<int>::max(),
+                  "MK_UserInfo__Level", DravoPlayerPref::GetLastGoodInt(Info.Tag(), "MK_UserInfo__Level")))
+    Info.SaveLevel();
+  std::optional<std::list<UserItemData>> good_items;
+  bool items_kept = false;
   for (UserItemData& item : Info.ItemDataList) {
-    KeepInRange(item.quantity, 0, std::numeric_limits<int>::max(),
-                fmt::format("MK_UserInfo__ItemDataList (item {})", item.itemId));
+    if (item.quantity >= 0) continue;
+    if (!good_items) {
+      good_items = DravoPlayerPref::GetLastGoodObjectList<UserItemData, std::list>(
+          Info.Tag(), "MK_UserInfo__ItemDataList");
+    }
+    std::optional<int> good;
+    for (const UserItemData& kept : good_items.value_or(std::list<UserItemData>())) {
+      if (kept.itemId == item.itemId) good = kept.quantity;
+    }
+    items_kept |= KeepInRange(item.quantity, 0, std::numeric_limits<int>::max(),
+                              fmt::format("MK_UserInfo__ItemDataList (item {})", item.itemId), good);
   }
+  if (items_kept) Info.SaveItemDataList();
 }
 
 void MK_UserInfoManager::PostInit() {
+  KeepPlayerWhoShowsProgress();
   if (Info.IsNewUser) {
     lives_.InitAsNewUser();
     InitAsNewUser();
@@ -79,9 +103,30 @@ void MK_UserInfoManager::InitAsNewUser() {
 }
 
 void MK_UserInfoManager::KeepPlayerOfLastGood() {
+  DravoPlayerPref::LogLostEntries();
   // The flag is stored once the player reaches the main scene, in the frame that leaves the first copy.
   if (DravoPlayerPref::TakeLastGoodIfLost("", "MK_UserInfo__IsNewUser", "TYPE_BOOL"))
-    Log::Error("The save has lost its player, and the last good copy takes its place");
+    Log::Error("The save has lost its player's new-player flag, and the last good copy gives it back");
+}
+
+void MK_UserInfoManager::KeepPlayerWhoShowsProgress() {
+  if (!Info.IsNewUser) return;
+  // A new player holds the gifts alone until the main scene, where the flag is stored.
+  const KeyValueManager& tuning = *KeyValueManager::Instance();
+  const DollDateManager& collection = *DollDateManager::Instance();
+  const int dolls = collection.GetDollCount();
+  const int items = collection.GetItemTypeCount();
+  // A level counts once the gifts were given: before that, only a developer's short cut moves it.
+  const bool won_a_level = Info.Level > 1 && Info.UserLoginData.FirstLoginTime != 0;
+  if (!won_a_level && dolls <= std::ssize(tuning.GetIntList("NewUserDoll")) &&
+      items <= std::ssize(tuning.GetIntList("NewUserItem")))
+    return;
+  Log::Error(
+      "The save has lost its new-player flag, but its player has played (level {}, {} dolls, {} kinds of "
+      "item), and is not taken for a new one",
+      Info.Level, dolls, items);
+  Info.IsNewUser = false;
+  Info.SaveIsNewUser();
 }
 
 void MK_UserInfoManager::UpdateIsNewUser() {

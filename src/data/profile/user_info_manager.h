@@ -303,6 +303,9 @@ class MK_UserInfoManager : public SimpleSingleton<MK_UserInfoManager> {
 
  private:
   void InitAsNewUser();
+  /// A save that reads as a new player's while it shows play (a level won, dolls or items beyond the gifts)
+  /// has lost its flag: the player is kept, rather than given the new player's coins again.
+  void KeepPlayerWhoShowsProgress();
   /// A level or a quantity that no play can reach is logged, and brought into range.
   void KeepStoredNumbersInRange();
   /// Starts the first week, when the bonus is unlocked and has not begun. True if it did.

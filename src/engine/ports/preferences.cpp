@@ -17,7 +17,31 @@ T ValueOr(const Preferences::Values& values, std::string_view key, T fallback) {
 }  // namespace
 
 Preferences::Preferences(Storage* storage)
-    : storage_(storage), values_(storage ? storage->Load() : Values()) {}
+    : storage_(storage), values_(storage ? storage->Load() : Values()) {
+  if (storage_) MendLost(storage_->Lost());
+}
+
+void Preferences::MendLost(const std::vector<std::string>& lost) {
+  if (lost.empty()) return;
+  MetDamage();
+  for (const std::string& key : lost) {
+    const auto found = Copy().find(key);
+    if (found != Copy().end() && !std::holds_alternative<Unreadable>(found->second)) {
+      pending_.values[key] = values_[key] = found->second;
+      mended_.taken.push_back(key);
+    } else {
+      // Deleted, so that the record lets it go too.
+      pending_.values[key] = std::nullopt;
+      mended_.forgotten.push_back(key);
+    }
+  }
+  Flush();
+}
+
+const Preferences::Values& Preferences::Copy() {
+  if (!copy_) copy_ = storage_ ? storage_->LoadCopy() : Values();
+  return *copy_;
+}
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
   const auto found = values_.find(key);
@@ -80,21 +104,16 @@ void Preferences::CommitLast(std::chrono::milliseconds patience) {
 }
 
 std::optional<Preferences::Value> Preferences::LastGood(std::string_view key) {
-  if (!copy_) copy_ = storage_ ? storage_->LoadCopy() : Values();
-  const auto found = copy_->find(key);
-  if (found == copy_->end()) return std::nullopt;
+  const auto found = Copy().find(key);
+  if (found == Copy().end()) return std::nullopt;
   return found->second;
 }
 
-bool Preferences::TakeLastGood() {
-  if (!copy_) copy_ = storage_ ? storage_->LoadCopy() : Values();
-  if (copy_->empty()) return false;
+bool Preferences::TakeLastGood(std::string_view key) {
+  const auto found = Copy().find(key);
+  if (found == Copy().end()) return false;
   MetDamage();
-  for (const auto& [key, value] : values_) {
-    if (!copy_->contains(key)) pending_.values[key] = std::nullopt;
-  }
-  for (const auto& [key, value] : *copy_) pending_.values[key] = value;
-  values_ = *copy_;
+  pending_.values[found->first] = values_[found->first] = found->second;
   Flush();
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -42,9 +43,21 @@ class Preferences {
     virtual void KeepCopy() {}
     /// Keeps the values as committed aside, damage and all, where the game will not read them.
     virtual void KeepAside() {}
+    /// The keys that the last commit left and that `Load` did not find: each commit records the keys it
+    /// wrote, and a key deleted through `Commit` leaves the record with its value.
+    virtual std::vector<std::string> Lost() { return {}; }
   };
 
-  /// Without storage the values last as long as the process.
+  /// What a start found lost, by stored key.
+  struct Mended {
+    /// Taken from the last good copy.
+    std::vector<std::string> taken;
+    /// Not in the copy either, and forgotten.
+    std::vector<std::string> forgotten;
+  };
+
+  /// Without storage the values last as long as the process. Values that the storage lost are taken from the
+  /// last good copy at once, before anything reads them (see `Mended`).
   explicit Preferences(Storage* storage = nullptr);
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
@@ -78,12 +91,17 @@ class Preferences {
   void KeepCopy() { copy_wanted_ = !copy_kept_; }
   /// A value did not read: the values as they came are kept aside, and the last good copy stays as it is.
   void MetDamage();
-  /// The store lost what the last good copy holds: the copy takes the place of every value, what was found is
-  /// kept aside as damage is, and the copy stays as it is. False, and nothing changes, without a copy.
-  bool TakeLastGood();
+  /// The store lost what the last good copy holds under `key`: the copy's value takes its place, what was
+  /// found is kept aside as damage is, and the copy stays as it is. False, and nothing changes, when the copy
+  /// holds none.
+  bool TakeLastGood(std::string_view key);
+  /// What the storage had lost when it was loaded.
+  const Mended& Mends() const { return mended_; }
 
  private:
   void Set(std::string_view key, Value value);
+  void MendLost(const std::vector<std::string>& lost);
+  const Values& Copy();
 
   Storage* storage_;
   Values values_;
@@ -96,6 +114,7 @@ class Preferences {
   bool copy_kept_ = false;
   bool damage_met_ = false;
   std::optional<Values> copy_;
+  Mended mended_;
 };
 
 }  // namespace engine

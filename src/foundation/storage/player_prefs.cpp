@@ -230,10 +230,48 @@ void DravoPlayerPref::KeepLastGood() { Store().KeepCopy(); }
 
 bool DravoPlayerPref::TakeLastGoodIfLost(Name playerID, Name propName, Name typeName) {
   const std::string stored = StoredForm(GetKeyName(playerID, propName, typeName));
-  if (Store().HasKey(stored) || !Store().LastGood(stored) || !Store().TakeLastGood()) return false;
+  if (Store().HasKey(stored) || !Store().TakeLastGood(stored)) return false;
   ForgetCaches();
   return true;
 }
+
+void DravoPlayerPref::LogLostEntries() {
+  const auto names = [](const std::vector<std::string>& stored) {
+    std::vector<std::string> plain;
+    for (const std::string& key : stored) {
+      try {
+        plain.push_back(Enciphered::sUseEncry ? AESEncryption::Decrypt(key) : key);
+      } catch (const std::runtime_error&) {
+        plain.push_back(key);
+      }
+    }
+    return fmt::format("{}", fmt::join(plain, ", "));
+  };
+  const Preferences::Mended& lost = Store().Mends();
+  if (!lost.taken.empty())
+    Log::Error("The save has lost {}, and the last good copy gives them back", names(lost.taken));
+  if (!lost.forgotten.empty())
+    Log::Error("The save has lost {}, which the last good copy lacks too", names(lost.forgotten));
+}
+
+std::optional<std::string> DravoPlayerPref::LastGoodText(const std::string& key) {
+  const std::optional<Preferences::Value> stored = Store().LastGood(StoredForm(key));
+  if (const int* number = stored ? std::get_if<int>(&*stored) : nullptr) return std::to_string(*number);
+  const std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+  if (!text) return std::nullopt;
+  try {
+    return Enciphered::sUseEncry ? AESEncryption::Decrypt(*text) : *text;
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<int> DravoPlayerPref::GetLastGoodInt(Name playerID, Name propName) {
+  const std::optional<std::string> text = LastGoodText(GetKeyName(playerID, propName, "TYPE_INT"));
+  return text ? StringConverter::ParseInt(*text) : std::nullopt;
+}
+
+void DravoPlayerPref::MetDamage() { Store().MetDamage(); }
 
 void DravoPlayerPref::DeleteAll() {
   Store().DeleteAll();
@@ -242,10 +280,11 @@ void DravoPlayerPref::DeleteAll() {
 
 void DravoPlayerPref::ForgetCaches() { Cache().clear(); }
 
-void DravoPlayerPref::ReadJsonText(const std::string& key,
+void DravoPlayerPref::ReadJsonText(const std::string& key, bool null_is_damage,
                                    const std::function<void(std::string_view)>& read) {
   Survive(key, [&] {
     const std::string text = Enciphered::GetString(key);
+    if (text == "null" && null_is_damage) throw std::runtime_error("it is null, where a list is stored");
     if (!text.empty() && text != "null") read(text);
   });
 }

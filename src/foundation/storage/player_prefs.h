@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -71,9 +72,28 @@ class DravoPlayerPref {
   /// The game started well: what is stored at the end of this frame is the copy that a damaged value is taken
   /// from at a later start. Not after a start that met one.
   static void KeepLastGood();
-  /// When the store has lost the entry that the last good copy holds under this key, the copy takes the place
-  /// of the whole store, and what was found is kept aside. True when it did.
+  /// When the store has lost the entry that the last good copy holds under this key, the copy's entry takes
+  /// its place, and what was found is kept aside. True when it did. For a save that keeps no record of its
+  /// keys: one that does has had its lost entries taken from the copy as it was opened.
   static bool TakeLastGoodIfLost(Name playerID, Name propName, Name typeName);
+  /// Logs, by name, the entries that the store found lost as it was opened, and where they came from.
+  static void LogLostEntries();
+  /// What the last good copy holds for the property, read as the matching get reads it; nothing when the copy
+  /// holds none, or one that does not read. For a value that reads but that no play can reach.
+  static std::optional<int> GetLastGoodInt(Name playerID, Name propName);
+  template <class T, template <class...> class List = std::vector>
+  static std::optional<List<T>> GetLastGoodObjectList(Name playerID, Name propName) {
+    const std::optional<std::string> text = LastGoodText(ListKey<T>(playerID, propName));
+    if (!text || *text == "null") return std::nullopt;
+    try {
+      return JsonCodec::Deserialize<List<T>>(*text);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+  /// A stored value was found damaged where this layer cannot tell: what was found is kept aside, and this
+  /// start leaves the last good copy as it is.
+  static void MetDamage();
   /// Erases the whole store, also what did not come through here.
   static void DeleteAll();
   /// The next reads go to the store.
@@ -143,7 +163,7 @@ class DravoPlayerPref {
   }
   template <class T>
   static T GetObject(Name playerID, Name propName, T defaultValue = {}) {
-    return GetJson(GetKeyName(playerID, propName, StoredTypeName<T>()), std::move(defaultValue));
+    return GetJson(GetKeyName(playerID, propName, StoredTypeName<T>()), std::move(defaultValue), false);
   }
   template <class T>
   static void DeleteObject(Name playerID, Name propName) {
@@ -155,7 +175,7 @@ class DravoPlayerPref {
   }
   template <class T, template <class...> class List = std::vector>
   static List<T> GetObjectList(Name playerID, Name propName, List<T> defaultValue = {}) {
-    return GetJson(ListKey<T>(playerID, propName), std::move(defaultValue));
+    return GetJson(ListKey<T>(playerID, propName), std::move(defaultValue), true);
   }
   template <class T>
   static void DeleteObjectList(Name playerID, Name propName) {
@@ -168,12 +188,16 @@ class DravoPlayerPref {
     return GetKeyName(playerID, propName, "List" + StoredTypeName<T>());
   }
   template <class T>
-  static T GetJson(const std::string& key, T value) {
-    ReadJsonText(key, [&](std::string_view text) { value = JsonCodec::Deserialize<T>(text); });
+  static T GetJson(const std::string& key, T value, bool null_is_damage) {
+    ReadJsonText(key, null_is_damage,
+                 [&](std::string_view text) { value = JsonCodec::Deserialize<T>(text); });
     return value;
   }
-  /// Calls `read` if a value is stored, and logs what goes wrong.
-  static void ReadJsonText(const std::string& key, const std::function<void(std::string_view)>& read);
+  static std::optional<std::string> LastGoodText(const std::string& key);
+  /// Calls `read` if a value is stored, and logs what goes wrong. A list is never stored as null, so a null
+  /// in its place is damage.
+  static void ReadJsonText(const std::string& key, bool null_is_damage,
+                           const std::function<void(std::string_view)>& read);
 };
 
 }  // namespace DravoUtils

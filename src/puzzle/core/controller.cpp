@@ -148,7 +148,8 @@ void MK_PuzzleGameMain::OnRunning() {
 void MK_PuzzleGameMain::OnGameOver() {
   Log::Warning("Test Game End : GameState.GameOver");
   if (_isForceEndGame) return _view->OpenRetryPanel();
-  Level->TrueForWin() ? _view->OpenSuccessPanel() : _view->OpenMoreMovePanel();
+  if (Level->TrueForWin()) return _view->OpenSuccessPanel();
+  _isBoardStuck ? _view->OpenRetryPanel() : _view->OpenMoreMovePanel();
 }
 
 void MK_PuzzleGameMain::OnGameEvent(const MK_PuzzleGameMainEvent& e) {
@@ -179,6 +180,11 @@ void MK_PuzzleGameMain::ForceEndGame(bool quickQuit, bool isRetry) {
   Fendl::Analytics::MK_AnalyticsUtility::LevelQuit(!quickQuit);
   if (quickQuit) return MK_GameMain::DoWhileLevelFailed(isRetry);
   _isForceEndGame = true;
+  TransitionTo(GameState::GameOver);
+}
+
+void MK_PuzzleGameMain::EndOnStuckBoard() {
+  _isBoardStuck = true;
   TransitionTo(GameState::GameOver);
 }
 

@@ -43,6 +43,9 @@ class MK_PuzzleGameMain final : public SimpleSingleton<MK_PuzzleGameMain>, publi
   void EndGame();
   /// The player gives up. A quick quit shows no panel.
   void ForceEndGame(bool quickQuit, bool isRetry);
+  /// The board has no move, and no shuffle gives it one: the try is lost without the extra-moves offer, as
+  /// moves would change nothing.
+  void EndOnStuckBoard();
 
   /// Spends moves, or gives them back. The first move costs a life and the chosen boosts.
   void AddMoveStep(int step);
@@ -71,4 +74,5 @@ class MK_PuzzleGameMain final : public SimpleSingleton<MK_PuzzleGameMain>, publi
   bool _isFirstStep = false;
   bool _isGameStartOver = false;
   bool _isForceEndGame = false;
+  bool _isBoardStuck = false;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "collection/model/entries.h"
 #include "collection/view/box/open_box_widgets.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/dropdown.h"
@@ -95,9 +97,11 @@ class UIOpenBoxForm : public UIFormBase {
   void ShowBoxStore();
   void SlideOut(bool out);
 
-  void OpenShownBox(bool report_purchase);
-  void OpenDollBox(int boxId);
-  void OpenItemBox(int boxId);
+  /// Draws the box on show, and only when it gives a prize pays for it (`pay`) and adds the prize, in one
+  /// frame. False when it gave nothing.
+  bool OpenShownBox(bool report_purchase, const std::function<void()>& pay);
+  void CommitDollBox(int boxId, const Torvik::Construct::SeriesOpenResult& prize);
+  void CommitItemBox(int boxId, const Torvik::Construct::ItemInfo* item);
   void ShowBoxOpen();
   void OfferLevel(std::optional<int> coins_short);
 

@@ -57,13 +57,16 @@ void UIOpenBoxForm::OnOpenBtn() {
     return Log::Error("OpenBoxItemType error! {}", EnumName(kind));
   }
   auto* user = MK_UserInfoManager::Instance();
-  if (kind == SuperDollTicket && !user->CostSuperBoxTicket(1))
-    return Log::Error("SuperBoxTicket cost fail ! {}", shown_->id);
-  if (kind == GeneralDollTicket && !user->CostGeneralBoxTicket(1)) {
-    return Log::Error("GeneralBoxTicket cost fail ! {}", shown_->id);
+  const bool super = kind == SuperDollTicket;
+  if ((super ? user->SuperBoxTicket() : user->GeneralBoxTicket()) < 1) {
+    return super ? Log::Error("SuperBoxTicket cost fail ! {}", shown_->id)
+                 : Log::Error("GeneralBoxTicket cost fail ! {}", shown_->id);
   }
-  RefreshBottom();
-  OpenShownBox(false);
+  // The ticket goes with the prize, in the same frame; a box that gives nothing takes nothing.
+  OpenShownBox(false, [&] {
+    super ? user->CostSuperBoxTicket(1) : user->CostGeneralBoxTicket(1);
+    RefreshBottom();
+  });
 }
 
 void UIOpenBoxForm::OnBuyBtn() {
@@ -74,12 +77,14 @@ void UIOpenBoxForm::OnBuyBtn() {
   }
   auto* user = MK_UserInfoManager::Instance();
   const int price = is_monthly ? user->SeniorMemberSuperballPrice() : shown_->price;
-  if (price > 0 && !user->CostCoin(price)) {
+  if (price > 0 && !user->HasCoin(price)) {
     return OfferLevel(kind == NormalItemBox ? std::nullopt : std::optional(price - user->Coin()));
   }
-  Raise(UpdateCoinEvent());
-  OpenShownBox(true);
-  if (is_monthly) user->RecordMonthlySuperballPurchase();
+  const bool opened = OpenShownBox(true, [&] {
+    if (price > 0) user->CostCoin(price);
+    Raise(UpdateCoinEvent());
+  });
+  if (opened && is_monthly) user->RecordMonthlySuperballPurchase();
 }
 
 void UIOpenBoxForm::OnFreeButton() {
@@ -87,7 +92,7 @@ void UIOpenBoxForm::OnFreeButton() {
   if (!shown_ || (kind != WeeklyFreeDollPackage && kind != WeeklyFreeItemPackage)) {
     return Log::Error("OnFreeButton error! {}", EnumName(kind));
   }
-  OpenShownBox(true);
+  if (!OpenShownBox(true, [] {})) return;
   auto* user = MK_UserInfoManager::Instance();
   kind == WeeklyFreeDollPackage ? user->SetLastFreeDollBoxOpenTime() : user->SetLastFreeItemBoxOpenTime();
 }
@@ -99,36 +104,38 @@ void UIOpenBoxForm::OnSkipOpenBoxButton() {
   DisableAllButtons();
 }
 
-void UIOpenBoxForm::OpenShownBox(bool report_purchase) {
+bool UIOpenBoxForm::OpenShownBox(bool report_purchase, const std::function<void()>& pay) {
   const int series = shown_->id;
+  auto* collection = DollDateManager::Instance();
   if (shown_->type == BoxType::Doll) {
-    DollDateManager::Instance()->AddDollBox(series);
+    const auto prize = collection->AddandOpenDollBox(series);
+    if (!prize) return false;
+    pay();
     if (report_purchase) MK_AnalyticsUtility::BuyRazidazeBall(series);
-    OpenDollBox(series);
+    CommitDollBox(series, *prize);
   } else {
-    DollDateManager::Instance()->AddItemBox(series);
+    const ItemInfo* item = collection->AddandOpenItemBox(series);
+    if (!item) return false;
+    pay();
     if (report_purchase) MK_AnalyticsUtility::BuyFurnitureBall(series);
-    OpenItemBox(series);
+    CommitItemBox(series, item);
   }
+  return true;
 }
 
-void UIOpenBoxForm::OpenDollBox(int boxId) {
+void UIOpenBoxForm::CommitDollBox(int boxId, const SeriesOpenResult& prize) {
   auto* collection = DollDateManager::Instance();
-  const auto prize = collection->OpenDollBox(boxId);
-  if (!prize) return;
-  AnalyticsDollBall(boxId, *prize);
-  collection->AddDoll(prize->Doll->ID);
-  collection->CollectDollSkin(prize->Doll->ID, prize->DollSkin);
-  collection->AddItem(prize->Item->ID);
+  AnalyticsDollBall(boxId, prize);
+  collection->AddDoll(prize.Doll->ID);
+  collection->CollectDollSkin(prize.Doll->ID, prize.DollSkin);
+  collection->AddItem(prize.Item->ID);
   ShowBoxOpen();
-  Raise(OpneBoxEvent([won = *prize] {
+  Raise(OpneBoxEvent([won = prize] {
     ShowOpenItemBox(won.Item->ID, [won] { ShowOpenDollBox(won.Doll->ID, won.DollSkin); });
   }));
 }
 
-void UIOpenBoxForm::OpenItemBox(int boxId) {
-  const ItemInfo* item = DollDateManager::Instance()->OpenItemBox(boxId);
-  if (!item) return;
+void UIOpenBoxForm::CommitItemBox(int boxId, const ItemInfo* item) {
   AnalyticsItemBall(boxId, *item);
   DollDateManager::Instance()->AddItem(item->ID);
   ShowBoxOpen();

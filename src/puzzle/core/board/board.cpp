@@ -221,7 +221,7 @@ void MK_PuzzleBoard::MakeLegalBoard() {
   if (!MK_RePlaceNode::GetLegalReplace(this)) {
     _parent->UnLockScene();
     Raise(GameEndEvent::FailEvent());
-    MK_PuzzleGameMain::Instance()->TransitionTo(GameState::GameOver);
+    MK_PuzzleGameMain::Instance()->EndOnStuckBoard();
     return;
   }
   _parent->ResetIndicates();
