@@ -106,9 +106,9 @@ TEST_P(StuckBoard, IsNeverSoldMoves) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, StuckBoard,
                          testing::Values(Breakage{
-                             "TwoByTwo", "PuzzleLevels/level-06",
+                             "FourColours", "PuzzleLevels/level-06",
                              "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15\n\n"
-                             "  .  .\n  .  .\n",
+                             "  r  g  b\n  y  -  -\n",
                              "", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
