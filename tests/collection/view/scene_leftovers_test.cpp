@@ -48,6 +48,8 @@ TEST_F(SceneLeftovers, BackLeavesNoBagWhateverIsTouchedAsItCloses) {
     EXPECT_FALSE(Tov::Decorate::DecorateManager::IsInDecorateMode);
   }
   EnterTheLevel();
+  // A dialog of the bag left over would wait beneath the level's first one, and come back once it goes.
+  Play("wait 6");
   ExpectNoneOfTheBagUp("in the level");
 }
 
