@@ -2,6 +2,7 @@
 
 #include "app/scene_manager.h"
 #include "collection/view/bag/decorate_home_form.h"
+#include "collection/view/dolls/dress_doll_form.h"
 #include "collection/view/house/decorate_manager.h"
 #include "support/engine_test.h"
 #include "ui/ui_manager.h"
@@ -12,16 +13,16 @@ using namespace Quillo::UI;
 using Quillo::Scene::DollsSceneManager;
 using Quillo::Scene::SceneType;
 
+/// A screen that is up, or closing: a player would see it.
+bool IsUp(std::string_view name) {
+  return std::ranges::any_of(Scene::FindComponents<UIFormBase>(), [&](const UIFormBase* form) {
+    return form->Object()->Name() == name && form->IsActiveAndEnabled();
+  });
+}
+
 class SceneLeftovers : public GameTest {
  protected:
   SceneLeftovers() { Play("home\ngrant collection"); }
-
-  /// A screen that is up, or closing: a player would see it.
-  static bool IsUp(std::string_view name) {
-    return std::ranges::any_of(Scene::FindComponents<UIFormBase>(), [&](const UIFormBase* form) {
-      return form->Object()->Name() == name && form->IsActiveAndEnabled();
-    });
-  }
 
   void ExpectNoneOfTheBagUp(std::string_view when) {
     for (const char* name : {"UIDecorateHomeForm", "UIDecorationTipForm", "UISearchDecorationForm"})
@@ -47,6 +48,8 @@ TEST_F(SceneLeftovers, BackLeavesNoBagWhateverIsTouchedAsItCloses) {
     EXPECT_FALSE(Tov::Decorate::DecorateManager::IsInDecorateMode);
   }
   EnterTheLevel();
+  // A dialog of the bag left over would wait beneath the level's first one, and come back once it goes.
+  Play("wait 6");
   ExpectNoneOfTheBagUp("in the level");
 }
 
@@ -56,22 +59,33 @@ class MainSceneScreens : public GameTest, public testing::WithParamInterface<con
 TEST_P(MainSceneScreens, GoWithTheScene) {
   const std::string name = GetParam();
   Play("form " + name);
-  const auto up = [&] {
-    return std::ranges::any_of(Scene::FindComponents<UIFormBase>(), [&](const UIFormBase* form) {
-      return form->Object()->Name() == name && form->IsActiveAndEnabled();
-    });
-  };
-  ASSERT_TRUE(up());
+  ASSERT_TRUE(IsUp(name));
   DollsSceneManager::Instance()->SwitchScene(SceneType::PuzzleScene, 0, false);
-  Play("until PuzzleScene\nwait 2");
-  EXPECT_FALSE(up()) << "it outlived the main scene";
+  // Past the level's first dialog too, beneath which a pop form left over would wait to come back.
+  Play("until PuzzleScene\nwait 8");
+  EXPECT_FALSE(IsUp(name)) << "it outlived the main scene";
   EXPECT_FALSE(Tov::Decorate::DecorateManager::IsInDecorateMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, MainSceneScreens,
                          testing::Values("UIDecorateHomeForm", "UISearchDecorationForm", "UIChangeSkinForm",
+                                         "UIDecorationTipForm", "UITakePictureForm", "UIDollCollectForm",
                                          "UIChooseHouseForm", "UIOpenBoxForm"),
                          [](const auto& form) { return std::string(form.param); });
+
+// A doll being dressed goes with the scene too, and what its dressing would open next stays shut.
+class Dressing : public GameTest {};
+
+TEST_F(Dressing, GoesWithTheSceneAndOpensNothingInTheLevel) {
+  Play("home");
+  PresentDoll(1, 1);
+  Play("wait 1");
+  ASSERT_TRUE(IsUp("UIDressDollForm"));
+  DollsSceneManager::Instance()->SwitchScene(SceneType::PuzzleScene, 0, false);
+  Play("until PuzzleScene\nwait 8");
+  for (const char* name : {"UIDressDollForm", "UICompleteDollForm"})
+    EXPECT_FALSE(IsUp(name)) << name << " is up in the level";
+}
 
 // Were a bag left up in a level all the same, a drag out of it would find no house to drop into.
 TEST_F(SceneLeftovers, ADragOutOfABagLeftInALevelIsRefused) {
