@@ -32,6 +32,12 @@ const Breakage kBreakages[] = {
     {"LevelWithAShortRow", "PuzzleLevels/level-01",
      "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15, Blue 15\n\n  .  .  .\n  .  .\n", "line 6",
      "home\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nuntil MainScene 10"},
+    // The player's next level is refused alone: its number stays, Play goes home, and nothing says that every
+    // level is won.
+    {"ArrangementWithABadEntry", "Puzzle/Config/LevelArrangeData",
+     R"({"Datas": [{"LevelName": "level-01", "MoveStep": "abc"}, {"LevelName": "level-02"}]})", "level-01",
+     "home\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nuntil MainScene 10\nexpect level 1\ntap "
+     "BottomRight/Play\nuntil UIStartLevelForm\ntap UIStartLevelForm/Close\nuntil MainScene"},
     {"SheetWithAShortRow", "Config/CSV/Item/BuySteps",
      "BuyTimes,GoldCost,Steps,Bonus,Desc\nint,int,int,int,text\n1,120,5\n", "row 1",
      "home\nlevel 6\nlose\ntap UIMoreMovesForm/Close\ntap UIMoreMovesForm/Close\nuntil UIStartLevelForm\ntap "

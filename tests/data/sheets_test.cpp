@@ -76,6 +76,25 @@ TEST_F(Sheets, AValueThatCannotBeBelowZeroIsLoggedAndTakesItsDefault) {
                   HasSubstr("BuySteps, row 2 (2), column Steps: \"-5\" is not")));
 }
 
+// Where 0 or less has a meaning of its own, a value below 0 is no fault: an offer without a buy button, an
+// advertisement without a total limit.
+TEST_F(Sheets, OnlyTheColumnsThatCannotBeBelowZeroRefuseIt) {
+  UseSheet<PurchaseInfoSheet>("PurchaseId,GoldCost", "Hammers,-1\n");
+  UseSheet<AdvertisementConfigSheet>("ID,DailyLimit,GlobalLimit", "Video,-3,-1\n");
+  UseSheet<HouseConfigSheet>("ID,Limit,VIPLimit", "1,-2,-4\n");
+  EXPECT_EQ(Manager().LoadCSVSheet<PurchaseInfoSheet>()->GetPurchaseInfoData("Hammers")->GoldCost, -1);
+  const AdvertisementConfigData& video =
+      *Manager().LoadCSVSheet<AdvertisementConfigSheet>()->GetAdvertisementConfigData("Video");
+  EXPECT_EQ(video.GlobalLimit, -1);
+  EXPECT_EQ(video.DailyLimit, 0);
+  const HouseConfigData& house = *Manager().LoadCSVSheet<HouseConfigSheet>()->GetHouseConfigData(1);
+  EXPECT_EQ(house.Limit, 0);
+  EXPECT_EQ(house.VIPLimit, 0);
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("column DailyLimit: \"-3\""),
+                                                          HasSubstr("column Limit: \"-2\""),
+                                                          HasSubstr("column VIPLimit: \"-4\"")));
+}
+
 TEST_F(Sheets, ALaterDuplicateWinsButABonusKeepsAllItsLines) {
   UseSheet<BuyStepsSheet>("BuyTimes,Steps", "1,5\n1,7\n");
   UseSheet<BonusItemInfoSheet>("BonusId,Quantity", "1,5\n2,6\n1,7\n");

@@ -74,7 +74,7 @@ struct SeriesConfigData : SheetRow<SeriesConfigData> {
   std::string Desc;
 
   /// Never below 0.
-  static constexpr std::string_view kCounts[] = {"Price"};
+  static constexpr std::string_view kCounts[] = {"Price", "GuaranteedCount"};
 
   REFLECT(SeriesConfigData, (), ID, Name, AssetName, Steps, StepsParam, Enable, UnlockLevel, Currency, Price,
           ItemWeight, Type, DollsID, DollsWeight, GuaranteedCount, GuaranteedLevel, Desc)
@@ -152,7 +152,7 @@ struct HouseConfigData : SheetRow<HouseConfigData> {
   std::string Desc;
 
   /// Never below 0.
-  static constexpr std::string_view kCounts[] = {"Price"};
+  static constexpr std::string_view kCounts[] = {"Price", "Limit", "VIPLimit"};
 
   REFLECT(HouseConfigData, (), ID, Name, AssetName, Enable, Currency, Price, SpecialDoll, Type, Limit,
           VIPLimit, Desc)

@@ -54,9 +54,6 @@ struct PurchaseInfoData : SheetRow<PurchaseInfoData> {
   int BonusId = 0;
   std::string Icon;
 
-  /// Never below 0.
-  static constexpr std::string_view kCounts[] = {"GoldCost"};
-
   REFLECT(PurchaseInfoData, (), PurchaseId, Name, Desc, Type, GoldCost, BonusId, Icon)
 };
 
@@ -157,8 +154,8 @@ struct AdvertisementConfigData : SheetRow<AdvertisementConfigData> {
   std::vector<int> ItemId;
   std::vector<int> ItemCount;
 
-  /// Never below 0.
-  static constexpr std::string_view kCounts[] = {"DailyLimit", "CDTime", "GlobalLimit"};
+  /// Never below 0. A `GlobalLimit` of 0 or less means no limit.
+  static constexpr std::string_view kCounts[] = {"DailyLimit", "CDTime"};
 
   REFLECT(AdvertisementConfigData, (), ID, UnlockLevel, DailyLimit, CDTime, GlobalLimit, ItemId, ItemCount)
 };

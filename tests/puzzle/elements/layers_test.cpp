@@ -136,12 +136,11 @@ TEST_F(LayersTest, RandomPopsiclesFindTheOnlyWayToFit) {
   }
 }
 
-TEST_F(LayersTest, RandomPopsiclesWithoutRoomAreToldByTheLevelsName) {
+// The popsicles' own line stands as it is; the level is named by a warning after it.
+TEST_F(LayersTest, RandomPopsiclesWithoutRoomAreLoggedAndNoneIsHidden) {
   PlayStill("targets FindHidden 2\nrandom popsicles 3 3\n i i i\n i i i\n . . H\n");
   EXPECT_EQ(Map(Kind::Hidden), ".../.../...");
-  EXPECT_THAT(TakeErrors(),
-              testing::ElementsAre("PuzzleLevels/level-01: the random popsicles find no room under "
-                                   "the ice of a board, and none is hidden there"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::EndsWith("额外的随机冰棒无法生成")));
 }
 
 TEST_F(LayersTest, WallpaperPeelsAwayFromAMatchAndSparesTheNodes) {

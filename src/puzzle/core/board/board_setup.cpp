@@ -199,9 +199,10 @@ void MK_PuzzleBoard::InitBlockStatus() {
   JigsawManager->SortIds();
   if (!MK_PopsicleGenerator::GenerateExtraSubPopsicle(this, _data->RandomPopsicleSizeList)) {
     const MK_PuzzleGameLevel* const level = MK_PuzzleGameMain::Instance()->Level;
-    Log::Error("{}/{}: the random popsicles find no room under the ice of a board, and none is hidden there",
-               MK_LevelArrangeData::LEVEL_FOLDER,
-               level && level->LevelRawData ? level->LevelRawData->LevelName : "(a level)");
+    Log::Warning(
+        "{}/{}: the random popsicles find no room under the ice of a board, and none is hidden there",
+        MK_LevelArrangeData::LEVEL_FOLDER,
+        level && level->LevelRawData ? level->LevelRawData->LevelName : "(a level)");
   }
 }
 
