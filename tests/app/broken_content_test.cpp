@@ -105,10 +105,12 @@ TEST_P(StuckBoard, IsNeverSoldMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StuckBoard,
+                         // Room for a move, which loads, but two nodes of each colour, which no shuffle
+                         // can bring to three.
                          testing::Values(Breakage{
-                             "TwoByTwo", "PuzzleLevels/level-06",
+                             "TwoOfEachColour", "PuzzleLevels/level-06",
                              "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15\n\n"
-                             "  .  .\n  .  .\n",
+                             "  r  y  g  b\n  y  r  b  g\n",
                              "", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
