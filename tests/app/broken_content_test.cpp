@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/profile/user_info_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "puzzle/core/controller.h"
@@ -89,6 +90,15 @@ class BrokenDollSheet : public BrokenContent {};
 
 TEST_P(BrokenDollSheet, TakesNoCoinsForABoxThatGivesNothing) {
   Play("home\nnote coins\ntap Boxes\ntap Buy\nwait 1\nexpect coins +0");
+  EXPECT_THAT(game_.TakeErrors(), testing::Contains(testing::HasSubstr("has nothing to give")));
+}
+
+TEST_P(BrokenDollSheet, SpendsNoTicketOnABoxThatGivesNothing) {
+  Play("home\ngrant tickets 1");
+  auto* profile = Torvik::Construct::MK_UserInfoManager::Instance();
+  const int tickets = profile->GeneralBoxTicket() + profile->SuperBoxTicket();
+  Play("tap Boxes\ntap MineTab\ntap Open\nwait 1");
+  EXPECT_EQ(profile->GeneralBoxTicket() + profile->SuperBoxTicket(), tickets);
   EXPECT_THAT(game_.TakeErrors(), testing::Contains(testing::HasSubstr("has nothing to give")));
 }
 
