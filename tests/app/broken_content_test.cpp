@@ -114,6 +114,28 @@ TEST_P(StuckBoard, IsNeverSoldMoves) {
   Play("expect coins +0");
 }
 
+/// The last move can leave such a board before the search for a move has run: a row without refills whose
+/// one match leaves a node of each colour.
+class StuckAfterTheLastMove : public BrokenContent {};
+
+TEST_P(StuckAfterTheLastMove, IsNotSoldMoves) {
+  Play("home\nnote coins\nlevel 6\nready\nswap 3 1 4 1\nwait 8\nexpect moves 0");
+  const std::string forms = game_.Run("state").Get("forms").Dump();
+  EXPECT_THAT(forms, testing::Not(testing::HasSubstr("UIMoreMovesForm")));
+  EXPECT_THAT(forms, testing::HasSubstr("UIStartLevelForm")) << "the try is offered again";
+  Play("expect coins +0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StuckAfterTheLastMove,
+    testing::Values(Breakage{
+        "OneOfEachColourLeft", "PuzzleLevels/level-06",
+        "moves 1\ncolours Red Yellow Green Blue\ntargets Red 15\n"
+        "key R: Red, pull\nkey Y: Yellow, pull\nkey B: Blue, pull\nkey N: Green, pull\n\n"
+        "  R  R  Y  R  N  B\n",
+        "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Levels, StuckBoard,
                          // Room for a move, which loads, but two nodes of each colour, which no shuffle
                          // can bring to three.
