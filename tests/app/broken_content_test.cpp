@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/profile/user_info_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "puzzle/core/controller.h"
@@ -98,25 +99,42 @@ TEST_P(BrokenDollSheet, TakesNoCoinsForABoxThatGivesNothing) {
   EXPECT_THAT(game_.TakeErrors(), testing::Contains(testing::HasSubstr("has nothing to give")));
 }
 
+TEST_P(BrokenDollSheet, SpendsNoTicketOnABoxThatGivesNothing) {
+  Play("home\ngrant tickets 1");
+  auto* profile = Torvik::Construct::MK_UserInfoManager::Instance();
+  const int tickets = profile->GeneralBoxTicket() + profile->SuperBoxTicket();
+  Play("tap Boxes\ntap MineTab\ntap Open\nwait 1");
+  EXPECT_EQ(profile->GeneralBoxTicket() + profile->SuperBoxTicket(), tickets);
+  EXPECT_THAT(game_.TakeErrors(), testing::Contains(testing::HasSubstr("has nothing to give")));
+}
+
 /// Moves are sold only to a board that can take one: a board that no swap or shuffle can bring to a match
-/// ends the try without the offer.
+/// ends the try without the offer, whether it starts so or the last move leaves it so.
 class StuckBoard : public BrokenContent {};
 
 TEST_P(StuckBoard, IsNeverSoldMoves) {
-  Play("home\nnote coins\nlevel 6\nwait 8");
+  Play(std::string("home\nnote coins\nlevel 6\n") + GetParam().script + "\nwait 8");
   const std::string forms = game_.Run("state").Get("forms").Dump();
   EXPECT_THAT(forms, testing::Not(testing::HasSubstr("UIMoreMovesForm")));
   EXPECT_THAT(forms, testing::HasSubstr("UIStartLevelForm")) << "the try is offered again";
   Play("expect coins +0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, StuckBoard,
-                         testing::Values(Breakage{
-                             "FourColours", "PuzzleLevels/level-06",
-                             "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15\n\n"
-                             "  r  g  b\n  y  -  -\n",
-                             "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StuckBoard,
+    testing::Values(
+        // Room for a move, which loads, but two nodes of each colour, which no shuffle can bring to three.
+        Breakage{"TwoOfEachColour", "PuzzleLevels/level-06",
+                 "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15\n\n  r  y  g  b\n  y  r  b  g\n",
+                 "", "wait 1"},
+        // The last move is found out of moves before the board is found stuck: a row without refills, whose
+        // one match leaves a node of each colour.
+        Breakage{"OneOfEachColourAfterTheLastMove", "PuzzleLevels/level-06",
+                 "moves 1\ncolours Red Yellow Green Blue\ntargets Red 15\n"
+                 "key R: Red, pull\nkey Y: Yellow, pull\nkey B: Blue, pull\nkey N: Green, pull\n\n"
+                 "  R  R  Y  R  N  B\n",
+                 "", "ready\nswap 3 1 4 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 constexpr char kDolls[] = "Config/CSV/Dolls/DollsConfig";
 

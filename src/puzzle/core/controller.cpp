@@ -7,6 +7,7 @@
 #include "foundation/time/step_routines.h"
 #include "foundation/time/timers.h"
 #include "puzzle/core/arena.h"
+#include "puzzle/core/board/board.h"
 #include "puzzle/core/game_events.h"
 #include "puzzle/core/level_root.h"
 #include "puzzle/core/nodes/node_factory.h"
@@ -149,6 +150,9 @@ void MK_PuzzleGameMain::OnGameOver() {
   Log::Warning("Test Game End : GameState.GameOver");
   if (_isForceEndGame) return _view->OpenRetryPanel();
   if (Level->TrueForWin()) return _view->OpenSuccessPanel();
+  // The last move can leave a board that no swap or shuffle brings to a match, before it was found stuck.
+  MK_PuzzleBoard* board = _SceneInstance->CurrentBoard();
+  if (!_isBoardStuck && board && !board->CanTakeAMove()) _isBoardStuck = true;
   _isBoardStuck ? _view->OpenRetryPanel() : _view->OpenMoreMovePanel();
 }
 

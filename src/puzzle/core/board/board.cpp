@@ -17,6 +17,7 @@
 #include "puzzle/elements/layer_factory.h"
 #include "puzzle/elements/layers/spreading_ice.h"
 #include "puzzle/match/groups/small_groups.h"
+#include "puzzle/match/shapes/potential_switch.h"
 #include "puzzle/view/board/block_view.h"
 #include "puzzle/view/board/board_view.h"
 #include "puzzle/view/nodes/node_view.h"
@@ -230,6 +231,10 @@ void MK_PuzzleBoard::MakeLegalBoard() {
     // As a last resort, the reshuffle leaves a match ready.
     PopBoardNormal();
   });
+}
+
+bool MK_PuzzleBoard::CanTakeAMove() {
+  return MK_PotentialPopGroup::GetPotentialSwitch(this) || MK_RePlaceNode::CanPlantAMove(this);
 }
 
 void MK_PuzzleBoard::ResetBoard() {

@@ -118,6 +118,8 @@ class MK_PuzzleBoard final : public IPuzzleTargetHandlerOwner, public Tracked {
   void UpdateExpanding();
   /// Reshuffles a board without a move. If that cannot help, the level is lost.
   void MakeLegalBoard();
+  /// Whether a swap can make a match, now or after a reshuffle. Leaves the board as it is.
+  bool CanTakeAMove();
   void ResetBoard();
 
   // Picks.

@@ -180,3 +180,11 @@ bool MK_RePlaceNode::GetLegalReplace(MK_PuzzleBoard* board) {
   reshuffle.RestoreOwners();
   return false;
 }
+
+bool MK_RePlaceNode::CanPlantAMove(MK_PuzzleBoard* board) {
+  Reshuffle reshuffle(board);
+  const BlockList planted = reshuffle.PlaceLegalMatch();
+  reshuffle.ResetState(planted);
+  reshuffle.RestoreOwners();
+  return !planted.empty();
+}

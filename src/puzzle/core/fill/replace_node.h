@@ -9,4 +9,6 @@ class MK_RePlaceNode {
   /// resort does it leave a ready match. False, with every node back in its cell, when no move can be made
   /// from them.
   static bool GetLegalReplace(MK_PuzzleBoard* board);
+  /// Whether a reshuffle could make a move, with every node left in its cell.
+  static bool CanPlantAMove(MK_PuzzleBoard* board);
 };
