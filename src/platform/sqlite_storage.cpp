@@ -149,8 +149,11 @@ std::vector<std::string> SqliteStorage::ReadLost(sqlite3* database) {
   // A save made before the keys were recorded starts its record with what it holds.
   if (!Statement(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'stored_keys'")
            .Step()) {
+    // In one transaction: a record made but left empty by a kill would take every later loss for none.
+    Run(database, "BEGIN");
     Run(database, "CREATE TABLE stored_keys (key TEXT PRIMARY KEY) WITHOUT ROWID");
     Run(database, "INSERT INTO stored_keys SELECT key FROM prefs");
+    Run(database, "COMMIT");
     return {};
   }
   std::vector<std::string> lost;
