@@ -7,10 +7,14 @@ TEST(Crash, KillsLoseNeitherPrizesNorWins) {
   EXPECT_EQ((*drive::Verb::Find("crash"))({}, {"--kills", "10"}), 0);
 }
 
-// The rounds go on until so many kills, so a count that cannot be reached must stop the verb before it
-// starts.
-TEST(Crash, RefusesAKillCountThatItCannotReach) {
-  const drive::Verb::Run& crash = *drive::Verb::Find("crash");
-  for (const char* kills : {"-5", "2.5", "nan", "1e12"})
-    EXPECT_THROW(crash({}, {"--kills", kills}), drive::Failure) << kills;
+// Every count a verb takes is refused before the verb starts unless it can be reached: crash's rounds went on
+// until so many kills, so below 0 for ever; a fraction or one past an int would be cut.
+TEST(Crash, RefusesACountThatItCannotReach) {
+  const std::pair<const char*, const char*> counts[] = {
+      {"crash", "--kills"}, {"monkey", "--frames"}, {"levels", "--plays"}, {"levels", "--moves"}};
+  for (const auto& [verb, option] : counts) {
+    const drive::Verb::Run& run = *drive::Verb::Find(verb);
+    for (const char* count : {"-5", "2.5", "nan", "1e12"})
+      EXPECT_THROW(run({}, {option, count}), drive::Failure) << verb << " " << option << " " << count;
+  }
 }

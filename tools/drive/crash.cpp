@@ -331,12 +331,8 @@ struct Tally {
 };
 
 const Verb kCrash("crash", "[--kills N] [--keep DIR]", [](Options options, const Words& words) {
-  const std::string asked = OptionValue(words, "--kills").value_or("200");
-  const double wanted = Number({asked}, 0);
-  // The rounds go on until so many kills: a count below 0 would never be reached.
-  if (!(wanted >= 0 && wanted <= std::numeric_limits<int>::max() && wanted == std::floor(wanted)))
-    throw Failure(fmt::format("--kills takes a whole number, 0 or more, not {}", asked));
-  const int kills = static_cast<int>(wanted);
+  // The rounds go on until so many kills.
+  const int kills = Count(words, "--kills", 200);
   const platform::TemporaryFolder scratch;
   const std::string logs = OptionValue(words, "--keep").value_or(scratch.Path());
   std::filesystem::create_directories(logs);

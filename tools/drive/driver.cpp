@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "engine/base/log.h"
@@ -244,6 +246,15 @@ double Number(const Words& words, size_t index, std::optional<double> fallback) 
     throw Failure(word + " is not a number");
   }
   return number;
+}
+
+int Count(const Words& words, std::string_view option, int fallback) {
+  const std::optional<std::string> asked = OptionValue(words, option);
+  if (!asked) return fallback;
+  const double wanted = Number({*asked}, 0);
+  if (!(wanted >= 0 && wanted <= std::numeric_limits<int>::max() && wanted == std::floor(wanted)))
+    throw Failure(fmt::format("{} takes a whole number, 0 or more, not {}", option, *asked));
+  return static_cast<int>(wanted);
 }
 
 namespace {

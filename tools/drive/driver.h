@@ -105,6 +105,9 @@ Options TakeOptions(Words& words);
 std::optional<std::string> OptionValue(const Words& words, std::string_view option);
 /// The word at `index` as a number. Without a fallback it must be there.
 double Number(const Words& words, size_t index, std::optional<double> fallback = std::nullopt);
+/// The whole number, 0 or more, after an option such as "--plays", or the fallback without one. Throws on any
+/// other value: a count below 0 or past an int would never be reached, or would be cut.
+int Count(const Words& words, std::string_view option, int fallback);
 
 // The driver is extended from any file, by a static of one of these. `words` leaves out the name.
 

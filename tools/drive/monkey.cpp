@@ -198,13 +198,13 @@ const Verb kMonkey("monkey", "--frames N [--after SCRIPT-LINES] [--verbose]",
                    [](const Options& options, const Words& words) {
                      constexpr std::string_view kLeaveDecorating = "UIDecorateHomeForm/Back";
                      constexpr std::string_view kSettle = "wait 30";
-                     const double frames = Number({OptionValue(words, "--frames").value_or("36000")}, 0);
+                     const int frames = Count(words, "--frames", 36000);
                      Driver driver(options);
                      driver.Run(OptionValue(words, "--after").value_or(""));
                      Monkey monkey(driver, std::ranges::count(words, "--verbose") > 0);
                      int stalls = 0;
                      try {
-                       while (static_cast<double>(Time::Frame()) < frames) monkey.Act();
+                       while (Time::Frame() < frames) monkey.Act();
                      } catch (const Failure& stall) {
                        ++stalls;
                        Log::Warning("{}", stall.what());

@@ -106,13 +106,13 @@ bool PlayLevel(Driver& driver, int level, int plays, int moves, bool hasty) {
 const Verb kLevels(
     "levels", "[--only A-B] [--plays N] [--moves N] [--hasty]",
     [](const Options& options, const Words& words) {
+      const int plays = Count(words, "--plays", 1);
+      const int moves = Count(words, "--moves", 0);
       Driver driver(options);
       const std::string only =
           OptionValue(words, "--only").value_or(fmt::format("1-{}", MK_GameLevelManager::LevelCount()));
       const std::vector<std::string_view> ends = Split(only, '-');
       const Words range = {std::string(ends.front()), std::string(ends.back())};
-      const int plays = Integer({OptionValue(words, "--plays").value_or("1")}, 0);
-      const int moves = Integer({OptionValue(words, "--moves").value_or("0")}, 0);
       const bool hasty = std::ranges::count(words, "--hasty") > 0;
       bool fine = true;
       for (int level = Integer(range, 0); level <= Integer(range, 1); ++level)
