@@ -14,11 +14,8 @@ if [[ $# -gt 0 && ${1:-} != -* ]]; then
   pattern=(-R "$1")
   shift
 fi
-retry=()
-# Under ASan the leak check at a test's exit stops every thread, and with the renderer's many threads in many
-# processes at once its own tracer can crash after the test has passed ("Tracer caught signal 11"). A test
-# that fails twice still fails.
-if [[ $preset == sanitize ]]; then retry=(--repeat until-pass:2); fi
+# Under ASan the leak check at a test's exit stops every thread; with a software rasteriser thread for each
+# processor, its own tracer can crash there after the test has passed ("Tracer caught signal 11").
+if [[ $preset == sanitize ]]; then export LP_NUM_THREADS=2; fi
 tools/build.sh "$preset"
-exec ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "${retry[@]}" \
-  "${pattern[@]}" "$@"
+exec ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "${pattern[@]}" "$@"
