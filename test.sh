@@ -14,8 +14,5 @@ if [[ $# -gt 0 && ${1:-} != -* ]]; then
   pattern=(-R "$1")
   shift
 fi
-# Under ASan the leak check at a test's exit stops every thread; with a software rasteriser thread for each
-# processor, its own tracer can crash there after the test has passed ("Tracer caught signal 11").
-if [[ $preset == sanitize ]]; then export LP_NUM_THREADS=2; fi
 tools/build.sh "$preset"
 exec ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "${pattern[@]}" "$@"

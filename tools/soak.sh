@@ -1,31 +1,35 @@
 #!/usr/bin/env bash
-# usage: tools/soak.sh [--frames N] [--jobs N] SEED...
-# Plays the monkey of build/release/pellwick-drive once for each seed, several side by side, each on a data
-# folder of its own. Fails if any crashed, hung, stalled or logged an error, naming the seed and the frame of
-# its last deed.
+# usage: tools/soak.sh [--frames N] [--jobs N] [--build PRESET] SEED...
+# Plays the monkey of build/PRESET/pellwick-drive (release unless said) once for each seed, several side by
+# side, each on a data folder of its own. Fails if any crashed, hung, stalled or logged an error, naming the
+# seed and the frame of its last deed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 frames=100000
+build=release
 # A monkey keeps about two cores busy.
 jobs=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
 while [[ ${1:-} == --* ]]; do
   case $1 in
     --frames) frames=$2 ;;
     --jobs) jobs=$2 ;;
+    --build) build=$2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
   shift 2
 done
-(($#)) || { echo "usage: $0 [--frames N] [--jobs N] SEED..." >&2; exit 2; }
+(($#)) || { echo "usage: $0 [--frames N] [--jobs N] [--build PRESET] SEED..." >&2; exit 2; }
 
-drive=build/release/pellwick-drive
+drive=build/$build/pellwick-drive
 [[ -x $drive ]] || { echo "$drive is not built" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Ten times what a run of 100000 frames takes, for one that neither ends nor crashes.
+# Ten times what a run of 100000 frames takes, for one that neither ends nor crashes; the sanitizers make
+# the game about five times slower.
 limit=$(( frames / 250 + 60 ))
+[[ $build == release ]] || limit=$(( limit * 5 ))
 
 play() {
   local seed=$1 dir=$work/$1
