@@ -123,6 +123,7 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"colours Red Yellow Green Blue\nease colours after 0: -5 -5 9 1\n  .",
        "an eased colour's share is below 0"},
       {"colours Red -5 Blue 9 Green 1\n  .", "a colour's weight is below 0"},
+      {"colours Red Blue 20 Red\n  .", "the colour Red is named twice"},
       {"set 1: Red weight 0, Blue weight 0\nfeed 1\n  .", "the weights of set 1 add up to 0"},
       {"set 1: Red, Red with Ice, same with Ice, Blue first 3\nfeed 1\n  .",
        "set 1 drops nothing but Red, and its matches would never end"},

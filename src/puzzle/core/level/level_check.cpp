@@ -1,5 +1,6 @@
 #include "puzzle/core/level/level_check.h"
 
+#include <array>
 #include <numeric>
 #include <set>
 
@@ -71,6 +72,13 @@ class BoardCheck {
       const bool plain = colour.Prop == MK_NodeInitProp(NodeType::Normal, colour.Prop.Value);
       if (!plain || !IsColour(colour.Prop.Value))
         throw LevelError("a start-up colour is no colour, and its nodes would have no picture");
+    }
+    // Once each: a colour listed again would count as another colour, though it adds only to its weight.
+    std::array<bool, static_cast<size_t>(NodeValue::Count)> named{};
+    for (const DropProp& colour : colours) {
+      if (std::exchange(named[static_cast<size_t>(colour.Prop.Value)], true))
+        throw LevelError("the colour {} is named twice, and the second would only add to its weight",
+                         EnumName(colour.Prop.Value));
     }
     if (std::ranges::count_if(colours, [](const DropProp& colour) { return colour.ForceWeight > 0; }) < 2) {
       throw LevelError("with fewer than two colours, matches would never end and the board never rest");
