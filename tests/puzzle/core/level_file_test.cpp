@@ -124,6 +124,8 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
        "an eased colour's share is below 0"},
       {"colours Red -5 Blue 9 Green 1\n  .", "a colour's weight is below 0"},
       {"colours Red Blue 20 Red\n  .", "the colour Red is named twice"},
+      {"key z: Blue Merged_Cross_Cross\n  z", "a Merged_Cross_Cross cannot be placed: it would never move"},
+      {"set 1: Red, Merged_All_All\n  .", "set 1 holds a Merged_All_All, which would never move"},
       {"set 1: Red weight 0, Blue weight 0\nfeed 1\n  .", "the weights of set 1 add up to 0"},
       {"set 1: Red, Red with Ice, same with Ice, Blue first 3\nfeed 1\n  .",
        "set 1 drops nothing but Red, and its matches would never end"},

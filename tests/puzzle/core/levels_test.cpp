@@ -204,6 +204,12 @@ TEST_F(Levels, NodesFallingInARingNeverRest) {
   EXPECT_FALSE(player_.Settle());
 }
 
+TEST_F(Levels, TwoItemsAsTheyMeetNeverMoveThoughTheBoardWaitsForThem) {
+  PlayRefused("colours Red Blue\ntargets Red 5\nkey z: Merged_Cross_Cross\n r b r b\n z z z z\n");
+  EXPECT_FALSE(player_.Swap(Cell({2, 2}), Cell({2, 2})));
+  EXPECT_TRUE(player_.PlayOut().stalled) << LevelPlayer::DescribeBusyCells();
+}
+
 TEST_F(Levels, AColourlessNodeHasNoPicture) {
   for (const char* colours :
        {"colours None Red Blue Green", "colours Red Blue Green\nset 1: Normal\nfeed 1"}) {

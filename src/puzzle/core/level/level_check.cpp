@@ -16,6 +16,14 @@ bool IsOneOf(T value, std::initializer_list<T> values) {
   return std::ranges::find(values, value) != values.end();
 }
 
+/// Two items as they meet, for as long as their blast lasts. Such a node never moves, yet the board takes a
+/// tap on it for the move it waits for.
+bool IsMerged(NodeType type) {
+  using enum NodeType;
+  return IsOneOf(type, {Merged_HV1, Merged_HV3, Merged_Area5, Merged_HV1_Cross, Merged_Area3_Cross,
+                        Merged_Cross_Cross, Merged_All_All, Merged_All_Changing});
+}
+
 void CheckTargets(const TargetList& targets) {
   using enum MK_GameTargetType;
   for (const auto& [type, count] : targets) {
@@ -40,7 +48,14 @@ class BoardCheck {
     CheckRegions(has_level_targets);
     CheckColours();
     CheckEasedColours();
-    for (const DropSetConfig& set : board_.DropSet.Drops) CheckWeights(set);
+    for (const DropSetConfig& set : board_.DropSet.Drops) {
+      CheckWeights(set);
+      for (const DropSetTypeData& entry : set.DropList) {
+        if (entry.Type == DropSetSubType::Node && IsMerged(entry.ProbilityData.Prop.Type))
+          throw LevelError("set {} holds a {}, which would never move, and the board would wait for it",
+                           set.Id, EnumName(entry.ProbilityData.Prop.Type));
+      }
+    }
     for (const BlockData& cell : cells_) {
       try {
         CheckCell(cell);
@@ -147,6 +162,9 @@ class BoardCheck {
     const MK_NodeInitProp& node = cell.InitProp;
     if (IsOneOf(node.Type, {SnowMan, Boulder, PCornBox, PCornBar, SubPCornBar}))
       throw LevelError("a {} cannot be placed, only its parts: alone it would crash or hold play",
+                       EnumName(node.Type));
+    if (IsMerged(node.Type))
+      throw LevelError("a {} cannot be placed: it would never move, and the board would wait for it",
                        EnumName(node.Type));
     if (node.Type == SubPCornBox && CountInGroup(SubPCornBox, cell.PreSetGroupID) != 4)
       throw LevelError("a popcorn box needs four cells, or it never stops popping");
