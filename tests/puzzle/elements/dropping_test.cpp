@@ -109,6 +109,14 @@ TEST_F(DroppingTest, ADrawFollowsItsWeightsThroughNestedSets) {
   EXPECT_NEAR(std::ranges::count(drawn, 'G'), 500, 80);
 }
 
+// Nearly every node that falls into the first column matches the two below it. The smash waits for the
+// board to rest, and fails on a stall.
+TEST_F(DroppingTest, ACascadeOfAFavouredColourComesToRest) {
+  PlayLevel("colours Red 1 Yellow 1000\ntargets Red 500\nkey s: pull\n r g Hs\n y b b\n y b b\n");
+  Smash({1, 1});
+  EXPECT_EQ(Left(MK_GameTargetType::Red), 499);
+}
+
 TEST_F(DroppingTest, CollectablesAreRationed) {
   PlayLevel(
       "targets DropCollect 4\ncollectables-at-once 3\nset 1: collectable 1, collectable 2, Red\nfeed 1\n\n @ "

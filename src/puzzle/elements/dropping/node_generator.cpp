@@ -8,11 +8,34 @@
 #include "puzzle/core/controller.h"
 #include "puzzle/core/nodes/node.h"
 #include "puzzle/core/nodes/node_factory.h"
+#include "puzzle/core/scene/statistics.h"
 #include "puzzle/view/board/block_decorations.h"
 
 namespace {
 
 bool IsLastBonus() { return MK_PuzzleGameMain::Instance()->State() == GameState::LastBonus; }
+
+/// Past so many matches without the board coming to rest, new nodes come in the board's colours alike:
+/// weights that favour one colour would otherwise match what falls on it for ever. A cascade of the
+/// shipped levels makes about 20.
+constexpr int kLongCascade = 40;
+
+bool IsCascadeLong() {
+  return MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.ComboCount >= kLongCascade;
+}
+
+/// The colours of the list that drop at all, each with the same weight.
+std::vector<MK_LevelData::DropProp> Evenly(const std::vector<MK_LevelData::DropProp>& colours) {
+  std::vector<MK_LevelData::DropProp> even;
+  for (const MK_LevelData::DropProp& colour : colours) {
+    if (colour.ForceWeight > 0) even.emplace_back(colour.Prop, 1.f, colour.ExtraConfigs);
+  }
+  return even;
+}
+
+MK_NodeKey* KeyOf(const MK_LevelData::DropProp* drawn) {
+  return drawn ? GeneratorHelper::GenerateKey(*drawn) : nullptr;
+}
 
 }  // namespace
 
@@ -52,10 +75,13 @@ MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateNodeKey(const Props& notAccepta
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateDefaultNodeKey(const Props& notAcceptable,
                                                                 const PlacedColours* placed) const {
   // All six colours keep the last bonus from cascading for ever.
-  const MK_LevelData::DropProp* drawn =
-      IsLastBonus() ? MK_NodeFactory::GetRandomProp(MK_LevelData::InitSet::sAllNormalNodeList, &notAcceptable)
-                    : MK_NodeFactory::GetRandomProp(_defaultDropConfig->List, &notAcceptable, placed);
-  return drawn ? GeneratorHelper::GenerateKey(*drawn) : nullptr;
+  if (IsLastBonus())
+    return KeyOf(MK_NodeFactory::GetRandomProp(MK_LevelData::InitSet::sAllNormalNodeList, &notAcceptable));
+  if (IsCascadeLong()) {
+    const std::vector<MK_LevelData::DropProp> even = Evenly(_defaultDropConfig->List);
+    return KeyOf(MK_NodeFactory::GetRandomProp(even, &notAcceptable));
+  }
+  return KeyOf(MK_NodeFactory::GetRandomProp(_defaultDropConfig->List, &notAcceptable, placed));
 }
 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateStartUpNodeKey(const Props& notAcceptable, bool derive,
