@@ -124,8 +124,11 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
        "an eased colour's share is below 0"},
       {"colours Red -5 Blue 9 Green 1\n  .", "a colour's weight is below 0"},
       {"colours Red Blue 20 Red\n  .", "the colour Red is named twice"},
-      {"key z: Blue Merged_Cross_Cross\n  z", "a Merged_Cross_Cross cannot be placed: it would never move"},
-      {"set 1: Red, Merged_All_All\n  .", "set 1 holds a Merged_All_All, which would never move"},
+      {"key z: Blue Merged_Cross_Cross\n  z",
+       "row 1, column 1: a Merged_Cross_Cross never moves, and the board"},
+      {"set 1: Red, Merged_All_All\n  .", "in set 1, a Merged_All_All never moves"},
+      {"key z: All 3\n  z", "an All of 3 hit points outlives its own blast"},
+      {"set 2: All 0\n  .", "in set 2, an All of 0 hit points"},
       {"set 1: Red weight 0, Blue weight 0\nfeed 1\n  .", "the weights of set 1 add up to 0"},
       {"set 1: Red, Red with Ice, same with Ice, Blue first 3\nfeed 1\n  .",
        "set 1 drops nothing but Red, and its matches would never end"},
@@ -156,7 +159,8 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         "targets Red 1\nkey z: Red, Box\n  z",
         "targets Red 1\nset 1: set 2, set 3\nset 2: Red, Blue, set 1\nfeed 1\n  .",
         "targets Red 1\nkey z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1 4\n  z1 z1 z1",
-        "targets Red 1\nkey z: HV1\nset 1: Red, HV1, same with Ice\nfeed 1\n  z"}) {
+        "targets Red 1\nkey z: HV1\nset 1: Red, HV1, same with Ice\nfeed 1\n  z",
+        "targets Red 1\nkey z: H1 3\nset 1: Red, Cross 2, All\n  z"}) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
         << playable;
   }

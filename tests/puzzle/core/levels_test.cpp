@@ -210,6 +210,12 @@ TEST_F(Levels, TwoItemsAsTheyMeetNeverMoveThoughTheBoardWaitsForThem) {
   EXPECT_TRUE(player_.PlayOut().stalled) << LevelPlayer::DescribeBusyCells();
 }
 
+TEST_F(Levels, AColourClearOfSeveralLivesHoldsTheBoardOnceUsed) {
+  PlayRefused("colours Red Blue Green Yellow\ntargets Red 3\nkey e: All 3\n r b g y\n b e y g\n g y r b\n");
+  player_.Make({Cell({2, 2}), Cell({3, 2})});
+  EXPECT_FALSE(player_.Settle());
+}
+
 TEST_F(Levels, AColourlessNodeHasNoPicture) {
   for (const char* colours :
        {"colours None Red Blue Green", "colours Red Blue Green\nset 1: Normal\nfeed 1"}) {

@@ -16,12 +16,18 @@ bool IsOneOf(T value, std::initializer_list<T> values) {
   return std::ranges::find(values, value) != values.end();
 }
 
-/// Two items as they meet, for as long as their blast lasts. Such a node never moves, yet the board takes a
-/// tap on it for the move it waits for.
-bool IsMerged(NodeType type) {
+/// Why a node would hold play wherever it stood, or nothing.
+std::string HoldsPlay(const MK_NodeInitProp& node) {
   using enum NodeType;
-  return IsOneOf(type, {Merged_HV1, Merged_HV3, Merged_Area5, Merged_HV1_Cross, Merged_Area3_Cross,
-                        Merged_Cross_Cross, Merged_All_All, Merged_All_Changing});
+  // Two items as they meet, for as long as their blast lasts: the board takes a tap on one for the move that
+  // it waits for, though it never moves.
+  if (IsOneOf(node.Type, {Merged_HV1, Merged_HV3, Merged_Area5, Merged_HV1_Cross, Merged_Area3_Cross,
+                          Merged_Cross_Cross, Merged_All_All, Merged_All_Changing}))
+    return fmt::format("a {} never moves, and the board would wait for it", EnumName(node.Type));
+  if (node.Type == All && node.HitPoint != 1)
+    return fmt::format("an All of {} hit points outlives its own blast, which would hold the board for ever",
+                       node.HitPoint);
+  return "";
 }
 
 void CheckTargets(const TargetList& targets) {
@@ -51,9 +57,9 @@ class BoardCheck {
     for (const DropSetConfig& set : board_.DropSet.Drops) {
       CheckWeights(set);
       for (const DropSetTypeData& entry : set.DropList) {
-        if (entry.Type == DropSetSubType::Node && IsMerged(entry.ProbilityData.Prop.Type))
-          throw LevelError("set {} holds a {}, which would never move, and the board would wait for it",
-                           set.Id, EnumName(entry.ProbilityData.Prop.Type));
+        const std::string fault =
+            entry.Type == DropSetSubType::Node ? HoldsPlay(entry.ProbilityData.Prop) : "";
+        if (!fault.empty()) throw LevelError("in set {}, {}", set.Id, fault);
       }
     }
     for (const BlockData& cell : cells_) {
@@ -163,9 +169,7 @@ class BoardCheck {
     if (IsOneOf(node.Type, {SnowMan, Boulder, PCornBox, PCornBar, SubPCornBar}))
       throw LevelError("a {} cannot be placed, only its parts: alone it would crash or hold play",
                        EnumName(node.Type));
-    if (IsMerged(node.Type))
-      throw LevelError("a {} cannot be placed: it would never move, and the board would wait for it",
-                       EnumName(node.Type));
+    if (const std::string fault = HoldsPlay(node); !fault.empty()) throw LevelError("{}", fault);
     if (node.Type == SubPCornBox && CountInGroup(SubPCornBox, cell.PreSetGroupID) != 4)
       throw LevelError("a popcorn box needs four cells, or it never stops popping");
   }
