@@ -108,6 +108,8 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"key z: SubPCornBox\n  z1 z1 z1", "needs four cells, or it never stops popping"},
       {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
       {"  < >", "in a ring"},
+      // The entrance fills slantwise from the column that the exit feeds.
+      {"key a: in 1\nkey d: out 1\n  . d\n  - .\n  a .\n", "row 3, column 1: nodes would fall in a ring"},
       {"key z: RazidazeBox, set 7\n  z", "there is no set 7, which the RazidazeBox there reads"},
       {"key z: Boulder\n  z", "a Boulder cannot be placed, only its parts"},
       {"colours None Red\n  .", "no colour, and its nodes would have no picture"},

@@ -239,7 +239,22 @@ class BoardCheck {
     if (way == cell.dropPrioritys.end() || way->_priority == DropPriorityType::Low ||
         way->_dir == PuzzleDir::None)
       return nullptr;
-    const FastVector2Int from = CoordOf(cell) + MK_PuzzleDirUtility::ToOffset(way->_dir);
+    const BlockData* source = CellFrom(cell, way->_dir);
+    if (!source || !source->InvalidBlock || source->Generating) return source;
+    // Under a hole the cell fills slantwise; when only one way leads into the field, nodes come by it alone.
+    const BlockData* only = nullptr;
+    for (const MK_DroppingPriority& side : cell.dropPrioritys) {
+      const BlockData* from = side._priority == DropPriorityType::Low ? CellFrom(cell, side._dir) : nullptr;
+      if (!from || !from->IsInField()) continue;
+      if (only) return nullptr;
+      only = from;
+    }
+    return only;
+  }
+
+  const BlockData* CellFrom(const BlockData& cell, PuzzleDir dir) const {
+    if (dir == PuzzleDir::None) return nullptr;
+    const FastVector2Int from = CoordOf(cell) + MK_PuzzleDirUtility::ToOffset(dir);
     const bool inside = from.x >= 0 && from.x < board_.Width && from.y >= 0 && from.y < board_.Height;
     return inside ? &cells_[board_.CoordToIndex(from.x, from.y)] : nullptr;
   }
