@@ -130,6 +130,11 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
        "row 1, column 1: a Merged_Cross_Cross never moves, and the board"},
       {"set 1: Red, Merged_All_All\n  .", "in set 1, a Merged_All_All never moves"},
       {"key z: All 3\n  z", "an All of 3 hit points outlives its own blast"},
+      {"key z: Jupiter 3, set 1\nset 1: Red, set 2\nset 2: Blue\n  z",
+       "row 1, column 1: set 1 is opened entry by entry, and its nested set would come out as a node "
+       "without"},
+      {"set 2: collectable\nrandom boxes group 1: 2\n  .",
+       "set 2 is opened entry by entry, and its collectable"},
       {"set 2: All 0\n  .", "in set 2, an All of 0 hit points"},
       {"set 1: Red weight 0, Blue weight 0\nfeed 1\n  .", "the weights of set 1 add up to 0"},
       {"set 1: Red, Red with Ice, same with Ice, Blue first 3\nfeed 1\n  .",

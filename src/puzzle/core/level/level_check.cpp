@@ -54,6 +54,11 @@ class BoardCheck {
     CheckRegions(has_level_targets);
     CheckColours();
     CheckEasedColours();
+    for (const MK_GameLevelData::RazidazeBoxConfig& boxes : board_.RandomRazidazeBoxCount) {
+      for (const int id : boxes.DropSetIds) {
+        if (const DropSetConfig* set = board_.DropSet.Find(id)) CheckHeld(*set);
+      }
+    }
     for (const DropSetConfig& set : board_.DropSet.Drops) {
       CheckWeights(set);
       for (const DropSetTypeData& entry : set.DropList) {
@@ -158,6 +163,7 @@ class BoardCheck {
                        cell.DropSetId, EnumName(cell.InitProp.Type));
     }
     if (cell.Generating && set) CheckFeed(*set);
+    if (set && IsOneOf(cell.InitProp.Type, {RazidazeBox, Jupiter, ColorRocket})) CheckHeld(*set);
     if (!cell.IsInField()) return;
     CheckNode(cell);
     CheckSource(cell);
@@ -172,6 +178,16 @@ class BoardCheck {
     if (const std::string fault = HoldsPlay(node); !fault.empty()) throw LevelError("{}", fault);
     if (node.Type == SubPCornBox && CountInGroup(SubPCornBox, cell.PreSetGroupID) != 4)
       throw LevelError("a popcorn box needs four cells, or it never stops popping");
+  }
+
+  /// A mystery box, jupiter or colour rocket hands its set out entry by entry, as nodes.
+  static void CheckHeld(const DropSetConfig& set) {
+    for (const DropSetTypeData& entry : set.DropList) {
+      if (entry.Type != DropSetSubType::Node)
+        throw LevelError(
+            "set {} is opened entry by entry, and its {} would come out as a node without a colour", set.Id,
+            entry.Type == DropSetSubType::Group ? "nested set" : "collectable");
+    }
   }
 
   /// What a generator hands out must be able to rest where it lands, and be seen.
