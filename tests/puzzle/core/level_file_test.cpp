@@ -109,7 +109,9 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
       {"  < >", "in a ring"},
       // The entrance fills slantwise from the column that the exit feeds.
-      {"key a: in 1\nkey d: out 1\n  . d\n  - .\n  a .\n", "row 3, column 1: nodes would fall in a ring"},
+      {"key a: in 1\nkey d: out 1\n  . d\n  - .\n  a .\n", "row 3, column 1: nodes would fall in a ring through"},
+      {"key a: in 1\nkey d: out 1\nkey e: EmptyCherry, Jelly 2\n  . d\n  e .\n  a .\n", "fall in a ring through"},
+      {"set 1 sequence: Area3 first 2, Red\nfeed 1\n  .", "set 1 drops nothing but Red"},
       {"key z: RazidazeBox, set 7\n  z", "there is no set 7, which the RazidazeBox there reads"},
       {"key z: Boulder\n  z", "a Boulder cannot be placed, only its parts"},
       {"colours None Red\n  .", "no colour, and its nodes would have no picture"},
@@ -167,7 +169,8 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         "targets Red 1\nset 1: set 2, set 3\nset 2: Red, Blue, set 1\nfeed 1\n  .",
         "targets Red 1\nkey z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1 4\n  z1 z1 z1",
         "targets Red 1\nkey z: HV1\nset 1: Red, HV1, same with Ice\nfeed 1\n  z",
-        "targets Red 1\nkey z: H1 3\nset 1: Red, Cross 2, All\n  z"}) {
+        "targets Red 1\nkey z: H1 3\nset 1: Red, Cross 2, All\n  z",
+        "targets Red 1\nkey a: in 1\nkey d: out 1\n  . . d\n  - . .\n  a . .\n  - . .\n"}) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
         << playable;
   }

@@ -226,8 +226,9 @@ class BoardCheck {
       const MK_NodeInitProp& node = entry.ProbilityData.Prop;
       if (entry.Type != DropSetSubType::Node) {
         drops.others = true;
-      } else if (set.DropType != DropSetBaseType::Sequence && entry.ProbilityData.ForceWeight <= 0) {
-        continue;
+      } else if (entry.ProbilityData.ForceWeight < 0 ||
+                 (set.DropType != DropSetBaseType::Sequence && entry.ProbilityData.ForceWeight == 0)) {
+        continue;  // what goes first runs out, in turn or drawn; a weight of 0 is never drawn
       } else if (IsColour(node.Value)) {
         drops.colours.insert(node.Value);
       } else if (node.Type != NodeType::None) {
@@ -239,10 +240,23 @@ class BoardCheck {
 
   /// Follows the cell's main source upstream. Nodes would circle for ever in a ring.
   void CheckSource(const BlockData& start) const {
-    const BlockData* cell = &start;
-    for (size_t step = 0; step < cells_.size() && (cell = MainSource(*cell)); ++step) {
-      if (cell == &start) throw LevelError("nodes would fall in a ring");
+    if (LeadsBack(&start, start)) throw LevelError("nodes would fall in a ring");
+    // A teleport's entrance that its own exit feeds slantwise, as it does while the way above is barred by a
+    // hole or a node that stays: the node that is on its way there stops in mid-fall.
+    if (start.EntranceId() == -1) return;
+    for (const MK_DroppingPriority& way : start.dropPrioritys) {
+      const BlockData* side = way._priority == DropPriorityType::Low ? CellFrom(start, way._dir) : nullptr;
+      if (side && side->IsInField() && (side == &start || LeadsBack(side, start)))
+        throw LevelError("nodes would fall in a ring through the teleport that starts here");
     }
+  }
+
+  /// Whether the main sources upstream of `from` come to `to`.
+  bool LeadsBack(const BlockData* from, const BlockData& to) const {
+    for (size_t step = 0; step < cells_.size() && (from = MainSource(*from)); ++step) {
+      if (from == &to) return true;
+    }
+    return false;
   }
 
   const BlockData* MainSource(const BlockData& cell) const {
@@ -255,17 +269,7 @@ class BoardCheck {
     if (way == cell.dropPrioritys.end() || way->_priority == DropPriorityType::Low ||
         way->_dir == PuzzleDir::None)
       return nullptr;
-    const BlockData* source = CellFrom(cell, way->_dir);
-    if (!source || !source->InvalidBlock || source->Generating) return source;
-    // Under a hole the cell fills slantwise; when only one way leads into the field, nodes come by it alone.
-    const BlockData* only = nullptr;
-    for (const MK_DroppingPriority& side : cell.dropPrioritys) {
-      const BlockData* from = side._priority == DropPriorityType::Low ? CellFrom(cell, side._dir) : nullptr;
-      if (!from || !from->IsInField()) continue;
-      if (only) return nullptr;
-      only = from;
-    }
-    return only;
+    return CellFrom(cell, way->_dir);
   }
 
   const BlockData* CellFrom(const BlockData& cell, PuzzleDir dir) const {
