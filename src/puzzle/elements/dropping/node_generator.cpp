@@ -68,7 +68,14 @@ void MK_PuzzleBlockNodeGenerator::ResetInitProp(NodeType type, NodeValue value, 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateNodeKey(const Props& notAcceptable) {
   if (_dropSetID == GeneratorCreater::kDefaultSetId || IsLastBonus())
     return GenerateDefaultNodeKey(notAcceptable, nullptr);
-  return generator ? generator->GenerateNodeKey() : nullptr;
+  MK_NodeKey* key = generator ? generator->GenerateNodeKey() : nullptr;
+  // A set's plain colours are weighed as the board's are.
+  const bool plain =
+      key && key->Prop == MK_NodeInitProp(NodeType::Normal, key->Prop.Value) && key->nodePopables.empty();
+  if (plain && IsCascadeLong()) {
+    if (const MK_NodeKey* even = GenerateDefaultNodeKey({}, nullptr)) key->Prop.Value = even->Prop.Value;
+  }
+  return key;
 }
 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateDefaultNodeKey(const Props& notAcceptable,
