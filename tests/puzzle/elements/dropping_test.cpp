@@ -100,6 +100,11 @@ TEST_F(DroppingTest, ASequenceSkipsWhatIsAtItsLimit) {
   EXPECT_EQ(Draws(5), "RBRBR");
 }
 
+TEST_F(DroppingTest, ASetWhoseWeightsAreAll0DropsItsFirstEntry) {
+  PlayColumns("set 1: Nut weight 0, Red weight 0\nfeed 1", " H\n");
+  EXPECT_EQ(Draws(3), "NNN");
+}
+
 TEST_F(DroppingTest, ADrawFollowsItsWeightsThroughNestedSets) {
   PlayColumns("set 2: Blue weight 200, Green\nset 1: Red, set 2, Nut weight 900\nfeed 1\nlimit 0 Nut",
               " H\n");
