@@ -6,6 +6,7 @@
 #include "puzzle/view/board/block_decorations.h"
 #include "puzzle/view/scene_view.h"
 
+#include "puzzle/core/scene/scene_fsm.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/match/poppable_list.h"
 #include "puzzle/view/board/block_outline.h"
@@ -302,6 +303,19 @@ TEST_F(BoardView, TheHintLightsAMoveUntilTheBoardIsTouched) {
   }
   Wait(1);
   ExpectNodesAtRest();
+}
+
+// Measured from the first frame in which the board waits for the player again, as a player sees it.
+TEST_F(BoardView, TheHintShowsSixSecondsAfterAMoveHasComeToRest) {
+  PlayLevel(kOneMove);
+  ASSERT_TRUE(player_.Swap(Cell({3, 2}), Cell({3, 1})));
+  constexpr float kFrame = 1.f / 60;
+  float resting = 0;
+  for (; resting < 10 && Showing("Fendl_FX_tuan_").empty(); Wait(kFrame)) {
+    const bool waits = SceneModel()->IsSceneIdle() && SceneModel()->FSM->IsInState(SceneStateId::Idle);
+    resting = waits ? resting + kFrame : 0;
+  }
+  EXPECT_NEAR(resting, 6, 0.1f);
 }
 
 TEST_F(BoardView, JoinedTilesFollowTheCellsThatHaveTheLook) {
