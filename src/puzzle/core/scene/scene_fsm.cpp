@@ -50,8 +50,6 @@ struct MK_PuzzleSceneStateIdle final : PuzzleSceneState<Idle> {
   void DoBeforeEntering() override {
     MK_PuzzleGameMain::GameStatistics()->ResetPuzzleInfo();
     if (mOwner->PlayerClicked == Click::AutoFall) mOwner->PlayerClicked = Click::None;
-    // The hint's wait starts as the board comes to rest, not at the last match of the move.
-    mOwner->ResetIndicates();
     MK_WindAlongDropPathEffect::SetWindEndTime();
     Raise(GameIdleEvent());
     Raise(GameTutorialIdleEvent());
