@@ -28,13 +28,9 @@ bool IsCascadeLong() {
 std::vector<MK_LevelData::DropProp> Evenly(const std::vector<MK_LevelData::DropProp>& colours) {
   std::vector<MK_LevelData::DropProp> even;
   for (const MK_LevelData::DropProp& colour : colours) {
-    if (colour.ForceWeight > 0) even.emplace_back(colour.Prop, 1.f, colour.ExtraConfigs);
+    if (colour.ForceWeight > 0) even.emplace_back(colour.Prop, 1.f);
   }
   return even;
-}
-
-MK_NodeKey* KeyOf(const MK_LevelData::DropProp* drawn) {
-  return drawn ? GeneratorHelper::GenerateKey(*drawn) : nullptr;
 }
 
 }  // namespace
@@ -68,20 +64,27 @@ void MK_PuzzleBlockNodeGenerator::ResetInitProp(NodeType type, NodeValue value, 
 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateNodeKey(const Props& notAcceptable) {
   if (_dropSetID == GeneratorCreater::kDefaultSetId || IsLastBonus())
-    return GenerateDefaultNodeKey(notAcceptable, nullptr);
-  return generator ? generator->GenerateNodeKey() : nullptr;
+    return Evened(GenerateDefaultNodeKey(notAcceptable, nullptr), notAcceptable);
+  return Evened(generator ? generator->GenerateNodeKey() : nullptr, notAcceptable);
+}
+
+MK_NodeKey* MK_PuzzleBlockNodeGenerator::Evened(MK_NodeKey* key, const Props& notAcceptable) const {
+  const bool plain =
+      key && key->Prop == MK_NodeInitProp(NodeType::Normal, key->Prop.Value) && key->nodePopables.empty();
+  if (!plain || IsLastBonus() || !IsCascadeLong()) return key;
+  const std::vector<MK_LevelData::DropProp> even = Evenly(_defaultDropConfig->List);
+  if (const MK_LevelData::DropProp* colour = MK_NodeFactory::GetRandomProp(even, &notAcceptable))
+    key->Prop.Value = colour->Prop.Value;
+  return key;
 }
 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateDefaultNodeKey(const Props& notAcceptable,
                                                                 const PlacedColours* placed) const {
   // All six colours keep the last bonus from cascading for ever.
-  if (IsLastBonus())
-    return KeyOf(MK_NodeFactory::GetRandomProp(MK_LevelData::InitSet::sAllNormalNodeList, &notAcceptable));
-  if (IsCascadeLong()) {
-    const std::vector<MK_LevelData::DropProp> even = Evenly(_defaultDropConfig->List);
-    return KeyOf(MK_NodeFactory::GetRandomProp(even, &notAcceptable));
-  }
-  return KeyOf(MK_NodeFactory::GetRandomProp(_defaultDropConfig->List, &notAcceptable, placed));
+  const MK_LevelData::DropProp* drawn =
+      IsLastBonus() ? MK_NodeFactory::GetRandomProp(MK_LevelData::InitSet::sAllNormalNodeList, &notAcceptable)
+                    : MK_NodeFactory::GetRandomProp(_defaultDropConfig->List, &notAcceptable, placed);
+  return drawn ? GeneratorHelper::GenerateKey(*drawn) : nullptr;
 }
 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateStartUpNodeKey(const Props& notAcceptable, bool derive,
