@@ -136,6 +136,7 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"set 2: collectable\nrandom boxes group 1: 2\n  .",
        "set 2 is opened entry by entry, and its collectable"},
       {"set 2: All 0\n  .", "in set 2, an All of 0 hit points"},
+      {"set 1: Cross, Cross first 2\nfeed 1\n  .", "set 1 drops nothing but planes"},
       {"set 1: Red weight 0, Blue weight 0\nfeed 1\n  .", "set 1 drops nothing but Red"},
       {"set 1: set 2, Nut weight 0\nset 2: Red weight 0, Nut weight 0\nfeed 1\n  .",
        "set 1 drops nothing but Red"},
@@ -174,6 +175,7 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         "targets Red 1\nkey z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1 4\n  z1 z1 z1",
         "targets Red 1\nkey z: HV1\nset 1: Red, HV1, same with Ice\nfeed 1\n  z",
         "targets Red 1\nkey z: H1 3\nset 1: Red, Cross 2, All\n  z",
+        "targets Red 1\nset 1: V1\nset 2: H1, Area3, All\nset 3: Cross, collectable\nfeed 1 2 3\n  . . .",
         "targets Red 1\nkey a: in 1\nkey d: out 1\n  . . d\n  - . .\n  a . .\n  - . .\n"}) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
         << playable;

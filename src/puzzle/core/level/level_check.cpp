@@ -174,6 +174,10 @@ class BoardCheck {
       throw LevelError("set {} drops nothing but {}, and its matches would never end nor the board rest",
                        set.Id, EnumName(*drops.colours.begin()));
     }
+    // Each plane that lands sets off those that come after it.
+    if (drops.colours.empty() && drops.others && drops.kinds == std::set{NodeType::Cross}) {
+      throw LevelError("set {} drops nothing but planes, which would set each other off for ever", set.Id);
+    }
   }
 
   /// What a set keeps dropping: entries that go first run out, and a layer alone brings no node. A set drawn
@@ -181,6 +185,8 @@ class BoardCheck {
   struct Drops {
     std::set<NodeValue> colours;
     bool others = false;
+    /// Those of the others that are nodes without a colour.
+    std::set<NodeType> kinds;
   };
   void AddDrops(const DropSetConfig& set, Drops& drops, std::vector<int>& open) const {
     if (std::ranges::count(open, set.Id) > 0) return;
@@ -190,6 +196,7 @@ class BoardCheck {
     for (const DropSetTypeData& entry : set.DropList) {
       if (entry.Type == DropSetSubType::DropCollect) {
         drops.others = true;
+        drops.kinds.insert(NodeType::DropCollect);
         continue;
       }
       if (entry.Type == DropSetSubType::Group) {
@@ -205,6 +212,7 @@ class BoardCheck {
         drops.colours.insert(node.Value);
       } else if (node.Type != NodeType::None) {
         drops.others = true;
+        drops.kinds.insert(node.Type);
       }
       if (first_only) break;
     }
