@@ -27,7 +27,8 @@ class FirstBox : public GameTest, public testing::WithParamInterface<int> {
 
   static std::set<std::string> Owned() {
     std::set<std::string> names;
-    for (const DollInfo* doll : DollDateManager::Instance()->GetAllUnlockDollInfoList()) names.insert(doll->Name);
+    for (const DollInfo* doll : DollDateManager::Instance()->GetAllUnlockDollInfoList())
+      names.insert(doll->Name);
     return names;
   }
 };
