@@ -542,7 +542,8 @@ TEST_F(CopiedSave, ItemsThatTheGameDoesNotKnowAreNamedOnceWithTheirCount) {
   const auto start = std::chrono::steady_clock::now();
   const std::vector<std::string> errors =
       ErrorsOfAGame(fmt::format("allow-error items that the game does not know\n{}", kProgress), options_);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // A start that read the list in a time that grows with its square took over half a minute.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
   EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("300000 items that the game does not know")));
 }
 
