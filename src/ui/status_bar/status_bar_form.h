@@ -21,6 +21,8 @@ class UIMainStatusBarForm : public UIFormBase {
 
   void OnEnable() override;
   void OnDisable() override { StopListening(this); }
+  /// Brings the bars back in the main scene once no screen or dialog of its own has been up for a moment.
+  void OnUpdate() override;
 
   Ref<UIStatusBarTopLeft> TopLeft;
   Ref<UIStatusBarTopRight> TopRight;
@@ -33,6 +35,14 @@ class UIMainStatusBarForm : public UIFormBase {
   void InitBars();
   void Slide(StatusBarState state);
   SceneObject* DecorateTab(std::string_view name) const;
+
+  /// A screen that sends the bars out and closes before the one that should call them back: with no screen
+  /// left to do it, the house alone would answer. So long they wait for the next screen, as when a photo
+  /// is being taken.
+  static constexpr float kOutAloneSeconds = 1;
+
+  bool is_in_ = false;
+  float out_alone_ = 0;
 };
 
 }  // namespace Quillo::UI
