@@ -67,20 +67,10 @@ std::optional<Driver::Tappable> Reach(SceneObject* object) {
     return std::nullopt;
   const Camera* camera = Canvas::CameraOf(object);
   const auto* collider = object->GetComponent<BoxCollider>();
-  if (!camera) return std::nullopt;
   const Rect bounds = collider ? collider->WorldBounds() : object->WorldRect();
-  std::vector<Vec2> points;
-  for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f, 0.1f), Vec2(0.9f, 0.9f)})
-    points.emplace_back(camera->WorldToScreen({bounds.At(share), 0}));
-  // A thing far wider than the screen, as a house seen at one end, has none of those on it.
-  const Vec2 one_corner = camera->WorldToScreen({bounds.min, 0});
-  const Vec2 other_corner = camera->WorldToScreen({bounds.max, 0});
-  const Rect safe = Screen::SafeArea();
-  const Vec2 low = glm::max(glm::min(one_corner, other_corner), safe.min);
-  const Vec2 high = glm::min(glm::max(one_corner, other_corner), safe.max);
-  if (low.x < high.x && low.y < high.y) points.push_back((low + high) / 2.f);
-  for (const Vec2& screen : points) {
-    if (!safe.Contains(screen)) continue;
+  for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f, 0.1f), Vec2(0.9f, 0.9f)}) {
+    const Vec2 screen = camera ? Vec2(camera->WorldToScreen({bounds.At(share), 0})) : Vec2(-1);
+    if (!Screen::SafeArea().Contains(screen)) continue;
     if (Pointer::HandlerAt(screen) == object) return Driver::Tappable{object, Driver::FlipY(screen)};
     if (Pointer::DraggableAt(screen) == object) return Driver::Tappable{object, Driver::FlipY(screen), true};
   }
