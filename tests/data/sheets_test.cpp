@@ -77,22 +77,69 @@ TEST_F(Sheets, AValueThatCannotBeBelowZeroIsLoggedAndTakesItsDefault) {
 }
 
 // Where 0 or less has a meaning of its own, a value below 0 is no fault: an offer without a buy button, an
-// advertisement without a total limit.
+// advertisement limited to one show a day, or without a total limit.
 TEST_F(Sheets, OnlyTheColumnsThatCannotBeBelowZeroRefuseIt) {
   UseSheet<PurchaseInfoSheet>("PurchaseId,GoldCost", "Hammers,-1\n");
-  UseSheet<AdvertisementConfigSheet>("ID,DailyLimit,GlobalLimit", "Video,-3,-1\n");
+  UseSheet<AdvertisementConfigSheet>("ID,DailyLimit,CDTime,GlobalLimit", "Video,-1,-3,-1\n");
   UseSheet<HouseConfigSheet>("ID,Limit,VIPLimit", "1,-2,-4\n");
   EXPECT_EQ(Manager().LoadCSVSheet<PurchaseInfoSheet>()->GetPurchaseInfoData("Hammers")->GoldCost, -1);
   const AdvertisementConfigData& video =
       *Manager().LoadCSVSheet<AdvertisementConfigSheet>()->GetAdvertisementConfigData("Video");
   EXPECT_EQ(video.GlobalLimit, -1);
-  EXPECT_EQ(video.DailyLimit, 0);
+  EXPECT_EQ(video.DailyLimit, -1);
+  EXPECT_EQ(video.CDTime, 0);
   const HouseConfigData& house = *Manager().LoadCSVSheet<HouseConfigSheet>()->GetHouseConfigData(1);
   EXPECT_EQ(house.Limit, 0);
   EXPECT_EQ(house.VIPLimit, 0);
-  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("column DailyLimit: \"-3\""),
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("column CDTime: \"-3\""),
                                                           HasSubstr("column Limit: \"-2\""),
                                                           HasSubstr("column VIPLimit: \"-4\"")));
+}
+
+// A list of weights, counts or the new player's gifts holds nothing below 0: a bonus would take the coins
+// it shows, a skin would be drawn never or always, and the new player would get nothing. Such a part reads
+// as 0, and the list keeps its length, so that the parts paired with it stay paired.
+TEST_F(Sheets, APartOfAListThatCannotBeBelowZeroIsLoggedAndReadsAsZero) {
+  UseSheet<DailyBonusConfigSheet>("WeekId,DayOne,DayTwo", "1,30002;-100000,-20001;1\n");
+  UseSheet<DollsConfigSheet>("ID,SkinWeight,Value", "1,-55;28;13;4,50;-1\n2,5,-7\n");
+  UseSheet<SeriesConfigSheet>("ID,DollsID,DollsWeight", "1,1;2,5;-5\n");
+  UseSheet<StoreConfigSheet>("ProductId,ItemId,ItemCount", "Coins,30002;20001,-100;1\n");
+  UseSheet<AdvertisementConfigSheet>("ID,ItemId,ItemCount", "FreeCoins,30002,-30\n");
+  UseSheet<KeyListValueSheet>("Key,ValueList", "NewUserItem,-1;-3\n");
+  UseSheet<NekoCatsSheet>("ID,StoryCost", "1,10;-20\n");
+
+  const DailyBonusConfigData& week =
+      *Manager().LoadCSVSheet<DailyBonusConfigSheet>()->GetDailyBonusConfigData(1);
+  EXPECT_THAT(week.DayOne, ElementsAre(30002, 0));
+  EXPECT_THAT(week.DayTwo, ElementsAre(0, 1));
+  const auto& dolls = *Manager().LoadCSVSheet<DollsConfigSheet>();
+  EXPECT_THAT(dolls.GetDollsConfigData(1)->SkinWeight, ElementsAre(0, 28, 13, 4));
+  EXPECT_THAT(dolls.GetDollsConfigData(1)->Value, ElementsAre(50, 0));
+  EXPECT_THAT(dolls.GetDollsConfigData(2)->Value, ElementsAre(0));
+  EXPECT_THAT(Manager().LoadCSVSheet<SeriesConfigSheet>()->GetSeriesConfigData(1)->DollsWeight,
+              ElementsAre(5, 0));
+  EXPECT_THAT(Manager().LoadCSVSheet<StoreConfigSheet>()->GetStoreConfigData("Coins")->ItemCount,
+              ElementsAre(0, 1));
+  EXPECT_THAT(
+      Manager().LoadCSVSheet<AdvertisementConfigSheet>()->GetAdvertisementConfigData("FreeCoins")->ItemCount,
+      ElementsAre(0));
+  EXPECT_THAT(KeyValueManager::Instance()->GetIntList("NewUserItem"), ElementsAre(0, 0));
+  EXPECT_THAT(Manager().LoadNekoCatsSheet()->GetNekoCatsData(1)->StoryCost, ElementsAre(10, 0));
+
+  // Once a sheet and column, at the first row where it happens.
+  EXPECT_THAT(
+      TakeErrors(),
+      testing::UnorderedElementsAre(
+          HasSubstr("DailyBonusConfig, row 1 (1), column DayOne: \"-100000\" in \"30002;-100000\" is not a "
+                    "whole number of 0 or more, and it reads as 0"),
+          HasSubstr("DailyBonusConfig, row 1 (1), column DayTwo: \"-20001\" in"),
+          HasSubstr("DollsConfig, row 1 (1), column SkinWeight: \"-55\" in \"-55;28;13;4\" is not"),
+          HasSubstr("DollsConfig, row 1 (1), column Value: \"-1\" in \"50;-1\" is not"),
+          HasSubstr("SeriesConfig, row 1 (1), column DollsWeight: \"-5\" in"),
+          HasSubstr("StoreConfig, row 1 (Coins), column ItemCount: \"-100\" in"),
+          HasSubstr("AdvertisementConfig, row 1 (FreeCoins), column ItemCount: \"-30\" in"),
+          HasSubstr("KeyListValue, row 1 (NewUserItem), column ValueList: \"-1\" in \"-1;-3\" is not"),
+          HasSubstr("NekoCats, row 1 (1), column StoryCost: \"-20\" in")));
 }
 
 TEST_F(Sheets, ALaterDuplicateWinsButABonusKeepsAllItsLines) {

@@ -1,3 +1,6 @@
+#include "data/sheet_accessors.h"
+#include "data/sheets/config_manager.h"
+#include "foundation/storage/game_assets.h"
 #include "services/ads/consent.h"
 #include "services/ads/monetization.h"
 #include "services/services_fixture.h"
@@ -80,6 +83,28 @@ TEST_F(AdvertisementsTest, AUnitsDailyLimitIsSharedByItsPlacements) {
   Wait(2);
   EXPECT_FALSE(Gateway::IsReadyForPlacement(LifeReward));
   EXPECT_EQ(Profile().GetTimePointAndCount(AddStep).TotalShowCount, 0);
+}
+
+// The limit holds once the day's count is not below it, so one below 0 holds from the day's first show on.
+TEST_F(AdvertisementsTest, ADailyLimitBelowZeroLetsOneShowThroughADay) {
+  Assets::MountText("Monetization/PlacementConfig", R"({
+    "AdUnits": [{"Id": "RewardedVideo"}], "Placements": [{"Id": "AddStep", "AdUnitId": "RewardedVideo"}]})");
+  Assets::MountText(Config::AdvertisementConfigSheet::CONFIG_PATH,
+                    "ID,UnlockLevel,DailyLimit,CDTime,GlobalLimit,ItemId,ItemCount\n"
+                    "text,int,int,int,int,int list,int list\nAddStep,0,-1,0,0,,\n");
+  GameAssetManager::Instance()->Unload();
+  MK_ConfManager::Instance()->RemoveCSVSheet("Config.AdvertisementConfig");
+  Torvik::Construct::AdvertisementDateManager::Instance()->InitAdvertisementDate();
+
+  auto& record = Profile().GetTimePointAndCount(AddStep);
+  for (int day = 0; day < 2; ++day) {
+    EXPECT_TRUE(Gateway::IsReadyForPlacement(AddStep)) << day;
+    Gateway::RecordForPlacement(AddStep);
+    Wait(2);
+    EXPECT_FALSE(Gateway::IsReadyForPlacement(AddStep)) << day;
+    record.LastShowTime -= TimeUtility::SecondsPerDay;
+  }
+  EXPECT_EQ(record.TotalShowCount, 2);
 }
 
 TEST_F(AdvertisementsTest, WakingShowsAnInterstitialButNotStraightAfterAVideo) {

@@ -2,6 +2,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/controller.h"
@@ -156,11 +157,58 @@ class LessonRings : public GameTest, public testing::WithParamInterface<Vec2> {
   LessonRings() : GameTest(LessonWords::Sized(GetParam())) {}
 };
 
-// Around the buttons in the corners and the level's side panels, the ring moves in rather than run off the
-// window; its picture pulses, so it is measured through a whole beat.
+/// Window pixels of what an object and its subtree draw: pictures, and the words of texts.
+Rect Content(const SceneObject& object) {
+  Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+  const auto add = [&](const Rect& r) {
+    bounds = {glm::min(bounds.min, glm::min(r.min, r.max)), glm::max(bounds.max, glm::max(r.min, r.max))};
+  };
+  const std::function<void(const SceneObject&)> walk = [&](const SceneObject& at) {
+    if (const Image* image = at.GetComponent<Image>(); image && image->Tint.a > 0 && image->Picture)
+      add(Drawn(*image));
+    if (const Text* text = at.GetComponent<Text>(); text && !text->Value.empty()) {
+      const Rect box = at.LocalRect();
+      const float width = std::min(text->PreferredWidth(), box.Width()) / 2;
+      add(OnScreen(at, {{box.Center().x - width, box.min.y}, {box.Center().x + width, box.max.y}}));
+    }
+    for (const SceneObject* child : at.Children())
+      if (child->IsActiveSelf()) walk(*child);
+  };
+  walk(object);
+  return bounds;
+}
+
+// The ring's bright line runs a quarter of its picture's border in from its edge and rounds each corner
+// over the rest: what it marks lies inside that line, corners too, with little room to spare.
+void ExpectAround(const Image& ring, const SceneObject& marked, const char* marked_name) {
+  const Rect line = Drawn(ring), inside = Content(marked);
+  const float border =
+      ring.Picture->border.x * ring.BorderScale * OnScreen(*ring.Object(), {Vec2(0), Vec2(1)}).Width();
+  const float round = 0.76f * border;
+  EXPECT_GE(inside.min.x, line.min.x + border - round) << marked_name << Show(inside) << " in " << Show(line);
+  EXPECT_GE(inside.min.y, line.min.y + border - round) << marked_name << Show(inside) << " in " << Show(line);
+  EXPECT_LE(inside.max.x, line.max.x - border + round) << marked_name << Show(inside) << " in " << Show(line);
+  EXPECT_LE(inside.max.y, line.max.y - border + round) << marked_name << Show(inside) << " in " << Show(line);
+  const Vec2 corners[] = {inside.min, inside.max, {inside.min.x, inside.max.y}, {inside.max.x, inside.min.y}};
+  for (const Vec2& corner : corners) {
+    const Vec2 centre = glm::clamp(corner, line.min + border, line.max - border);
+    EXPECT_LE(glm::distance(corner, centre), round)
+        << marked_name << ": a corner of " << Show(inside) << " sticks out of the ring at " << Show(line);
+  }
+  constexpr float kRoomPixels = 40;
+  EXPECT_LE(inside.min.x - line.min.x, kRoomPixels) << marked_name << Show(inside) << " in " << Show(line);
+  EXPECT_LE(inside.min.y - line.min.y, kRoomPixels) << marked_name << Show(inside) << " in " << Show(line);
+  EXPECT_LE(line.max.x - inside.max.x, kRoomPixels) << marked_name << Show(inside) << " in " << Show(line);
+  EXPECT_LE(line.max.y - inside.max.y, kRoomPixels) << marked_name << Show(inside) << " in " << Show(line);
+}
+
+// Around the buttons in the corners and the level's side panels, the ring encloses the button and its
+// label, or the panel, and stays inside the window; its picture pulses, so it is measured through a beat.
 TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
   const Vec2 screen = GetParam();
-  const auto expect_inside = [&](const UITutorialHighlightForm* form, const char* marked_name) {
+  const auto expect_around = ExpectAround;
+  const auto expect_inside = [&](const UITutorialHighlightForm* form, const char* marked_name,
+                                 const char* object_name = nullptr) {
     ASSERT_TRUE(form && form->TransHighLightItems->ChildCount() > 0) << marked_name;
     const SceneObject& ring = *form->HightlightCicle;
     const Image& picture = *ring.GetComponentInChildren<Image>();
@@ -174,8 +222,10 @@ TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
       Play("wait 0.1");
     }
     const SceneObject& marked = *form->TransHighLightItems->Child(0);
-    EXPECT_TRUE(OnScreen(ring, ring.LocalRect()).Contains(OnScreen(marked, marked.LocalRect()).Center()))
-        << marked_name;
+    if (object_name) {
+      EXPECT_EQ(marked.Name(), object_name);
+    }
+    expect_around(picture, marked, marked_name);
     // Around a button and its label the ring goes beneath them, so that the label can be read, and a hand
     // points from above; around the level's panels it is drawn over their rims.
     const auto pointer = dynamic_cast<const UITutorialHighlightUIForm*>(form);
@@ -206,6 +256,20 @@ TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
   expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "the level's Play");
   Play("follow\nready\nfollow 1\nwait 1");
   expect_inside(Scene::FindComponent<UITutorialHighlightInspectorForm>(), "the moves and goals");
+
+  // The first box, and the placing of its doll.
+  const auto middle = [&](float x_share, float y_share) {
+    return fmt::format("{:.0f} {:.0f}", screen.x * x_share, screen.y * y_share);
+  };
+  Play("follow\nwin\nuntil Ring\nwait 0.5");
+  expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "Boxes", "Boxes");
+  Play(fmt::format(
+      "follow\nuntil Hint1\ntap {0}\nuntil Hint2 2\ndrag {1} {2}\nuntil Hint3 2\ntap {0}\ntap Collect\nwait "
+      "1.2\nfollow 1\ndress\ntap Done\nuntil Ring\nwait 0.5",
+      middle(0.5, 0.5), middle(0.5, 0.7), middle(0.5, 0.28)));
+  expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "Decorate", "Decorate");
+  Play("follow 2\nuntil Ring\nwait 0.5");
+  expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "Done", "Back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LessonRings,

@@ -73,7 +73,7 @@ struct NekoCatsData : SheetRow<NekoCatsData> {
   int Gender = 0;
 
   /// Never below 0.
-  static constexpr std::string_view kCounts[] = {"Price"};
+  static constexpr std::string_view kCounts[] = {"Price", "StoryCost"};
 
   REFLECT(NekoCatsData, (), ID, Name, Yard, Price, Exp, UnlockLevel, CatType, Desc, Rarity, BonusId,
           CostumeList, CostumeSuit, StoryCost, CatProperties, Gender)

@@ -21,6 +21,9 @@ struct DollsConfigData : SheetRow<DollsConfigData> {
   std::vector<int> Value;                   ///< coins for a duplicate
   std::string Desc;
 
+  /// Never below 0.
+  static constexpr std::string_view kCounts[] = {"SkinWeight", "Value"};
+
   REFLECT(DollsConfigData, (), ID, Name, NameString, Type, VIPRarity, Rarity, SkinWeight, Classification,
           Value, Desc)
 };
@@ -74,7 +77,7 @@ struct SeriesConfigData : SheetRow<SeriesConfigData> {
   std::string Desc;
 
   /// Never below 0.
-  static constexpr std::string_view kCounts[] = {"Price", "GuaranteedCount"};
+  static constexpr std::string_view kCounts[] = {"Price", "DollsWeight", "GuaranteedCount"};
 
   REFLECT(SeriesConfigData, (), ID, Name, AssetName, Steps, StepsParam, Enable, UnlockLevel, Currency, Price,
           ItemWeight, Type, DollsID, DollsWeight, GuaranteedCount, GuaranteedLevel, Desc)

@@ -59,7 +59,7 @@ void RunSheetJob(std::function<void()> work, std::function<void()> done);
 namespace Config {
 
 /// A row whose reflected fields are read from the columns of the same names. The whole numbers that it
-/// lists in `kCounts` read a value below 0 as an unreadable one.
+/// lists in `kCounts`, alone or in lists, read a value below 0 as an unreadable one.
 template <class Row>
 struct SheetRow : DravoUtils::CSVData {
   void ParseData(int64_t /*index*/, int /*fieldCount*/, Cells headers, Cells values) override {
@@ -87,7 +87,8 @@ struct SheetRow : DravoUtils::CSVData {
     } else if constexpr (std::is_same_v<T, std::string>) {
       cell = ReadString(column, headers, values);
     } else if constexpr (std::is_same_v<T, std::vector<int>>) {
-      cell = ReadIntArray(column, headers, values);
+      cell =
+          IsCount(column) ? ReadCountArray(column, headers, values) : ReadIntArray(column, headers, values);
     } else {
       cell = ReadStringArray(column, headers, values);
     }

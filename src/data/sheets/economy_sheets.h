@@ -115,7 +115,7 @@ struct StoreConfigData : SheetRow<StoreConfigData> {
   std::string Tag;
 
   /// Never below 0.
-  static constexpr std::string_view kCounts[] = {"PriceUSD"};
+  static constexpr std::string_view kCounts[] = {"ItemCount", "PriceUSD"};
 
   REFLECT(StoreConfigData, (), ProductId, Name, Desc, ItemId, ItemCount, PriceUSD, Enable, Icon, Tag)
 };
@@ -154,8 +154,9 @@ struct AdvertisementConfigData : SheetRow<AdvertisementConfigData> {
   std::vector<int> ItemId;
   std::vector<int> ItemCount;
 
-  /// Never below 0. A `GlobalLimit` of 0 or less means no limit.
-  static constexpr std::string_view kCounts[] = {"DailyLimit", "CDTime"};
+  /// Never below 0. A `DailyLimit` below 0 holds from a day's first show on, so that one show a day is let
+  /// through; a `GlobalLimit` of 0 or less means no limit.
+  static constexpr std::string_view kCounts[] = {"CDTime", "ItemCount"};
 
   REFLECT(AdvertisementConfigData, (), ID, UnlockLevel, DailyLimit, CDTime, GlobalLimit, ItemId, ItemCount)
 };

@@ -41,6 +41,10 @@ struct DailyBonusConfigData : SheetRow<DailyBonusConfigData> {
   std::vector<int> DaySix;
   std::vector<int> DaySeven;
 
+  /// Neither an item nor a count is below 0.
+  static constexpr std::string_view kCounts[] = {"DayOne",  "DayTwo", "DayThree", "DayFour",
+                                                 "DayFive", "DaySix", "DaySeven"};
+
   REFLECT(DailyBonusConfigData, (), WeekId, DayOne, DayTwo, DayThree, DayFour, DayFive, DaySix, DaySeven)
 };
 
@@ -93,10 +97,12 @@ struct KeyValueInfoSheet : CSVSheet<KeyValueInfoSheet, KeyValueInfoData, &KeyVal
   const KeyValueInfoData* GetKeyValueInfoData(std::string_view Key) const { return Find(Key); }
 };
 
-/// A tuning list.
+/// A tuning list: of ids or counts, never below 0.
 struct KeyListValueData : SheetRow<KeyListValueData> {
   std::string Key;
   std::vector<int> ValueList;
+
+  static constexpr std::string_view kCounts[] = {"ValueList"};
 
   REFLECT(KeyListValueData, (), Key, ValueList)
 };

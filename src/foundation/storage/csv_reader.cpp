@@ -110,6 +110,27 @@ T ReadCell(std::string_view column, CSVData::Cells headers, CSVData::Cells value
   return fallback;
 }
 
+constexpr std::string_view kCountWanted = "a whole number of 0 or more";
+
+std::optional<int> ParseCount(std::string_view cell) {
+  const std::optional<int> number = StringConverter::ParseInt(cell);
+  return number && *number >= 0 ? number : std::nullopt;
+}
+
+/// The parts of the list cell of `column`, each read with `parse`: an empty one gives 0, and so, reported,
+/// does one that does not parse.
+std::vector<int> ReadParts(std::string_view column, CSVData::Cells headers, CSVData::Cells values,
+                           std::optional<int> (*parse)(std::string_view), std::string_view wanted) {
+  const std::string_view cell = CSVData::GetFieldValueWithFieldName(column, headers, values);
+  std::vector<int> parts;
+  for (const std::string& part : StringConverter::StringToStringArray(cell, kListSeparator)) {
+    const std::optional<int> number = StringConverter::Trim(part).empty() ? 0 : parse(part);
+    if (!number) Report(column, fmt::format("\"{}\" in \"{}\" is not {}", part, cell, wanted), 0);
+    parts.push_back(number.value_or(0));
+  }
+  return parts;
+}
+
 void NameColumns(std::vector<std::string>& headers) {
   std::set<std::string> seen;
   for (size_t i = 0; i < headers.size(); ++i) {
@@ -178,11 +199,7 @@ int CSVData::ReadInt(std::string_view fieldName, Cells headers, Cells values, in
 }
 
 int CSVData::ReadCount(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
-  const auto parse = [](std::string_view cell) {
-    const std::optional<int> number = StringConverter::ParseInt(cell);
-    return number && *number >= 0 ? number : std::nullopt;
-  };
-  return ReadCell(fieldName, headers, values, defaultValue, parse, "a whole number of 0 or more");
+  return ReadCell(fieldName, headers, values, defaultValue, ParseCount, kCountWanted);
 }
 
 int CSVData::ReadHexInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
@@ -204,12 +221,11 @@ std::vector<bool> CSVData::ReadBoolArray(std::string_view fieldName, Cells heade
 }
 
 std::vector<int> CSVData::ReadIntArray(std::string_view fieldName, Cells headers, Cells values) {
-  const std::string_view cell = GetFieldValueWithFieldName(fieldName, headers, values);
-  for (const std::string& part : StringConverter::StringToStringArray(cell, kListSeparator)) {
-    if (!StringConverter::Trim(part).empty() && !StringConverter::ParseInt(part))
-      Report(fieldName, fmt::format("\"{}\" in \"{}\" is not a whole number", part, cell), 0);
-  }
-  return StringConverter::StringToIntArray(cell, kListSeparator);
+  return ReadParts(fieldName, headers, values, StringConverter::ParseInt, "a whole number");
+}
+
+std::vector<int> CSVData::ReadCountArray(std::string_view fieldName, Cells headers, Cells values) {
+  return ReadParts(fieldName, headers, values, ParseCount, kCountWanted);
 }
 
 std::vector<float> CSVData::ReadFloatArray(std::string_view fieldName, Cells headers, Cells values) {

@@ -52,6 +52,8 @@ class CSVData {
   // Lists are separated by ';'.
   static std::vector<bool> ReadBoolArray(std::string_view fieldName, Cells headers, Cells values);
   static std::vector<int> ReadIntArray(std::string_view fieldName, Cells headers, Cells values);
+  /// Of whole numbers that cannot be below 0, such as weights or counts: a part below 0 reads as 0.
+  static std::vector<int> ReadCountArray(std::string_view fieldName, Cells headers, Cells values);
   static std::vector<float> ReadFloatArray(std::string_view fieldName, Cells headers, Cells values);
   static std::vector<std::string> ReadStringArray(std::string_view fieldName, Cells headers, Cells values);
 

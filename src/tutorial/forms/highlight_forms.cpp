@@ -1,6 +1,7 @@
 #include "tutorial/forms/highlight_forms.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "app/scene_manager.h"
 #include "collection/view/box/open_box_view.h"
@@ -9,6 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/storage/string_converter.h"
 #include "foundation/utility/transform_utility.h"
 #include "puzzle/extras/forms/start_level_form.h"
@@ -48,10 +51,10 @@ void GiveBack(const TutorialHighlightItemInfo& item) {
 }
 
 /// Around a button in a corner or a side panel of a narrow screen the ring moves in, and shrinks where it
-/// must, so that all of it stays a few pixels inside the window at any scale, also at the height of its
-/// pulse, which grows its picture by `kPulse` about its centre.
+/// must, so that all of it stays a few pixels inside the window at any scale. Its pulse brightens it in
+/// place, so that the ring that encloses what it marks goes no further at its height.
 void KeepOnTheScreen(SceneObject& ring) {
-  constexpr float kMarginPixels = 12, kPulse = 1.08f;
+  constexpr float kMarginPixels = 12;
   const engine::Camera* camera = engine::Canvas::CameraOf(&ring);
   if (!camera || ring.Size().x <= 0 || ring.Size().y <= 0) return;
   const Rect screen = camera->VisibleRect();
@@ -59,11 +62,61 @@ void KeepOnTheScreen(SceneObject& ring) {
   const Vec2 per_unit = drawn.Size() / ring.Size();
   const Vec2 margin(kMarginPixels / camera->PixelsPerUnit());
   const Rect room{screen.min + margin, screen.max - margin};
-  const Vec2 size = glm::min(drawn.Size(), room.Size() / kPulse);
-  const Vec2 reach = size * kPulse / 2.f;
+  const Vec2 size = glm::min(drawn.Size(), room.Size());
+  const Vec2 reach = size / 2.f;
   const Vec2 centre = glm::clamp(drawn.Center(), room.min + reach, room.max - reach);
   ring.SetSizeDelta(size / per_unit);
   ring.SetPosition(centre);
+}
+
+/// The world rectangle of a text's words, which may be narrower and lower than its own.
+Rect WordsOf(const Text& text) {
+  const SceneObject& object = *text.Object();
+  const Rect box = object.LocalRect();
+  const Vec2 words = glm::min(Vec2(text.PreferredWidth(), text.PreferredHeight()), box.Size());
+  const auto column = static_cast<int>(text.Align) % 3, row = static_cast<int>(text.Align) / 3;
+  const Vec2 share(column * 0.5f, 1 - row * 0.5f);
+  const Vec2 low = box.min + (box.Size() - words) * share;
+  return object.TransformRect({low, low + words});
+}
+
+/// What an object and everything beneath it draw: a button with its label, or a panel with its heading.
+std::optional<Rect> DrawnBounds(const SceneObject& object) {
+  std::optional<Rect> bounds;
+  const auto add = [&bounds](const Rect& r) {
+    bounds = bounds ? Rect{glm::min(bounds->min, r.min), glm::max(bounds->max, r.max)} : r;
+  };
+  if (const Image* image = object.GetComponent<Image>();
+      image && image->IsEnabled() && image->Tint.a > 0 && (image->Picture || image->Solid))
+    add(object.TransformRect(image->DrawnRect()));
+  if (const Text* text = object.GetComponent<Text>(); text && text->IsEnabled() && !text->Value.empty())
+    add(WordsOf(*text));
+  for (const SceneObject* child : object.Children()) {
+    if (!child->IsActiveSelf()) continue;
+    if (const std::optional<Rect> below = DrawnBounds(*child)) add(*below);
+  }
+  return bounds;
+}
+
+/// Puts the ring around all that `target` draws, and at least `least` big. The picture's bright line runs a
+/// quarter of its border in from its edge, and rounds its corners over the rest, so the ring stands off what
+/// it encloses by a little more than half its border: then a corner of a label stays inside its round corner.
+void FitAround(SceneObject& ring, const SceneObject& target, Vec2 least) {
+  constexpr float kInside = 0.24f, kRound = 1 - kInside, kGap = 6;
+  const std::optional<Rect> drawn = DrawnBounds(target);
+  const Image* picture = ring.GetComponentInChildren<Image>();
+  if (!drawn || !picture || !picture->Picture) {
+    ring.SetSizeDelta(least);
+    ring.SetPosition(target.Position());
+    return;
+  }
+  const Vec2 per_unit = ring.TransformRect({Vec2(0), Vec2(1)}).Size();
+  const Vec2 content = drawn->Size() / per_unit;
+  const float border = picture->Picture->border.x * picture->BorderScale;
+  // From the corner's centre, the content's corner lies (border - stand_off) away on each axis.
+  const float stand_off = border * (1 - kRound / std::numbers::sqrt2_v<float>)+kGap;
+  ring.SetSizeDelta(glm::max(content + 2 * stand_off, least));
+  ring.SetPosition({drawn->Center(), ring.Position().z});
 }
 
 }  // namespace
@@ -106,7 +159,7 @@ void UITutorialHighlightForm::PlaceRing(const SceneObject* target, Vec2 size) {
   HightlightCicle->SetActive(target);
   HightlightCicle->SetSizeDelta(size);
   if (!target) return;
-  HightlightCicle->SetPosition(target->Position());
+  FitAround(*HightlightCicle, *target, size);
   KeepOnTheScreen(*HightlightCicle);
 }
 
@@ -143,7 +196,7 @@ void UITutorialHighlightInspectorForm::LiftAndMark(const HudHighlight& highlight
   PlaceRing(marked, highlight.size);
   TransHintArrow->SetActive(marked);
   TransHintArrow->SetPosition(HightlightCicle->Position());
-  TransHintArrow->SetSizeDelta(highlight.size);
+  TransHintArrow->SetSizeDelta(HightlightCicle->Size());
   TransHintArrow->SetLocalRotation({0, 0, highlight.hintRotation});
 }
 

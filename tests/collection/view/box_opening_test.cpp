@@ -3,6 +3,8 @@
 #include "collection/view/box/open_box_view.h"
 #include "collection/view/events.h"
 #include "collection/view/main_view.h"
+#include "engine/base/time.h"
+#include "engine/render/draw_order.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
 
@@ -200,3 +202,28 @@ TEST_F(BoxOpening, TheGuaranteeTipChangesItsWordsOutOfSight) {
 }
 
 }  // namespace
+
+// The box turns as it waits, and stops where it is tapped: the hand that shows the gesture stays in front
+// of it at every angle.
+TEST_F(BoxOpening, TheHandOfAGestureIsDrawnInFrontOfTheBoxAtEveryAngle) {
+  Play("grant coins 5000\ntap DollsTab\nwait 1\ntap Buy\nuntil Hint1 3");
+  BoxBase& box = *View().CurBox;
+  const SceneObject& model = *box.Model;
+  // A whole turn, five degrees at a time.
+  for (int turn = 0; turn < 72; ++turn) {
+    box.RotateAxisOfSelf(SelfAxis::Y, 5 / Time::Delta());
+    int step = 0, last_of_box = -1, first_hand = -1;
+    for (const engine::Placed& placed : engine::InDrawOrder(engine::Gather::Drawables)) {
+      const SceneObject& drawn = *placed.component->Object();
+      ++step;
+      if (!drawn.IsUnder(&model)) continue;
+      if (drawn.Name() == "Hand") {
+        if (first_hand < 0) first_hand = step;
+      } else if (!drawn.Parent() || !drawn.Parent()->Name().starts_with("Hint")) {
+        last_of_box = step;
+      }
+    }
+    ASSERT_GT(first_hand, 0);
+    EXPECT_GT(first_hand, last_of_box) << "at " << box.Object()->LocalRotation().y << " degrees";
+  }
+}
