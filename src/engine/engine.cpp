@@ -29,6 +29,7 @@ Engine::~Engine() {
   Scene::Clear();
   Tweens::KillAll();
   RoutineRunner::Instance().StopAll();
+  Life::EndApplication();
 }
 
 void Engine::Step() {

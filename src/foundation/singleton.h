@@ -8,21 +8,27 @@
 #include "engine/scene/scene.h"
 #include "foundation/prelude.h"
 
-/// A plain object, made on first use.
+/// A plain object, made on first use. It lasts as long as the game's run: a start of the game after its
+/// engine has gone (as in the tests) makes a new one.
 template <class T>
 class SimpleSingleton {
  public:
   virtual ~SimpleSingleton() = default;
 
   static T* Instance() {
-    std::unique_ptr<T>& instance = Immortal<Slots>().instance;
-    if (!instance) {
-      instance = std::make_unique<T>();
-      static_cast<SimpleSingleton&>(*instance).Init();
+    Slots& slots = Immortal<Slots>();
+    if (slots.instance && !slots.run.IsAlive()) slots.instance->SimpleSingleton::Destroy();
+    if (!slots.instance) {
+      slots.instance = std::make_unique<T>();
+      slots.run = Life::OfApplication();
+      static_cast<SimpleSingleton&>(*slots.instance).Init();
     }
-    return instance.get();
+    return slots.instance.get();
   }
-  static bool HasInstance() { return Immortal<Slots>().instance != nullptr; }
+  static bool HasInstance() {
+    const Slots& slots = Immortal<Slots>();
+    return slots.instance != nullptr && slots.run.IsAlive();
+  }
 
   /// Runs once, before the first `Instance` returns.
   virtual void Init() {}
@@ -40,6 +46,7 @@ class SimpleSingleton {
  private:
   struct Slots {
     std::unique_ptr<T> instance, retired;
+    Life run;
   };
 };
 

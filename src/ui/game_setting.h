@@ -30,7 +30,7 @@ class MK_GameSetting : public OrvaneFramework::Singleton<MK_GameSetting> {
   static constexpr float ScreenStandard = 1.7777778f;
 
   /// The stored switches. They are loaded when the component is enabled.
-  static MK_GameConfig& Config() { return Immortal<MK_GameConfig>(); }
+  static MK_GameConfig& Config() { return OfThisRun<MK_GameConfig>(); }
 
   /// True, unless the cheat has turned tutorials off.
   bool EnableTutorial() const { return !IsCheatTutorial || _enableTutorial; }

@@ -16,8 +16,10 @@ DollSetting Load() {
 }  // namespace
 
 const DollSetting* DollSetting::Instance() {
-  static const DollSetting setting = Load();
-  return &setting;
+  struct Read {
+    DollSetting setting = Load();
+  };
+  return &OfThisRun<Read>().setting;
 }
 
 }  // namespace Quillo

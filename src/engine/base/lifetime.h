@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -13,7 +14,12 @@ class Life {
  public:
   /// A life that has already ended.
   constexpr Life() = default;
-  static constexpr Life Endless() { return Life(0, 0); }
+  /// The life of the game's run, from the start of its engine to its end. A process that starts the game
+  /// again, as the tests do, starts a new one.
+  static Life OfApplication() { return Life(0, generations_[0]); }
+  /// Ends the run's life, with every callback that it owns, as the engine goes. Its generations stay even, as
+  /// the ended life that a `Life` starts as has the generation 1 of the same slot.
+  static void EndApplication() { generations_[0] += 2; }
   static Life Begin();
   void End();
 
@@ -97,8 +103,8 @@ class Owner {
   template <class T>
   Owner(const Ref<T>& object) : Owner(object.Get()) {}
 
-  /// For work that outlasts whoever starts it. Such a callback captures values only.
-  static Owner Application() { return Owner(Life::Endless()); }
+  /// For work that outlasts whoever starts it, until the engine goes. Such a callback captures values only.
+  static Owner Application() { return Owner(Life::OfApplication()); }
   /// For what a pooled object sets up once and keeps across despawns.
   static Owner UntilDestroyed(const Tracked* object) { return Owner(object->life_); }
 
@@ -116,6 +122,22 @@ template <class T>
 T& Immortal() {
   static T* const instance = new T();
   return *instance;
+}
+
+/// The one `T` of the game's run: a start of the game after its engine has gone (in the same process, as in
+/// the tests) finds a new one, and nothing that the run before left in it.
+template <class T>
+T& OfThisRun() {
+  struct Kept {
+    std::unique_ptr<T> value;
+    Life run;
+  };
+  Kept& kept = Immortal<Kept>();
+  if (!kept.value || !kept.run.IsAlive()) {
+    kept.value = std::make_unique<T>();
+    kept.run = Life::OfApplication();
+  }
+  return *kept.value;
 }
 
 }  // namespace engine

@@ -47,9 +47,9 @@ T ParseStored(std::string_view key, T fallback, std::optional<T> (*parse)(std::s
   throw CryptoError("Not a number");
 }
 
-/// By plain key, which has the type in it.
+/// By plain key, which has the type in it. A run of the game reads its own store.
 auto& Cache() {
-  return Immortal<std::map<std::string, std::variant<bool, int, int64_t, float, std::string>>>();
+  return OfThisRun<std::map<std::string, std::variant<bool, int, int64_t, float, std::string>>>();
 }
 
 std::string LowKey(const std::string& key) { return key + "_lowBits"; }

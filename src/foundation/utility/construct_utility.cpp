@@ -23,8 +23,10 @@ constexpr std::string_view kDayOffsetKey = "PROFILE_DAY_OFFSET";
 
 /// As it was stored when the game started.
 int TimeOffset() {
-  static const int offset = DravoPlayerPref::GetInt("", kDayOffsetKey, 0);
-  return offset;
+  struct Read {
+    int offset = DravoPlayerPref::GetInt("", kDayOffsetKey, 0);
+  };
+  return OfThisRun<Read>().offset;
 }
 
 int64_t DeviceSeconds() { return TimeUtility::GetSecondsFromEpoch(TimeUtility::DeviceUtcNow()); }

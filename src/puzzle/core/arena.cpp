@@ -4,7 +4,7 @@
 
 namespace {
 
-std::unique_ptr<LevelArena>& CurrentArena() { return Immortal<std::unique_ptr<LevelArena>>(); }
+std::unique_ptr<LevelArena>& CurrentArena() { return OfThisRun<std::unique_ptr<LevelArena>>(); }
 
 Routine FreeNextFrame(std::unique_ptr<LevelArena> arena) {
   co_await NextFrame();

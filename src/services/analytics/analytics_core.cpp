@@ -65,8 +65,10 @@ void MK_AnalyticsMono::Group::RunReady() {
 }
 
 const std::string& MK_AnalyticsData::DeviceId() {
-  static const std::string id = Ports::device->Facts().id;
-  return id;
+  struct Read {
+    std::string id = Ports::device->Facts().id;
+  };
+  return OfThisRun<Read>().id;
 }
 
 const std::string& MK_AnalyticsData::GameVersion() {

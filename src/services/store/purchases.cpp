@@ -57,8 +57,7 @@ void StageIAPUtility::Purchase(const std::string& productId, PayOrigin origin) {
 }
 
 void StageIAPUtility::OnCompleted(const Services::Receipt& receipt, ExtraData extra) {
-  static std::set<std::string> granted_orders;
-  if (!granted_orders.insert(receipt.order_id).second) return Finish();
+  if (!OfThisRun<std::set<std::string>>().insert(receipt.order_id).second) return Finish();
 
   PurchaseSuccessToAddItem(receipt.platform_id, receipt.order_id, extra);
   const StoreInfo* product = ProductDateManager::Instance()->GetStoreInfoByRealId(receipt.platform_id);

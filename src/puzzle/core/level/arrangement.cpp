@@ -58,9 +58,12 @@ void Item::Reset() {
 }
 
 MK_LevelArrangeData* MK_LevelArrangeData::Load() {
-  static MK_LevelArrangeData arrangement;
-  static const bool loaded = Assets::LoadRecord(DATA_PATH, arrangement);
-  return loaded ? &arrangement : nullptr;
+  struct Read {
+    MK_LevelArrangeData arrangement;
+    bool loaded = Assets::LoadRecord(DATA_PATH, arrangement);
+  };
+  Read& read = OfThisRun<Read>();
+  return read.loaded ? &read.arrangement : nullptr;
 }
 
 Item* MK_LevelArrangeData::GetGameData(std::string_view levelName) {

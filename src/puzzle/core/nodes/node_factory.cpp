@@ -83,8 +83,10 @@ std::string LoadDropNode(const MK_NodeInitProp& prop) {
 }
 
 const MK_NodeBasicProp* GetNodeBasicProp(NodeType type) {
-  static const auto _nodeBasicPropDic = LoadNodeBasicProp();
-  return &_nodeBasicPropDic.at(type);
+  struct Read {
+    decltype(LoadNodeBasicProp()) props = LoadNodeBasicProp();
+  };
+  return &OfThisRun<Read>().props.at(type);
 }
 
 void InitState(uint32_t seed, uint32_t lastValue) { _randomGenerator.InitState(seed, lastValue); }
