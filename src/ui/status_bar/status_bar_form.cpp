@@ -54,8 +54,7 @@ void UIMainStatusBarForm::OnEnable() {
 }
 
 void UIMainStatusBarForm::OnUpdate() {
-  using Scene::DollsSceneManager;
-  const auto* scenes = DollsSceneManager::Instance();
+  const auto* scenes = Scene::DollsSceneManager::Instance();
   const bool wanted = scenes->CurSceneType == Scene::SceneType::MainScene && !scenes->IsSwitching() &&
                       !UIManager::Instance()->IsSceneFormUp();
   out_alone_ = wanted && !is_in_ ? out_alone_ + Time::Delta() : 0;

@@ -36,9 +36,9 @@ class UIMainStatusBarForm : public UIFormBase {
   void Slide(StatusBarState state);
   SceneObject* DecorateTab(std::string_view name) const;
 
-  /// A screen that sends the bars out and closes before the one that should call them back: with no screen
-  /// left to do it, the house alone would answer. So long they wait for the next screen, as when a photo
-  /// is being taken.
+  /// How long the bars may stay out with no screen of the main scene up, as while a photo is taken before
+  /// its screen comes. Past that, the screen that sent them out has gone without calling them back (one
+  /// opened over another that was leaving could), and the house alone would answer.
   static constexpr float kOutAloneSeconds = 1;
 
   bool is_in_ = false;
