@@ -196,8 +196,9 @@ TEST(DocsRecipe, ForTryingALevelRunsAsWritten) {
     for (size_t at = recipe.find(from); at != recipe.npos; at = recipe.find(from, at + to.size()))
       recipe.replace(at, from.size(), to);
   };
-  replace("build/release/pellwick-drive", platform::ProgramFolder() + "/pellwick-drive");
+  // The pictures first, so that a build that itself lies under /tmp/ stays where it is.
   replace("/tmp/", scratch.Path() + "/");
+  replace("build/release/pellwick-drive", platform::ProgramFolder() + "/pellwick-drive");
   const std::string script = scratch.Path() + "/recipe.sh";
   std::ofstream(script) << "set -e -o pipefail\n" << recipe;
   const std::string log = scratch.Path() + "/recipe.log";
