@@ -169,12 +169,15 @@ TEST_F(CollectionScreens, TheFurnitureFingerSaysWhatToDoOverAParcelInSight) {
     Step();
   };
 
-  stand_doll({at.x, at.y - 0.6f, -200});
-  const Vec3 middle =
-      last.BoxImage->TransformPoint(last.BoxImage->GetComponent<engine::BoxCollider>()->Center);
-  const Vec2 screen(engine::Camera::Main()->WorldToScreen(middle));
-  ASSERT_NE(engine::Pointer::HandlerAt(screen), last.Object()) << "the doll hides the parcel";
-  EXPECT_FALSE(shown_within(hint->ShowInterval * 3)) << "it would point at the doll";
+  // Straight in front of the parcel, and half in front, lower down, as a doll stands that was placed there.
+  for (const Vec2& before : {Vec2(0, -0.6f), Vec2(1.6f, -1.4f)}) {
+    stand_doll({at.x + before.x, at.y + before.y, -200});
+    const auto& box = *last.BoxImage->GetComponent<engine::BoxCollider>();
+    const Vec3 corner = last.BoxImage->TransformPoint(box.Center + box.Size * Vec3(0.25f, -0.25f, 0));
+    const Vec2 screen(engine::Camera::Main()->WorldToScreen(corner));
+    ASSERT_NE(engine::Pointer::HandlerAt(screen), last.Object()) << "the doll hides the parcel's lower right";
+    EXPECT_FALSE(shown_within(hint->ShowInterval * 3)) << "it would point at the doll from " << before.x;
+  }
 
   stand_doll({at.x + 4, at.y - 0.6f, -200});
   ASSERT_TRUE(shown_within(hint->ShowInterval * 2));

@@ -44,16 +44,22 @@ bool IsInView(Vec3 place) {
          place.y <= view.max.y - kAbove;
 }
 
-/// A tap on the parcel's middle reaches the piece: no doll, thing or button stands in front of it.
+/// Nothing stands in front of the parcel, neither a doll nor a thing nor a button: a tap anywhere within it,
+/// short of its edges, reaches the piece.
 bool CanBeTapped(const DollsHouseFurniture* piece) {
   const engine::Camera* camera = engine::Camera::Main();
   const auto* box = piece->BoxImage->GetComponent<engine::BoxCollider>();
   if (!camera || !box) return false;
-  const Vec3 middle = piece->BoxImage->TransformPoint(box->Center);
-  return engine::Pointer::HandlerAt(Vec2(camera->WorldToScreen(middle))) == piece->Object();
+  for (const float across : {-0.25f, 0.f, 0.25f}) {
+    for (const float up : {-0.25f, 0.f, 0.25f}) {
+      const Vec3 point = piece->BoxImage->TransformPoint(box->Center + box->Size * Vec3(across, up, 0));
+      if (engine::Pointer::HandlerAt(Vec2(camera->WorldToScreen(point))) != piece->Object()) return false;
+    }
+  }
+  return true;
 }
 
-/// The parcels that a player can see whole and tap.
+/// The parcels that a player can see, with the finger and its words, and tap.
 std::vector<const DollsHouseFurniture*> SeenPieces() {
   std::vector<const DollsHouseFurniture*> pieces = PackedPieces();
   std::erase_if(pieces, [](const DollsHouseFurniture* piece) {
