@@ -11,15 +11,24 @@ namespace {
 using namespace Quillo::UI;
 using namespace Torvik::Construct;
 
-/// A new player whose first box holds this friend (a doll or a pet), up to the placing lesson's words that
-/// ask for a drag out of the bag.
-class PlacingLesson : public GameTest, public testing::WithParamInterface<const char*> {
+/// A new player whose first box holds this friend (a doll or a pet), on a screen of one shape, up to the
+/// placing lesson's words that ask for a drag out of the bag.
+class PlacingLesson : public GameTest, public testing::WithParamInterface<std::tuple<const char*, Vec2>> {
  protected:
+  PlacingLesson() : GameTest(Sized(std::get<1>(GetParam()))) {}
+
+  static drive::Options Sized(Vec2 size) {
+    drive::Options options;
+    options.size = size;
+    return options;
+  }
+  static const char* Friend() { return std::get<0>(GetParam()); }
+
   void ToTheWordsOfPlacing() {
     Play(fmt::format(
         "boxes-hold {} 1\ntap Continue\ntap Login\nfollow\nready\nfollow\nwin\nfollow\ntap Opening/Skip\n"
         "tap Collect\nwait 1.2\nfollow 1\ndress\ntap Done\nfollow 1",
-        GetParam()));
+        Friend()));
     const std::string place = MK_TranslateManager::Instance()->Translate("TUTORIAL_PLACE");
     ASSERT_TRUE(WaitFor(
         [&] {
@@ -38,7 +47,7 @@ class PlacingLesson : public GameTest, public testing::WithParamInterface<const 
     for (int index = 0; index < bag->CellCount; ++index) {
       const UIDecorateCell& cell = *bag->DerocateCells[index];
       const auto* copy = cell.Root->GetComponentInChildren<Tov::Doll::DollBase>();
-      if (!copy || !copy->DollInfo || copy->DollInfo->Name != GetParam()) continue;
+      if (!copy || !copy->DollInfo || copy->DollInfo->Name != Friend()) continue;
       for (const Tappable& reachable : Buttons()) {
         if (reachable.object.Get() == cell.Object() && reachable.drag_only) return reachable;
       }
@@ -52,10 +61,11 @@ class PlacingLesson : public GameTest, public testing::WithParamInterface<const 
 TEST_P(PlacingLesson, ShowsTheFriendFromTheBoxInTheBag) {
   ToTheWordsOfPlacing();
   const auto cell = FriendsCell();
-  ASSERT_TRUE(cell) << GetParam() << " is in no cell of the bag that the finger can drag";
-  Drag(cell->position, {640, 560});
+  ASSERT_TRUE(cell) << Friend() << " is in no cell of the bag that the finger can drag";
+  const Vec2 screen = std::get<1>(GetParam());
+  Drag(cell->position, {screen.x / 2, screen.y * 0.78f});
   Wait(1.5f);
-  const DollInfo* placed = DollDateManager::Instance()->GetDollInfoByName(GetParam());
+  const DollInfo* placed = DollDateManager::Instance()->GetDollInfoByName(Friend());
   EXPECT_FALSE(placed->Archive->IsInBackpack);
   Play("follow");
   EXPECT_EQ(Play("state").Get("last_tutorial").AsInteger(), 13);
@@ -68,6 +78,11 @@ TEST_P(PlacingLesson, ShowsTheFriendFromTheBoxInTheBag) {
     EXPECT_EQ(tab->IsOn, tab->Type == DecorateType::Doll) << "tab " << static_cast<int>(tab->Type);
 }
 
-INSTANTIATE_TEST_SUITE_P(PetOrDoll, PlacingLesson, testing::Values("Clover", "Basil"));
+// A wide screen's masks reach over the bag's second cell, where a doll from the box stands after the one a
+// new player starts with.
+INSTANTIATE_TEST_SUITE_P(PetOrDoll, PlacingLesson,
+                         testing::Combine(testing::Values("Clover", "Basil"),
+                                          testing::Values(Vec2(1280, 720), Vec2(1024, 768),
+                                                          Vec2(2400, 1080))));
 
 }  // namespace

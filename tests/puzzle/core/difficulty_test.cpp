@@ -28,4 +28,9 @@ TEST(Difficulty, SharesAboveCertaintyLeaveNoNegativeWeight) {
   EXPECT_THAT(EasedWeights({0.7f, 0.6f}, 3), UnorderedElementsAre(7000, 6000, 0, 0, 0, 0));
 }
 
+TEST(Difficulty, SharesThatLeaveOneColourAreNotApplied) {
+  EXPECT_THAT(EasedWeights({1.f}, 3), testing::Each(100));
+  EXPECT_THAT(EasedWeights({0.f, 0.f, 0.f, 0.f, 0.f, 1.f}, 3), testing::Each(100));
+}
+
 }  // namespace

@@ -116,14 +116,12 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       // Goals that are met before a move, and colours or drops that would leave the board never resting.
       {"targets Red -5\n  .", "the target Red asks for -5, and the level would be won before it is played"},
       {"targets Blue 3, Red 0\n  .", "the target Red asks for 0"},
-      {"colours Red Yellow Green Blue\nease colours after 0: 1 0 0 0\n  .",
-       "eased colours after 0 leave fewer than two colours to drop"},
-      {"colours Red Yellow Green 0\nease colours after 2 every 2: 0 0.2\n  .",
-       "fewer than two colours to drop"},
       {"colours Red Yellow Green Blue\nease colours after 0: -5 -5 9 1\n  .",
        "an eased colour's share is below 0"},
       {"colours Red -5 Blue 9 Green 1\n  .", "a colour's weight is below 0"},
-      {"set 1: Red weight 0, Blue weight 0\nfeed 1\n  .", "the weights of set 1 add up to 0"},
+      {"set 1: Red weight 0, Blue weight 0\nfeed 1\n  .", "set 1 drops nothing but Red"},
+      {"set 1: set 2, Nut weight 0\nset 2: Red weight 0, Nut weight 0\nfeed 1\n  .",
+       "set 1 drops nothing but Red"},
       {"set 1: Red, Red with Ice, same with Ice, Blue first 3\nfeed 1\n  .",
        "set 1 drops nothing but Red, and its matches would never end"},
       {"set 1: set 2, Blue weight 0\nset 2 sequence: Red\nfeed 1\n  .", "set 1 drops nothing but Red"},
@@ -138,7 +136,9 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
   // alone, and so is what play takes in its stride: a target met from the start, an ungrouped part, a cherry
   // without jelly, a layer with no node under it or no layer at all, half a teleport, a set that runs dry,
   // sets within each other or missing, boxes beyond their sets, easing that may bring in a colour without
-  // weight, and a kind that cannot be made, placed or dropped, which leaves its cell to the fill or empty.
+  // weight or leave one colour (which play does not apply), a set of weights 0 that drops no colour or feeds
+  // no generator, and a kind that cannot be made, placed or dropped, which leaves its cell to the fill or
+  // empty.
   for (const char* playable :
        {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "targets Red 1\n  . c",
         "targets Red 1\nset 1: Red\nset 1: Blue\n  .",
@@ -146,6 +146,8 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         "targets Red 1\nkey z: out 1\n  z", "targets Red 1\nset 1: Nut\nlimit 2 Nut in-all\nfeed 1\n  .",
         "colours Red Blue Green 0\nease colours after 1: 0.5\ntargets Red 1\n  .",
         "colours Red Blue Green\nease colours after 1: 0 0.2\ntargets Red 1\n  .",
+        "colours Red Yellow Green Blue\nease colours after 0: 1 0 0 0\ntargets Red 1\n  .",
+        "targets Red 1\nset 1: Nut weight 0, Red weight 0\nset 2: Red weight 0, Blue weight 0\nfeed 1\n  .",
         "targets Red 1\nset 1: Red weight 0, Blue first 2, Green weight 5, Nut weight 5\nset 2 sequence: Red "
         "weight 0, "
         "Blue weight 0\nfeed "

@@ -100,6 +100,11 @@ TEST_F(DroppingTest, ASequenceSkipsWhatIsAtItsLimit) {
   EXPECT_EQ(Draws(5), "RBRBR");
 }
 
+TEST_F(DroppingTest, ASetWhoseWeightsAreAll0DropsItsFirstEntry) {
+  PlayColumns("set 1: Nut weight 0, Red weight 0\nfeed 1", " H\n");
+  EXPECT_EQ(Draws(3), "NNN");
+}
+
 TEST_F(DroppingTest, ADrawFollowsItsWeightsThroughNestedSets) {
   PlayColumns("set 2: Blue weight 200, Green\nset 1: Red, set 2, Nut weight 900\nfeed 1\nlimit 0 Nut",
               " H\n");
@@ -108,6 +113,28 @@ TEST_F(DroppingTest, ADrawFollowsItsWeightsThroughNestedSets) {
   EXPECT_NEAR(std::ranges::count(drawn, 'B'), 1000, 80);
   EXPECT_NEAR(std::ranges::count(drawn, 'G'), 500, 80);
 }
+
+struct Weights {
+  std::string name;
+  std::string lines;
+};
+
+class FavouredColourTest : public DroppingTest, public testing::WithParamInterface<Weights> {};
+
+// Nearly every node that falls into the first column matches the two below it. The smash waits for the
+// board to rest, and fails on a stall.
+TEST_P(FavouredColourTest, ACascadeComesToRest) {
+  PlayLevel("targets Red 500\nkey s: pull\n" + GetParam().lines + "\n r g Hs\n y b b\n y b b\n");
+  Smash({1, 1});
+  EXPECT_EQ(RedCollected(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, FavouredColourTest,
+                         testing::Values(Weights{"OfTheBoard", "colours Red 1 Yellow 1000"},
+                                         Weights{"OfASet",
+                                                 "colours Red Yellow Green Blue\nset 1: Red weight 1, Yellow "
+                                                 "weight 1000, Nut weight 1\nfeed 1 -1 -1"}),
+                         NameOfCase());
 
 TEST_F(DroppingTest, CollectablesAreRationed) {
   PlayLevel(

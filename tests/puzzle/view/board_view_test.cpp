@@ -6,6 +6,7 @@
 #include "puzzle/view/board/block_decorations.h"
 #include "puzzle/view/scene_view.h"
 
+#include "puzzle/core/scene/scene_fsm.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/match/poppable_list.h"
 #include "puzzle/view/board/block_outline.h"
@@ -302,6 +303,16 @@ TEST_F(BoardView, TheHintLightsAMoveUntilTheBoardIsTouched) {
   }
   Wait(1);
   ExpectNodesAtRest();
+}
+
+// The wait starts again whenever the hint is reset: at the latest, by the last match of a move.
+TEST_F(BoardView, TheHintShowsSixSecondsAfterItWasReset) {
+  PlayLevel(kOneMove);
+  SceneModel()->ResetIndicates();
+  constexpr float kFrame = 1.f / 60;
+  float waited = 0;
+  for (; waited < 10 && Showing("Fendl_FX_tuan_").empty(); waited += kFrame) Wait(kFrame);
+  EXPECT_NEAR(waited, 6, 0.05f);
 }
 
 TEST_F(BoardView, JoinedTilesFollowTheCellsThatHaveTheLook) {

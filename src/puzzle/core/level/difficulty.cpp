@@ -1,8 +1,10 @@
 #include "puzzle/core/level/difficulty.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "data/profile/user_info_manager.h"
+#include "engine/base/log.h"
 #include "foundation/random.h"
 
 namespace MK_DifficultyControler {
@@ -22,7 +24,13 @@ MK_LevelData::InitSet GetControlInitSet(const MK_LevelData::InitSet& initSet,
   if (!ReachedControl(dropControl.Controler, failedTime)) return initSet;
   MK_LevelData::InitSet eased = initSet.DeepColone();
   ReSetDropProp(eased.List, dropControl.DropControlList);
-  return eased;
+  // One colour alone would match whatever falls on it, and the board would never rest.
+  const auto dropping = std::ranges::count_if(
+      eased.List, [](const MK_LevelData::DropProp& colour) { return colour.ForceWeight > 0; });
+  if (dropping >= 2) return eased;
+  Log::Warning("[DifficultyControler] The eased colours leave {} to drop, so the level's own colours drop",
+               dropping);
+  return initSet;
 }
 
 void ReSetDropProp(std::vector<MK_LevelData::DropProp>& DropList, const std::vector<float>& controlList) {

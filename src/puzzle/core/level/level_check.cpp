@@ -1,6 +1,7 @@
 #include "puzzle/core/level/level_check.h"
 
-#include <numeric>
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "puzzle/core/board/directions.h"
@@ -39,7 +40,6 @@ class BoardCheck {
     CheckRegions(has_level_targets);
     CheckColours();
     CheckEasedColours();
-    for (const DropSetConfig& set : board_.DropSet.Drops) CheckWeights(set);
     for (const BlockData& cell : cells_) {
       try {
         CheckCell(cell);
@@ -79,45 +79,11 @@ class BoardCheck {
       throw LevelError("a colour's weight is below 0, and its draws would go astray");
   }
 
-  /// After some failures the first colours, shuffled, take these shares and the others split what is left.
-  /// However the shuffle falls, two colours must still drop.
+  /// Eased colours that would leave fewer than two to drop are not applied in play.
   void CheckEasedColours() const {
-    const auto& [on, first, period] = board_.DropControl.Controler;
     const std::vector<float>& shares = board_.DropControl.DropControlList;
-    if (!on || shares.empty()) return;
-    if (std::ranges::any_of(shares, [](float share) { return share < 0; }))
+    if (board_.DropControl.Controler.On && std::ranges::any_of(shares, [](float share) { return share < 0; }))
       throw LevelError("an eased colour's share is below 0, and the draws would go astray");
-    const auto& colours = board_.InitSet.List;
-    const std::ptrdiff_t shared = std::min(std::ssize(shares), std::ssize(colours));
-    const auto dropping =
-        std::ranges::count_if(shares.begin(), shares.begin() + shared, [](float share) { return share > 0; });
-    const float left = 1 - std::accumulate(shares.begin(), shares.begin() + shared, 0.f);
-    const auto weighted =
-        std::ranges::count_if(colours, [](const DropProp& colour) { return colour.ForceWeight > 0; });
-    const auto rest = left > 0 ? std::max<std::ptrdiff_t>(0, weighted - shared) : 0;
-    if (dropping + rest < 2) {
-      throw LevelError(
-          "eased colours after {} leave fewer than two colours to drop, and the board would never "
-          "rest",
-          first);
-    }
-  }
-
-  /// A set drawn by weight, with nothing to weigh, hands out its first entry every time.
-  static void CheckWeights(const DropSetConfig& set) {
-    if (set.DropType == DropSetBaseType::Sequence) return;
-    bool drawn = false;
-    float total = 0;
-    for (const DropSetTypeData& entry : set.DropList) {
-      if (entry.Type != DropSetSubType::Node)
-        return;  // what a nested set or a collectable weighs shows in play
-      const float weight = entry.ProbilityData.ForceWeight;
-      if (weight < 0) continue;  // drops first, in turn
-      drawn = true;
-      total += weight;
-    }
-    if (drawn && total <= 0)
-      throw LevelError("the weights of set {} add up to 0, and it would drop only its first entry", set.Id);
   }
 
   void CheckCell(const BlockData& cell) const {
@@ -164,31 +130,56 @@ class BoardCheck {
     }
   }
 
-  /// What a set keeps dropping: entries that go first run out, and a layer alone brings no node.
+  /// What a set keeps dropping: entries that go first run out, and a layer alone brings no node. A set drawn
+  /// by weight whose weights add up to 0 draws its first weighed entry every time.
   struct Drops {
     std::set<NodeValue> colours;
     bool others = false;
   };
   void AddDrops(const DropSetConfig& set, Drops& drops, std::vector<int>& open) const {
     if (std::ranges::count(open, set.Id) > 0) return;
+    const bool weighed = set.DropType != DropSetBaseType::Sequence;
+    const bool first_only = weighed && Weight(set, open) <= 0;
     open.push_back(set.Id);
     for (const DropSetTypeData& entry : set.DropList) {
-      if (entry.Type == DropSetSubType::Group) {
-        if (const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID)) AddDrops(*inner, drops, open);
+      if (entry.Type == DropSetSubType::DropCollect) {
+        drops.others = true;
         continue;
       }
-      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
-      if (entry.Type != DropSetSubType::Node) {
-        drops.others = true;
-      } else if (set.DropType != DropSetBaseType::Sequence && entry.ProbilityData.ForceWeight <= 0) {
+      if (entry.Type == DropSetSubType::Group) {
+        const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID);
+        if (inner) AddDrops(*inner, drops, open);
+        if (first_only && inner && std::ranges::count(open, inner->Id) == 0) break;
         continue;
-      } else if (IsColour(node.Value)) {
+      }
+      const float weight = entry.ProbilityData.ForceWeight;
+      if (weight < 0 || (weighed && !first_only && weight == 0)) continue;  // a turn that runs out, or none
+      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
+      if (IsColour(node.Value)) {
         drops.colours.insert(node.Value);
       } else if (node.Type != NodeType::None) {
         drops.others = true;
       }
+      if (first_only) break;
     }
     open.pop_back();
+  }
+
+  /// A set's weight in a set that holds it: that of its entries drawn by weight.
+  float Weight(const DropSetConfig& set, std::vector<int>& open) const {
+    if (std::ranges::count(open, set.Id) > 0) return 0;
+    open.push_back(set.Id);
+    float total = 0;
+    for (const DropSetTypeData& entry : set.DropList) {
+      if (entry.Type == DropSetSubType::Node) {
+        total += std::max(0.f, entry.ProbilityData.ForceWeight);
+      } else if (const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID);
+                 entry.Type == DropSetSubType::Group && inner) {
+        total += Weight(*inner, open);
+      }
+    }
+    open.pop_back();
+    return total;
   }
 
   /// Follows the cell's main source upstream. Nodes would circle for ever in a ring.

@@ -8,11 +8,30 @@
 #include "puzzle/core/controller.h"
 #include "puzzle/core/nodes/node.h"
 #include "puzzle/core/nodes/node_factory.h"
+#include "puzzle/core/scene/statistics.h"
 #include "puzzle/view/board/block_decorations.h"
 
 namespace {
 
 bool IsLastBonus() { return MK_PuzzleGameMain::Instance()->State() == GameState::LastBonus; }
+
+/// Past so many matches without the board coming to rest, new nodes come in the board's colours alike:
+/// weights that favour one colour would otherwise match what falls on it for ever. A cascade of the
+/// shipped levels makes about 20.
+constexpr int kLongCascade = 40;
+
+bool IsCascadeLong() {
+  return MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.ComboCount >= kLongCascade;
+}
+
+/// The colours of the list that drop at all, each with the same weight.
+std::vector<MK_LevelData::DropProp> Evenly(const std::vector<MK_LevelData::DropProp>& colours) {
+  std::vector<MK_LevelData::DropProp> even;
+  for (const MK_LevelData::DropProp& colour : colours) {
+    if (colour.ForceWeight > 0) even.emplace_back(colour.Prop, 1.f);
+  }
+  return even;
+}
 
 }  // namespace
 
@@ -44,8 +63,18 @@ void MK_PuzzleBlockNodeGenerator::ResetInitProp(NodeType type, NodeValue value, 
 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateNodeKey(const Props& notAcceptable) {
   if (_dropSetID == GeneratorCreater::kDefaultSetId || IsLastBonus())
-    return GenerateDefaultNodeKey(notAcceptable, nullptr);
-  return generator ? generator->GenerateNodeKey() : nullptr;
+    return Evened(GenerateDefaultNodeKey(notAcceptable, nullptr), notAcceptable);
+  return Evened(generator ? generator->GenerateNodeKey() : nullptr, notAcceptable);
+}
+
+MK_NodeKey* MK_PuzzleBlockNodeGenerator::Evened(MK_NodeKey* key, const Props& notAcceptable) const {
+  const bool plain =
+      key && key->Prop == MK_NodeInitProp(NodeType::Normal, key->Prop.Value) && key->nodePopables.empty();
+  if (!plain || IsLastBonus() || !IsCascadeLong()) return key;
+  const std::vector<MK_LevelData::DropProp> even = Evenly(_defaultDropConfig->List);
+  if (const MK_LevelData::DropProp* colour = MK_NodeFactory::GetRandomProp(even, &notAcceptable))
+    key->Prop.Value = colour->Prop.Value;
+  return key;
 }
 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateDefaultNodeKey(const Props& notAcceptable,

@@ -52,6 +52,9 @@ class MK_PuzzleBlockNodeGenerator {
   MK_PuzzleBoard* Board() const;
 
  private:
+  /// Once a cascade runs long, gives a plain colour the board's colours' even chances.
+  MK_NodeKey* Evened(MK_NodeKey* key, const Props& notAcceptable) const;
+
   MK_PuzzleBlockInstance* _ownerBlock = nullptr;
   const MK_LevelData::DropSet* drop_sets_ = nullptr;
   const MK_LevelData::InitSet* _defaultDropConfig = nullptr;
