@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <set>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 namespace platform {
 namespace {
@@ -39,6 +42,9 @@ class Statement {
   }
 
   /// True while there is a row.
+  /// The first column of the first row, as a number.
+  int Count() { return Step() ? sqlite3_column_int(statement_, 0) : 0; }
+
   bool Step() {
     const int result = sqlite3_step(statement_);
     if (result != SQLITE_ROW && result != SQLITE_DONE) Check(result);
@@ -146,20 +152,80 @@ Preferences::Values SqliteStorage::OpenAndRead(bool copy_may_mend) {
 }
 
 std::vector<std::string> SqliteStorage::ReadLost(sqlite3* database) {
-  // A save made before the keys were recorded starts its record with what it holds.
-  if (!Statement(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'stored_keys'")
-           .Step()) {
+  const bool has_record =
+      Statement(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'stored_keys'").Step();
+  const std::optional<std::vector<std::string>> copy_record = CopiedKeys();
+  std::vector<std::string> faults;
+  std::vector<std::string> lost;
+  if (!has_record) {
+    // A save made before the keys were recorded starts its record with what it holds; one whose last good
+    // copy has a record has lost its own.
+    if (copy_record) faults.push_back("is gone");
+  } else {
+    // A key of another kind than text is equal to none that the game stores, and would be missed for ever.
+    std::vector<std::string> foreign;
+    for (Statement rows(database, "SELECT key FROM stored_keys WHERE typeof(key) <> 'text'"); rows.Step();)
+      foreign.push_back(rows.Text(0));
+    if (!foreign.empty()) {
+      faults.push_back(
+          fmt::format("held {} that no key can match ({}), which it lets go",
+                      foreign.size() == 1 ? "one entry" : fmt::format("{} entries", foreign.size()),
+                      engine::FewNames(foreign)));
+    }
+    if (const int unrecorded =
+            Statement(database, "SELECT count(*) FROM prefs WHERE key NOT IN (SELECT key FROM stored_keys)")
+                .Count();
+        unrecorded > 0) {
+      faults.push_back(fmt::format("lacks {} of the keys that the save holds", unrecorded));
+    }
+    for (Statement rows(
+             database, "SELECT key FROM stored_keys WHERE typeof(key) = 'text' EXCEPT SELECT key FROM prefs");
+         rows.Step();)
+      lost.push_back(rows.Text(0));
+  }
+  if (!faults.empty()) {
+    record_fault_ = fmt::format("{}", fmt::join(faults, ", and "));
+    // What the copy holds and the file lacks may have gone with the record.
+    if (copy_record) {
+      std::set<std::string> held(lost.begin(), lost.end());
+      for (Statement rows(database, "SELECT key FROM prefs"); rows.Step();) held.insert(rows.Text(0));
+      for (const std::string& key : *copy_record) {
+        if (held.insert(key).second) lost.push_back(key);
+      }
+    }
+    // The file is kept as it was found before its record is mended.
+    damage_found_ = true;
+    KeepAside();
+  }
+  if (!has_record || !faults.empty()) {
     // In one transaction: a record made but left empty by a kill would take every later loss for none.
     Run(database, "BEGIN");
-    Run(database, "CREATE TABLE stored_keys (key TEXT PRIMARY KEY) WITHOUT ROWID");
-    Run(database, "INSERT INTO stored_keys SELECT key FROM prefs");
+    Run(database, "CREATE TABLE IF NOT EXISTS stored_keys (key TEXT PRIMARY KEY) WITHOUT ROWID");
+    Run(database, "DELETE FROM stored_keys WHERE typeof(key) <> 'text'");
+    Run(database, "INSERT OR IGNORE INTO stored_keys SELECT key FROM prefs");
     Run(database, "COMMIT");
-    return {};
   }
-  std::vector<std::string> lost;
-  for (Statement rows(database, "SELECT key FROM stored_keys EXCEPT SELECT key FROM prefs"); rows.Step();)
-    lost.push_back(rows.Text(0));
   return lost;
+}
+
+std::optional<std::vector<std::string>> SqliteStorage::CopiedKeys() const {
+  const std::string copy = file_ + kCopySuffix;
+  if (!fs::exists(copy)) return std::nullopt;
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, &sqlite3_close);
+  try {
+    if (result != SQLITE_OK ||
+        !Statement(opened, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'stored_keys'")
+             .Step())
+      return std::nullopt;
+    std::vector<std::string> keys;
+    for (Statement rows(opened, "SELECT key FROM prefs"); rows.Step();) keys.push_back(rows.Text(0));
+    return keys;
+  } catch (const std::exception&) {
+    // A copy that does not read gives nothing back, as `LoadCopy` says.
+    return std::nullopt;
+  }
 }
 
 Preferences::Values SqliteStorage::LoadCopy() {
@@ -180,6 +246,8 @@ Preferences::Values SqliteStorage::LoadCopy() {
 }
 
 void SqliteStorage::KeepAside() {
+  // One start keeps one file: what it found.
+  if (std::exchange(kept_aside_, true)) return;
   try {
     Statement(database_.get(), "VACUUM INTO ?").Bind(FreeAsideName()).Step();
   } catch (const std::exception& error) {

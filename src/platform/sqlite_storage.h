@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,18 @@ class SqliteStorage : public engine::Preferences::Storage {
   void KeepCopy() override;
   void KeepAside() override;
   std::vector<std::string> Lost() override { return lost_; }
+  std::string RecordFault() override { return record_fault_; }
 
  private:
   /// With `copy_may_mend`, a file that is empty, or holds no table or no value, is damaged while there is a
   /// last good copy.
   engine::Preferences::Values OpenAndRead(bool copy_may_mend);
-  /// The keys that the record holds and the file lacks.
+  /// The keys that the record holds and the file lacks. A record that is gone while the copy has one, holds
+  /// what no key can match, or lacks a key that the file holds is damaged: then the keys that the copy holds
+  /// and the file lacks are lost too, the file is kept aside, and its record is mended.
   std::vector<std::string> ReadLost(sqlite3* database);
+  /// The keys of the last good copy, when it reads and has a record of its own.
+  std::optional<std::vector<std::string>> CopiedKeys() const;
   void MoveAside();
   std::string FreeAsideName() const;
 
@@ -41,6 +47,8 @@ class SqliteStorage : public engine::Preferences::Storage {
   /// This start found the file missing or damaged.
   bool damage_found_ = false;
   std::vector<std::string> lost_;
+  std::string record_fault_;
+  bool kept_aside_ = false;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 

@@ -429,18 +429,19 @@ TEST_P(NullList, IsTakenFromTheLastGoodCopy) {
 INSTANTIATE_TEST_SUITE_P(Lists, NullList, testing::ValuesIn(std::begin(kRows) + 1, std::begin(kRows) + 14),
                          RowName);
 
-struct OutOfRange {
+struct Edit {
   const char* name;
-  const char* key;    ///< the plain key
-  const char* from;   ///< what the stored value holds, as a pattern
-  const char* to;     ///< and what it holds instead
-  const char* place;  ///< what the log line names
+  const char* key;     ///< the plain key
+  const char* from;    ///< what the stored value holds, as a pattern
+  const char* to;      ///< and what it holds instead
+  const char* logged;  ///< what the log line says
 };
 
-/// A value that reads but that no play can reach is taken from the copy, which holds a sound one.
-class OutOfRangeValue : public CopiedSave, public testing::WithParamInterface<OutOfRange> {};
+/// A value that does not read as its type, or reads but no play can reach, is taken from the copy, which
+/// holds a sound one.
+class EditedValue : public CopiedSave, public testing::WithParamInterface<Edit> {};
 
-TEST_P(OutOfRangeValue, IsTakenFromTheLastGoodCopy) {
+TEST_P(EditedValue, IsTakenFromTheLastGoodCopy) {
   {
     drive::Options no_game = options_;
     no_game.load_first_scene = false;
@@ -452,16 +453,29 @@ TEST_P(OutOfRangeValue, IsTakenFromTheLastGoodCopy) {
     DravoUtils::EncryPlayerPrefs::SetString(key, changed);
     store.Step();
   }
-  KeepsTheProgress(
-      fmt::format("{}, which is out of range, and is taken from the last good copy as", GetParam().place));
+  KeepsTheProgress(GetParam().logged);
 }
 
+constexpr char kCoins[] = "\"itemId\":30002,\"quantity\":414";
+constexpr char kCoinsDamaged[] = "ItemDataList is damaged (1: quantity: ";
+
 INSTANTIATE_TEST_SUITE_P(
-    Values, OutOfRangeValue,
-    testing::Values(OutOfRange{"LevelZero", kLevel, "^2$", "0", "MK_UserInfo__Level holds 0"},
-                    OutOfRange{"LevelBelowZero", kLevel, "^2$", "-5", "MK_UserInfo__Level holds -5"},
-                    OutOfRange{"CoinsBelowZero", kItems, "(\"itemId\":30002,\"quantity\":)414", "$1-100",
-                               "(item 30002) holds -100"}),
+    Values, EditedValue,
+    testing::Values(
+        Edit{"LevelZero", kLevel, "^2$", "0",
+             "MK_UserInfo__Level holds 0, which is out of range, and is taken"},
+        Edit{"LevelBelowZero", kLevel, "^2$", "-5",
+             "MK_UserInfo__Level holds -5, which is out of range, and is"},
+        Edit{"CoinsBelowZero", kItems, kCoins, "\"itemId\":30002,\"quantity\":-100",
+             "(item 30002) holds -100, which is out of range, and is taken from the last good copy as"},
+        Edit{"CoinsNotANumber", kItems, kCoins, "\"itemId\":30002,\"quantity\":\"abc\"", kCoinsDamaged},
+        Edit{"CoinsAFraction", kItems, kCoins, "\"itemId\":30002,\"quantity\":1.5", kCoinsDamaged},
+        Edit{"CoinsNull", kItems, kCoins, "\"itemId\":30002,\"quantity\":null", kCoinsDamaged},
+        Edit{"CoinsTrue", kItems, kCoins, "\"itemId\":30002,\"quantity\":true", kCoinsDamaged},
+        Edit{"CoinsMissing", kItems, kCoins, "\"itemId\":30002",
+             "ItemDataList is damaged (1: quantity: missing)"},
+        Edit{"CoinsWithoutAnId", kItems, kCoins, "\"quantity\":414",
+             "ItemDataList is damaged (1: itemId: missing)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopiedSave, ALostNewPlayerFlagIsTakenAloneAndWithoutACopyThePlayerIsKept) {
@@ -502,6 +516,117 @@ TEST(TruncatedSave, IsMovedAsideForTheCopyOfTheLastGoodStart) {
   ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
   EXPECT_THAT(errors[0], testing::HasSubstr(save + " is damaged"));
   EXPECT_TRUE(std::filesystem::exists(save + ".damaged-1"));
+}
+
+}  // namespace
+
+namespace {
+
+/// Runs `edit` on what the store holds under the plain key, in a process that starts no game.
+void EditStored(const drive::Options& options, const std::string& key,
+                const std::function<std::string(std::string)>& edit) {
+  drive::Options no_game = options;
+  no_game.load_first_scene = false;
+  drive::Driver store(no_game);
+  DravoUtils::EncryPlayerPrefs::SetString(key, edit(DravoUtils::EncryPlayerPrefs::GetString(key)));
+  store.Step();
+}
+
+TEST_F(CopiedSave, ItemsThatTheGameDoesNotKnowAreNamedOnceWithTheirCount) {
+  EditStored(options_, kItems, [](std::string items) {
+    std::string unknown;
+    for (int id = 0; id < 300000; ++id)
+      unknown += fmt::format(",{{\"itemId\":{},\"quantity\":1}}", 900000 + id);
+    return items.insert(items.size() - 1, unknown);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<std::string> errors =
+      ErrorsOfAGame(fmt::format("allow-error items that the game does not know\n{}", kProgress), options_);
+  // A start that read the list in a time that grows with its square took over half a minute.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("300000 items that the game does not know")));
+}
+
+}  // namespace
+
+namespace {
+
+struct RecordDamage {
+  const char* name;
+  const char* sql;
+  const char* logged;  ///< what the line says of the record
+};
+
+const RecordDamage kRecordDamages[] = {
+    {"Emptied", "delete from stored_keys", "(its record of keys lacks "},
+    {"Dropped", "drop table stored_keys", "(its record of keys is gone)"},
+};
+
+/// The record of the keys emptied or dropped, and then a row deleted: the copy gives it back all the same.
+class RecordAndRowLost : public CopiedSave,
+                         public testing::WithParamInterface<std::tuple<RecordDamage, const char*>> {};
+
+TEST_P(RecordAndRowLost, TheRowIsTakenFromTheLastGoodCopy) {
+  const auto& [record, row] = GetParam();
+  Rewrite(save_, fmt::format("{}; delete from prefs where key = '{}'", record.sql, StoredKey(row)).c_str());
+  KeepsTheProgress(
+      fmt::format("The save has lost {}, and the last good copy gives them back {}", row, record.logged));
+  EXPECT_FALSE(std::filesystem::exists(save_ + ".damaged-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RecordAndRowLost, testing::Combine(testing::ValuesIn(kRecordDamages), testing::ValuesIn(kRows)),
+    [](const auto& info) {
+      return std::get<0>(info.param).name + RowName({std::get<1>(info.param), info.index});
+    });
+
+TEST_F(CopiedSave, AnEmptiedRecordAloneIsNamedAndMended) {
+  Rewrite(save_, "delete from stored_keys");
+  KeepsTheProgress("The record of the save's keys lacks ");
+  EXPECT_TRUE(std::filesystem::exists(save_ + ".damaged-1"));
+}
+
+TEST_F(CopiedSave, ARecordedKeyThatNoKeyCanMatchIsDroppedOnce) {
+  Rewrite(save_, "insert into stored_keys values (x'00ff')");
+  KeepsTheProgress(
+      "The record of the save's keys held one entry that no key can match (\\x00\\xff), which it");
+  EXPECT_TRUE(std::filesystem::exists(save_ + ".damaged-1"));
+  EXPECT_FALSE(std::filesystem::exists(save_ + ".damaged-2"));
+}
+
+TEST_F(CopiedSave, ManyRecordedKeysLostAreNamedInAShortLine) {
+  Rewrite(save_,
+          "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300000) "
+          "insert into stored_keys select 'junk' || i from n");
+  const std::vector<std::string> errors =
+      ErrorsOfAGame(fmt::format("allow-error The save has lost\n{}", kProgress), options_);
+  ASSERT_THAT(errors,
+              testing::ElementsAre(testing::HasSubstr("and 299995 more, which the last good copy lacks")));
+  EXPECT_LT(errors[0].size(), 200u);
+  EXPECT_THAT(ErrorsOfAGame(kProgress, options_), testing::IsEmpty());
+}
+
+/// What a start finds of a player who lost the list of items, and a new player's coins and lives in its
+/// place.
+constexpr char kItemsOfANewPlayer[] =
+    "home\nexpect level 2\nexpect coins 500\nexpect lives 5\nexpect dolls 2\nexpect items 3\n";
+
+TEST_F(CopiedSave, ItemsLostWithNothingToTakeThemFromAreANewPlayers) {
+  std::filesystem::remove(save_ + ".last-good");
+  Rewrite(save_, fmt::format("delete from prefs where key = '{}'", StoredKey(kItems)).c_str());
+  EXPECT_THAT(
+      ErrorsOfAGame(fmt::format("allow-error The save has lost\n{}", kItemsOfANewPlayer), options_),
+      testing::ElementsAre(testing::HasSubstr(std::string(kItems) + ", which the last good copy lacks")));
+  EXPECT_THAT(ErrorsOfAGame(kItemsOfANewPlayer, options_), testing::IsEmpty());
+}
+
+TEST_F(CopiedSave, ALostRowThatTheCopyHoldsAsJunkGivesOneLine) {
+  Rewrite(save_ + ".last-good",
+          fmt::format("update prefs set value = 'junk' where key = '{}'", StoredKey(kItems)).c_str());
+  Rewrite(save_, fmt::format("delete from prefs where key = '{}'", StoredKey(kItems)).c_str());
+  EXPECT_THAT(
+      ErrorsOfAGame(fmt::format("allow-error The save has lost\n{}", kItemsOfANewPlayer), options_),
+      testing::ElementsAre(testing::HasSubstr(std::string(kItems) + ", which the last good copy holds")));
 }
 
 }  // namespace

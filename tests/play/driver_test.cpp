@@ -170,6 +170,39 @@ TEST(DriverOptions, TakeTheirWordsAndRefuseADataFolderWithNoName) {
   EXPECT_THROW(drive::TakeOptions(nameless), drive::Failure);
 }
 
+// The lines of the docs' recipe for trying a level, each run by the shell on one data folder, as written.
+TEST(DocsRecipe, ForTryingALevelRunsAsWritten) {
+  const std::filesystem::path root =
+      std::filesystem::canonical(platform::ProgramFolder() + "/assets").parent_path();
+  std::ifstream file(root / "docs/levels.md");
+  std::string recipe;
+  bool in_recipe = false;
+  for (std::string line; std::getline(file, line);) {
+    if (line.ends_with("To try one:")) {
+      in_recipe = true;
+    } else if (in_recipe && line.starts_with("    ")) {
+      recipe += line.substr(4) + "\n";
+    } else if (in_recipe && !recipe.empty()) {
+      break;
+    }
+  }
+  ASSERT_THAT(recipe, HasSubstr(" levels --only")) << "docs/levels.md has lost its recipe";
+  const platform::TemporaryFolder scratch;
+  // The build that runs the test, and a picture that lands where the test can see it.
+  const auto replace = [&](std::string_view from, const std::string& to) {
+    for (size_t at = recipe.find(from); at != recipe.npos; at = recipe.find(from, at + to.size()))
+      recipe.replace(at, from.size(), to);
+  };
+  replace("build/release/pellwick-drive", platform::ProgramFolder() + "/pellwick-drive");
+  replace("/tmp/", scratch.Path() + "/");
+  const std::string script = scratch.Path() + "/recipe.sh";
+  std::ofstream(script) << "set -e -o pipefail\n" << recipe;
+  const std::string log = scratch.Path() + "/recipe.log";
+  EXPECT_EQ(std::system(fmt::format("bash {} >/dev/null 2>{}", script, log).c_str()), 0)
+      << std::ifstream(log).rdbuf();
+  EXPECT_TRUE(std::filesystem::exists(scratch.Path() + "/7.png"));
+}
+
 TEST(DriverHelp, IsOnThePageOfTheDocsAndSaysWhatEachCommandDoes) {
   const std::filesystem::path root =
       std::filesystem::canonical(platform::ProgramFolder() + "/assets").parent_path();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collection/model/box_type.h"
+#include "engine/base/serialize.h"
 #include "foundation/prelude.h"
 #include "services/ads/placement.h"
 
@@ -29,6 +30,14 @@ struct UserItemData {
 
   int itemId = 0;
   int quantity = 0;
+
+  /// An entry stored without its id or its quantity is damage, not an item of none.
+  void ReadJson(const engine::Json& json, engine::ReadContext& context) {
+    engine::ReadFields(json, *this, context);
+    for (const char* field : {"itemId", "quantity"}) {
+      if (!json.Find(field)) throw engine::JsonError(fmt::format("{}: missing", field));
+    }
+  }
 
   REFLECT(UserItemData, (), itemId, quantity)
 };

@@ -7,6 +7,7 @@
 #include "data/key_value_manager.h"
 #include "data/lookup.h"
 #include "data/profile/pack_history.h"
+#include "data/sheets/config_manager.h"
 #include "engine/base/strings.h"
 #include "foundation/storage/player_prefs.h"
 #include "foundation/utility/system_utility.h"
@@ -47,6 +48,8 @@ MK_UserInfoManager::~MK_UserInfoManager() = default;
 
 void MK_UserInfoManager::Init() {
   Info.InitFromUserData();
+  // After the read, which forgets a list that is damaged in the last good copy too.
+  items_were_stored_ = DravoPlayerPref::HasObjectList<UserItemData>(Info.Tag(), "MK_UserInfo__ItemDataList");
   Setting.InitFromUserData();
   for (std::vector<int>* counters : {&Info.ItemCostList, &Info.ItemBuyList}) {
     counters->resize(std::max(counters->size(), MK_UserInfo::kCounterSlots));
@@ -63,7 +66,7 @@ void MK_UserInfoManager::KeepStoredNumbersInRange() {
                   "MK_UserInfo__Level", DravoPlayerPref::GetLastGoodInt(Info.Tag(), "MK_UserInfo__Level")))
     Info.SaveLevel();
   std::optional<std::list<UserItemData>> good_items;
-  bool items_kept = false;
+  bool items_kept = DropUnknownItems();
   for (UserItemData& item : Info.ItemDataList) {
     if (item.quantity >= 0) continue;
     if (!good_items) {
@@ -80,6 +83,24 @@ void MK_UserInfoManager::KeepStoredNumbersInRange() {
   if (items_kept) Info.SaveItemDataList();
 }
 
+bool MK_UserInfoManager::DropUnknownItems() {
+  // No play stores an item that the game does not know, and none could be used or shown.
+  const auto* items = MK_ConfManager::Instance()->LoadItemBaseInfoSheet();
+  std::vector<std::string> unknown;
+  std::erase_if(Info.ItemDataList, [&](const UserItemData& item) {
+    if (items->GetItemBaseInfoData(item.itemId)) return false;
+    unknown.push_back(std::to_string(item.itemId));
+    return true;
+  });
+  if (unknown.empty()) return false;
+  DravoPlayerPref::MetDamage();
+  Log::Error(
+      "prefs.db: MK_UserInfo__ItemDataList holds {} {} that the game does not know (ids {}), which {} let go",
+      unknown.size(), unknown.size() == 1 ? "item" : "items", FewNames(unknown),
+      unknown.size() == 1 ? "is" : "are");
+  return true;
+}
+
 void MK_UserInfoManager::PostInit() {
   KeepPlayerWhoShowsProgress();
   if (Info.IsNewUser) {
@@ -88,6 +109,14 @@ void MK_UserInfoManager::PostInit() {
     Info.UserName = "Name";
     SaveData();
     MK_AnalyticsUtility::AF_FirstLogin();
+  }
+  if (!Info.IsNewUser && !items_were_stored_) {
+    // Lost with nothing to take them back from (as the line about the loss said): a player who has played
+    // on starts again from a new player's coins and lives, not from none.
+    Log::Warning("The save has no items, and its player starts with a new player's coins and lives");
+    lives_.InitAsNewUser();
+    SetUserItemData(ItemId::Coin, KeyValueManager::Instance()->GetInt("InitialGold"));
+    Info.SaveItemDataList();
   }
   lives_.InitFromUserData();
   lives_.UpdateLife();

@@ -11,6 +11,37 @@ using Document = nlohmann::ordered_json;
 // Deeper nesting than this is taken for an attack on the stack.
 constexpr int kMaxDepth = 200;
 
+/// Builds the document as the library's own reader does, and refuses deep nesting. (Its reader that takes a
+/// callback for that looks through a whole list at the end of each member, which a long list makes slow.)
+class DepthLimitedReader : public nlohmann::detail::json_sax_dom_parser<Document> {
+ public:
+  using json_sax_dom_parser::json_sax_dom_parser;
+
+  bool start_object(std::size_t size) {
+    Deeper();
+    return json_sax_dom_parser::start_object(size);
+  }
+  bool end_object() {
+    --depth_;
+    return json_sax_dom_parser::end_object();
+  }
+  bool start_array(std::size_t size) {
+    Deeper();
+    return json_sax_dom_parser::start_array(size);
+  }
+  bool end_array() {
+    --depth_;
+    return json_sax_dom_parser::end_array();
+  }
+
+ private:
+  void Deeper() {
+    if (++depth_ > kMaxDepth) throw JsonError("nested too deeply");
+  }
+
+  int depth_ = 0;
+};
+
 Json FromDocument(const Document& document) {
   if (document.is_boolean()) return document.get<bool>();
   if (document.is_number_integer()) return document.get<int64_t>();
@@ -67,12 +98,12 @@ Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
 Json Json::Parse(std::string_view text) {
-  const auto limit_depth = [](int depth, Document::parse_event_t, Document&) {
-    if (depth > kMaxDepth) throw JsonError("nested too deeply");
-    return true;
-  };
   try {
-    return FromDocument(Document::parse(text, limit_depth, true, /*ignore_comments=*/true));
+    Document document;
+    DepthLimitedReader reader(document);
+    Document::sax_parse(text, &reader, nlohmann::detail::input_format_t::json, /*strict=*/true,
+                        /*ignore_comments=*/true);
+    return FromDocument(document);
   } catch (const Document::exception& error) {
     throw JsonError(error.what());
   }

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <fmt/format.h>
 #include <boost/core/demangle.hpp>
 
 namespace engine {
@@ -22,6 +23,27 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
   pieces.push_back(text);
   return pieces;
+}
+
+std::string Printable(std::string_view text) {
+  std::string printable;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f && c != '\\') {
+      printable += c;
+    } else {
+      printable += fmt::format("\\x{:02x}", byte);
+    }
+  }
+  return printable;
+}
+
+std::string FewNames(const std::vector<std::string>& names, size_t shown) {
+  std::string line;
+  for (size_t i = 0; i < std::min(names.size(), shown); ++i)
+    line += (i > 0 ? ", " : "") + Printable(names[i]);
+  if (names.size() > shown) line += fmt::format(" and {} more", names.size() - shown);
+  return line;
 }
 
 std::string TypeName(const std::type_info& type) { return boost::core::demangle(type.name()); }

@@ -18,7 +18,10 @@ T ValueOr(const Preferences::Values& values, std::string_view key, T fallback) {
 
 Preferences::Preferences(Storage* storage)
     : storage_(storage), values_(storage ? storage->Load() : Values()) {
-  if (storage_) MendLost(storage_->Lost());
+  if (!storage_) return;
+  mended_.record = storage_->RecordFault();
+  if (!mended_.record.empty()) MetDamage();
+  MendLost(storage_->Lost());
 }
 
 void Preferences::MendLost(const std::vector<std::string>& lost) {

@@ -46,6 +46,10 @@ class Preferences {
     /// The keys that the last commit left and that `Load` did not find: each commit records the keys it
     /// wrote, and a key deleted through `Commit` leaves the record with its value.
     virtual std::vector<std::string> Lost() { return {}; }
+    /// What was wrong with that record as `Load` found it, as the end of a sentence that begins "The record
+    /// of the save's keys "; empty when nothing was. `Lost` then holds what the last good copy holds and the
+    /// file lacks, since the record cannot tell.
+    virtual std::string RecordFault() { return {}; }
   };
 
   /// What a start found lost, by stored key.
@@ -54,6 +58,8 @@ class Preferences {
     std::vector<std::string> taken;
     /// Not in the copy either, and forgotten.
     std::vector<std::string> forgotten;
+    /// What was wrong with the record of the keys (see `Storage::RecordFault`).
+    std::string record;
   };
 
   /// Without storage the values last as long as the process. Values that the storage lost are taken from the

@@ -236,22 +236,47 @@ bool DravoPlayerPref::TakeLastGoodIfLost(Name playerID, Name propName, Name type
 }
 
 void DravoPlayerPref::LogLostEntries() {
-  const auto names = [](const std::vector<std::string>& stored) {
-    std::vector<std::string> plain;
-    for (const std::string& key : stored) {
-      try {
-        plain.push_back(Enciphered::sUseEncry ? AESEncryption::Decrypt(key) : key);
-      } catch (const std::runtime_error&) {
-        plain.push_back(key);
-      }
+  const auto plain = [](const std::string& key) {
+    try {
+      return Enciphered::sUseEncry ? AESEncryption::Decrypt(key) : key;
+    } catch (const std::runtime_error&) {
+      return key;
     }
-    return fmt::format("{}", fmt::join(plain, ", "));
+  };
+  // A value of the game's own that the copy gave back but that does not decipher is damage again: it goes,
+  // and is named here, rather than as given back and then as damaged. The engine's own keys are plain.
+  const auto junk_of_ours = [&](const std::string& stored_key) {
+    if (!Enciphered::sUseEncry || plain(stored_key) == stored_key) return false;
+    const Preferences::Value* value = Store().Find(stored_key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    try {
+      if (text) AESEncryption::Decrypt(*text);
+      return !text;
+    } catch (const std::runtime_error&) {
+      return true;
+    }
   };
   const Preferences::Mended& lost = Store().Mends();
-  if (!lost.taken.empty())
-    Log::Error("The save has lost {}, and the last good copy gives them back", names(lost.taken));
-  if (!lost.forgotten.empty())
-    Log::Error("The save has lost {}, which the last good copy lacks too", names(lost.forgotten));
+  std::vector<std::string> taken, junk, forgotten;
+  for (const std::string& key : lost.taken) {
+    if (junk_of_ours(key)) {
+      PutStored(key, std::nullopt);
+      junk.push_back(plain(key));
+    } else {
+      taken.push_back(plain(key));
+    }
+  }
+  for (const std::string& key : lost.forgotten) forgotten.push_back(plain(key));
+  std::vector<std::string> parts;
+  if (!taken.empty()) parts.push_back(FewNames(taken) + ", and the last good copy gives them back");
+  if (!junk.empty()) parts.push_back(FewNames(junk) + ", which the last good copy holds only as junk");
+  if (!forgotten.empty()) parts.push_back(FewNames(forgotten) + ", which the last good copy lacks too");
+  std::string line = parts.empty() ? "" : fmt::format("The save has lost {}", fmt::join(parts, "; and "));
+  if (!lost.record.empty()) {
+    line = line.empty() ? "The record of the save's keys " + lost.record
+                        : line + " (its record of keys " + lost.record + ")";
+  }
+  if (!line.empty()) Log::Error("{}", line);
 }
 
 std::optional<std::string> DravoPlayerPref::LastGoodText(const std::string& key) {

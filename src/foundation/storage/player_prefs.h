@@ -177,6 +177,11 @@ class DravoPlayerPref {
   static List<T> GetObjectList(Name playerID, Name propName, List<T> defaultValue = {}) {
     return GetJson(ListKey<T>(playerID, propName), std::move(defaultValue), true);
   }
+  /// Whether the store holds the list at all: a stored empty list is held.
+  template <class T>
+  static bool HasObjectList(Name playerID, Name propName) {
+    return EncryPlayerPrefs::HasKey(ListKey<T>(playerID, propName));
+  }
   template <class T>
   static void DeleteObjectList(Name playerID, Name propName) {
     EncryPlayerPrefs::DeleteKey(ListKey<T>(playerID, propName));

@@ -2,6 +2,7 @@
 
 #include "app/construct_manager.h"
 #include "app/scene_manager.h"
+#include "data/profile/user_info_manager.h"
 #include "drive/tutorial.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -118,6 +119,9 @@ void LevelPlayer::LeaveEverything() {
   auto* const loader = Torvik::Construct::MK_ConstructManager::Instance();
   if (!loader->IsLoaded() && !loader->isStartLoading) loader->StartGameLoading();
   StepUntil([loader] { return loader->IsLoaded(); });
+  // A player comes to a level through the main scene, which stores that they are no longer new: without it,
+  // a save with levels won and the flag never stored would look like one that lost its flag.
+  Torvik::Construct::MK_UserInfoManager::Instance()->UpdateIsNewUser();
 }
 
 LevelPlayer::Outcome LevelPlayer::PlayOut() {
