@@ -44,19 +44,18 @@ bool IsInView(Vec3 place) {
          place.y <= view.max.y - kAbove;
 }
 
-/// Nothing stands in front of the parcel, neither a doll nor a thing nor a button: a tap anywhere within it,
-/// short of its edges, reaches the piece.
+/// Nothing stands in front of the parcel, neither a doll nor a thing nor a button: a tap at its middle, or at
+/// any corner short of its edges, reaches the piece. (Each point costs a walk of the scene: a few suffice.)
 bool CanBeTapped(const DollsHouseFurniture* piece) {
+  constexpr std::array<Vec2, 5> kPoints{
+      {{0, 0}, {-0.25f, -0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}, {0.25f, 0.25f}}};
   const engine::Camera* camera = engine::Camera::Main();
   const auto* box = piece->BoxImage->GetComponent<engine::BoxCollider>();
   if (!camera || !box) return false;
-  for (const float across : {-0.25f, 0.f, 0.25f}) {
-    for (const float up : {-0.25f, 0.f, 0.25f}) {
-      const Vec3 point = piece->BoxImage->TransformPoint(box->Center + box->Size * Vec3(across, up, 0));
-      if (engine::Pointer::HandlerAt(Vec2(camera->WorldToScreen(point))) != piece->Object()) return false;
-    }
-  }
-  return true;
+  return std::ranges::all_of(kPoints, [&](Vec2 share) {
+    const Vec3 point = piece->BoxImage->TransformPoint(box->Center + box->Size * Vec3(share, 0));
+    return engine::Pointer::HandlerAt(Vec2(camera->WorldToScreen(point))) == piece->Object();
+  });
 }
 
 /// The parcels that a player can see, with the finger and its words, and tap.
