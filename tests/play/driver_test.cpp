@@ -106,10 +106,13 @@ TEST_F(SwapCommand, AimsAtTheCellsThatStateShows) {
 
 using DriverInGame = GameTest;
 
+// The second: a Continue tapped just before sends the success screen away, and the player home with it.
 TEST_F(DriverInGame, GoesHomeFromALevelUnderWayOrDecided) {
   const auto coins = [this] { return State().Get("coins").AsInteger(); };
   int64_t before = 0;
-  for (const char* level : {"level 1", "level 1\nautoplay"}) {
+  for (const char* level :
+       {"level 1", "level 1\nautoplay\nuntil UISuccessLevelForm 120\ntap UISuccessLevelForm/Continue",
+        "level 1\nautoplay"}) {
     Play(level);
     before = coins();
     Play("home");
