@@ -50,7 +50,7 @@ class MonetizationUtility : public Component {
   /// Without one, every show fails.
   static IMonetizationSystem* MSystem;
   /// The placement last sent to be shown.
-  static inline EPlacement CurrentPlacement = EPlacement::None;
+  static inline ThisRun<EPlacement> CurrentPlacement{EPlacement::None};
 
  private:
   static inline Ref<MonetizationUtility> inst;
