@@ -48,7 +48,7 @@ class MonetizationUtility : public Component {
   void ChangeAdFocusStatus(bool /*focused*/) {}
 
   /// Without one, every show fails.
-  static IMonetizationSystem* MSystem;
+  static ThisRun<IMonetizationSystem*> MSystem;
   /// The placement last sent to be shown.
   static inline ThisRun<EPlacement> CurrentPlacement{EPlacement::None};
 
