@@ -15,7 +15,8 @@ std::vector<std::string> DrawnCopiesOf(const std::string& doll) {
   std::vector<std::string> drawn;
   for (const Mascot* mascot : Scene::FindComponents<Mascot>()) {
     const auto* puppet = mascot->GetComponent<Puppet>();
-    if (mascot->Name == doll && puppet && puppet->IsActiveAndEnabled()) drawn.push_back(mascot->Object()->Path());
+    if (mascot->Name == doll && puppet && puppet->IsActiveAndEnabled())
+      drawn.push_back(mascot->Object()->Path());
   }
   return drawn;
 }
@@ -25,16 +26,19 @@ class OneGuide : public GameTest, public testing::WithParamInterface<int> {};
 // A lesson's guide speaks for the level's doll, who steps aside while she stands, and is back once the lesson
 // is over.
 TEST_P(OneGuide, StandsInForTheLevelsDoll) {
-  Play(fmt::format(
-      "tap Continue\nreach 4\ntap Login\ndismiss\nreach {}\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nready",
-      GetParam()));
+  Play(
+      fmt::format("tap Continue\nreach 4\ntap Login\ndismiss\nreach {}\ntap BottomRight/Play\ntap "
+                  "UIStartLevelForm/Play\nready",
+                  GetParam()));
   const auto* tips = Scene::FindComponent<Quillo::UI::UITutorialTipsForm>();
   ASSERT_TRUE(tips && tips->Object()->IsActiveInHierarchy()) << "no lesson in level " << GetParam();
   Play("wait 0.5");
-  EXPECT_THAT(DrawnCopiesOf("Poppy"), testing::ElementsAre(testing::HasSubstr("UITutorialTipsForm"))) << "level " << GetParam();
+  EXPECT_THAT(DrawnCopiesOf("Poppy"), testing::ElementsAre(testing::HasSubstr("UITutorialTipsForm")))
+      << "level " << GetParam();
 
   Play("follow");
-  EXPECT_THAT(DrawnCopiesOf("Poppy"), testing::ElementsAre(testing::HasSubstr("Left/Doll"))) << "after the lesson of level " << GetParam();
+  EXPECT_THAT(DrawnCopiesOf("Poppy"), testing::ElementsAre(testing::HasSubstr("Left/Doll")))
+      << "after the lesson of level " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, OneGuide, testing::Range(1, 6));
