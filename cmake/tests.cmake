@@ -17,3 +17,14 @@ foreach(script ${scripts})
   add_test(NAME Play.${name} COMMAND pellwick-drive script ${script})
   set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+# The levels that the fuzz found faults with, played as it plays them, plain and in haste.
+foreach(name "" "InHaste")
+  set(haste "")
+  if(name)
+    set(haste --hasty)
+  endif()
+  add_test(NAME Fuzz.KeptLevels${name} COMMAND pellwick-drive fuzz --files ${CMAKE_SOURCE_DIR}/tests/puzzle/fuzz
+                                                 --plays 3 ${haste})
+  set_tests_properties(Fuzz.KeptLevels${name} PROPERTIES TIMEOUT 900)
+endforeach()

@@ -108,6 +108,12 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"key z: SubPCornBox\n  z1 z1 z1", "needs four cells, or it never stops popping"},
       {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
       {"  < >", "in a ring"},
+      // The entrance fills slantwise from the column that the exit feeds.
+      {"key a: in 1\nkey d: out 1\n  . d\n  - .\n  a .\n",
+       "row 3, column 1: nodes would fall in a ring through"},
+      {"key a: in 1\nkey d: out 1\nkey e: EmptyCherry, Jelly 2\n  . d\n  e .\n  a .\n",
+       "fall in a ring through"},
+      {"set 1 sequence: Area3 first 2, Red\nfeed 1\n  .", "set 1 drops nothing but Red"},
       {"key z: RazidazeBox, set 7\n  z", "there is no set 7, which the RazidazeBox there reads"},
       {"key z: Boulder\n  z", "a Boulder cannot be placed, only its parts"},
       {"colours None Red\n  .", "no colour, and its nodes would have no picture"},
@@ -119,6 +125,18 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"colours Red Yellow Green Blue\nease colours after 0: -5 -5 9 1\n  .",
        "an eased colour's share is below 0"},
       {"colours Red -5 Blue 9 Green 1\n  .", "a colour's weight is below 0"},
+      {"colours Red Blue 20 Red\n  .", "the colour Red is named twice"},
+      {"key z: Blue Merged_Cross_Cross\n  z",
+       "row 1, column 1: a Merged_Cross_Cross never moves, and the board"},
+      {"set 1: Red, Merged_All_All\n  .", "in set 1, a Merged_All_All never moves"},
+      {"key z: All 3\n  z", "an All of 3 hit points outlives its own blast"},
+      {"key z: Jupiter 3, set 1\nset 1: Red, set 2\nset 2: Blue\n  z",
+       "row 1, column 1: set 1 is opened entry by entry, and its nested set would come out as a node "
+       "without"},
+      {"set 2: collectable\nrandom boxes group 1: 2\n  .",
+       "set 2 is opened entry by entry, and its collectable"},
+      {"set 2: All 0\n  .", "in set 2, an All of 0 hit points"},
+      {"set 1: Cross, Cross first 2\nfeed 1\n  .", "set 1 drops nothing but planes"},
       {"set 1: Red weight 0, Blue weight 0\nfeed 1\n  .", "set 1 drops nothing but Red"},
       {"set 1: set 2, Nut weight 0\nset 2: Red weight 0, Nut weight 0\nfeed 1\n  .",
        "set 1 drops nothing but Red"},
@@ -155,7 +173,10 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         "targets Red 1\nkey z: Red, Box\n  z",
         "targets Red 1\nset 1: set 2, set 3\nset 2: Red, Blue, set 1\nfeed 1\n  .",
         "targets Red 1\nkey z: RazidazeBox\nset 1: Red\nrandom boxes group 1: 1 4\n  z1 z1 z1",
-        "targets Red 1\nkey z: HV1\nset 1: Red, HV1, same with Ice\nfeed 1\n  z"}) {
+        "targets Red 1\nkey z: HV1\nset 1: Red, HV1, same with Ice\nfeed 1\n  z",
+        "targets Red 1\nkey z: H1 3\nset 1: Red, Cross 2, All\n  z",
+        "targets Red 1\nset 1: V1\nset 2: H1, Area3, All\nset 3: Cross, collectable\nfeed 1 2 3\n  . . .",
+        "targets Red 1\nkey a: in 1\nkey d: out 1\n  . . d\n  - . .\n  a . .\n  - . .\n"}) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
         << playable;
   }

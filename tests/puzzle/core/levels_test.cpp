@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "puzzle/core/board/sub_level.h"
 #include "puzzle/core/level/arrangement.h"
 #include "puzzle/core/level/level_check.h"
@@ -35,6 +37,31 @@ TEST_F(Levels, ALevelTooLargeForTheScreenIsRefusedAsItLoadsWithALine) {
   EXPECT_FALSE(item.LevelAsset);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
                                 "PuzzleLevels/huge is refused: line 5: a grid of more than 176 columns")));
+}
+
+// A colour named again counted as another colour, and every draw weighed the whole list once for each entry.
+TEST_F(Levels, ALongLineOfColoursIsRefusedAtOnceAndALongListIsDrawnFromInItsLength) {
+  std::string colours = "colours Blue";
+  for (int named = 0; named < 20'000; ++named) colours += " Red";
+  Assets::MountText("PuzzleLevels/reds", "moves 5\n" + colours + "\ntargets Red 1\n  . . . .\n  . . . .\n");
+  MK_LevelArrangeData::LevelArrangeItem item;
+  item.LevelName = "reds";
+  const auto start = std::chrono::steady_clock::now();
+  item.Init();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_FALSE(item.LevelAsset);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                "PuzzleLevels/reds is refused: board 1: the colour Red is named twice")));
+
+  // The balance of colours is tuned for the level in play.
+  PlayLevel("colours Red Blue\ntargets Red 1\n . . . .\n . . . .\n");
+  const std::vector<MK_LevelData::DropProp> list(20'000,
+                                                 {MK_NodeInitProp(NodeType::Normal, NodeValue::Red), 1});
+  const PlacedColours placed = {{NodeValue::Red, 3}, {NodeValue::Blue, 2}};
+  const auto drawing = std::chrono::steady_clock::now();
+  for (int draw = 0; draw < 10; ++draw)
+    ASSERT_NE(MK_NodeFactory::GetRandomProp(list, nullptr, &placed), nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - drawing, std::chrono::seconds(1));
 }
 
 TEST_F(Levels, EveryKindOfNodeHasItsRules) {
@@ -134,8 +161,10 @@ TEST_F(Levels, ATargetListedTwiceIsNeverMet) {
 }
 
 TEST_F(Levels, OneColourNeverLetsTheBoardRest) {
-  PlayRefused("colours Red\ntargets Red 3\n . . .\n . . .\n");
-  EXPECT_FALSE(player_.Settle());
+  for (const char* colours : {"colours Red", "colours Red Red 50"}) {
+    PlayRefused(std::string(colours) + "\ntargets Red 3\n . . .\n . . .\n");
+    EXPECT_FALSE(player_.Settle()) << colours;
+  }
 }
 
 TEST_F(Levels, APopcornBoxOfThreeCellsNeverStopsPopping) {
@@ -172,6 +201,18 @@ TEST_F(Levels, GrassForTheWholeLevelIsNeverCounted) {
 TEST_F(Levels, NodesFallingInARingNeverRest) {
   PlayRefused("colours Red Blue Green Yellow\ntargets Red 5\n b g y b\n g y b g\n < > g r\n");
   MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
+  EXPECT_FALSE(player_.Settle());
+}
+
+TEST_F(Levels, TwoItemsAsTheyMeetNeverMoveThoughTheBoardWaitsForThem) {
+  PlayRefused("colours Red Blue\ntargets Red 5\nkey z: Merged_Cross_Cross\n r b r b\n z z z z\n");
+  EXPECT_FALSE(player_.Swap(Cell({2, 2}), Cell({2, 2})));
+  EXPECT_TRUE(player_.PlayOut().stalled) << LevelPlayer::DescribeBusyCells();
+}
+
+TEST_F(Levels, AColourClearOfSeveralLivesHoldsTheBoardOnceUsed) {
+  PlayRefused("colours Red Blue Green Yellow\ntargets Red 3\nkey e: All 3\n r b g y\n b e y g\n g y r b\n");
+  player_.Make({Cell({2, 2}), Cell({3, 2})});
   EXPECT_FALSE(player_.Settle());
 }
 

@@ -58,7 +58,7 @@ class Appraisal {
   const BlockList& Cells() const { return cells_; }
 
   float OfTap(Cell cell) const {
-    return cell->StayingNode && cell->StayingNode->CanDoubleClickPop() ? OfItem(cell) : 0;
+    return cell->StayingNode && cell->StayingNode->CanDoubleClickPop() ? OfUse(cell) : 0;
   }
 
   float OfSwap(Cell a, Cell b) const {
@@ -112,8 +112,12 @@ class Appraisal {
     return grassy > 0 ? kLayer * static_cast<float>(std::ssize(popped) - grassy) : 0;
   }
 
+  /// An item that hits nothing of worth, as a rocket across a board of one row, is still a move: on a board
+  /// without another, the level waits for it.
+  float OfUse(Cell item) const { return std::max(OfItem(item), kAnyNode); }
+
   float OfArrival(Cell cell) const {
-    if (HoldsItem(cell)) return OfItem(cell);
+    if (HoldsItem(cell)) return OfUse(cell);
     if (!HoldsNormal(cell)) return 0;
     const ShapeMatch shape = MK_PuzzlePopGroupChanger::Instance()->MakeGroup(cell, true);
     if (!shape) return 0;

@@ -16,6 +16,7 @@
 #include "puzzle/core/nodes/node_holder.h"
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/core/scene/statistics.h"
+#include "puzzle/match/shapes/potential_switch.h"
 #include "ui/ui_manager.h"
 
 using Quillo::Scene::DollsSceneManager;
@@ -254,10 +255,16 @@ std::vector<std::string> LevelPlayer::DrawnRows() {
 
 std::string LevelPlayer::DescribeBusyCells() {
   if (!IsInLevel()) return "no level";
+  const MK_PuzzleSceneInstance* scene = MK_PuzzleGameMain::MK_PuzzleScene();
   std::string text = fmt::format(
-      "{}, scene state {}, {} on their way out, board {}", EnumName(Game()->State()),
-      MK_PuzzleGameMain::MK_PuzzleScene()->FSM->CurrentStateID(),
-      MK_PuzzleGameMain::GameStatistics()->GetDroppingOutNodeCount(), fmt::join(BoardRows(), "/"));
+      "{}, scene state {}{}{}, {} moves left, {} on their way out, board {}", EnumName(Game()->State()),
+      scene->FSM->CurrentStateID(), scene->IsSceneIdle() ? "" : ", not idle", scene->IsBusy() ? ", busy" : "",
+      Game()->Level->LeftStep, MK_PuzzleGameMain::GameStatistics()->GetDroppingOutNodeCount(),
+      fmt::join(BoardRows(), "/"));
+  // What the game itself takes for a move, when the board waits for one.
+  if (const auto move = MK_PotentialPopGroup::GetPotentialSwitch(Board()))
+    text += fmt::format("; the game sees a move of {} from {} to {}", EnumName(move->ItemType),
+                        move->MatchPositionFrom.ToString(), move->MatchPositionTo.ToString());
   for (const MK_PuzzleBlockInstance* cell : Board()->Blocks()) {
     if (cell->IsLocked()) text += fmt::format("; {} is locked", cell->Coord.ToString());
   }

@@ -1,6 +1,7 @@
 #include "puzzle/core/level/level_check.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <set>
 
@@ -14,6 +15,20 @@ namespace {
 template <class T>
 bool IsOneOf(T value, std::initializer_list<T> values) {
   return std::ranges::find(values, value) != values.end();
+}
+
+/// Why a node would hold play wherever it stood, or nothing.
+std::string HoldsPlay(const MK_NodeInitProp& node) {
+  using enum NodeType;
+  // Two items as they meet, for as long as their blast lasts: the board takes a tap on one for the move that
+  // it waits for, though it never moves.
+  if (IsOneOf(node.Type, {Merged_HV1, Merged_HV3, Merged_Area5, Merged_HV1_Cross, Merged_Area3_Cross,
+                          Merged_Cross_Cross, Merged_All_All, Merged_All_Changing}))
+    return fmt::format("a {} never moves, and the board would wait for it", EnumName(node.Type));
+  if (node.Type == All && node.HitPoint != 1)
+    return fmt::format("an All of {} hit points outlives its own blast, which would hold the board for ever",
+                       node.HitPoint);
+  return "";
 }
 
 void CheckTargets(const TargetList& targets) {
@@ -40,6 +55,18 @@ class BoardCheck {
     CheckRegions(has_level_targets);
     CheckColours();
     CheckEasedColours();
+    for (const MK_GameLevelData::RazidazeBoxConfig& boxes : board_.RandomRazidazeBoxCount) {
+      for (const int id : boxes.DropSetIds) {
+        if (const DropSetConfig* set = board_.DropSet.Find(id)) CheckHeld(*set);
+      }
+    }
+    for (const DropSetConfig& set : board_.DropSet.Drops) {
+      for (const DropSetTypeData& entry : set.DropList) {
+        const std::string fault =
+            entry.Type == DropSetSubType::Node ? HoldsPlay(entry.ProbilityData.Prop) : "";
+        if (!fault.empty()) throw LevelError("in set {}, {}", set.Id, fault);
+      }
+    }
     for (const BlockData& cell : cells_) {
       try {
         CheckCell(cell);
@@ -72,6 +99,13 @@ class BoardCheck {
       if (!plain || !IsColour(colour.Prop.Value))
         throw LevelError("a start-up colour is no colour, and its nodes would have no picture");
     }
+    // Once each: a colour listed again would count as another colour, though it adds only to its weight.
+    std::array<bool, static_cast<size_t>(NodeValue::Count)> named{};
+    for (const DropProp& colour : colours) {
+      if (std::exchange(named[static_cast<size_t>(colour.Prop.Value)], true))
+        throw LevelError("the colour {} is named twice, and the second would only add to its weight",
+                         EnumName(colour.Prop.Value));
+    }
     if (std::ranges::count_if(colours, [](const DropProp& colour) { return colour.ForceWeight > 0; }) < 2) {
       throw LevelError("with fewer than two colours, matches would never end and the board never rest");
     }
@@ -95,6 +129,7 @@ class BoardCheck {
                        cell.DropSetId, EnumName(cell.InitProp.Type));
     }
     if (cell.Generating && set) CheckFeed(*set);
+    if (set && IsOneOf(cell.InitProp.Type, {RazidazeBox, Jupiter, ColorRocket})) CheckHeld(*set);
     if (!cell.IsInField()) return;
     CheckNode(cell);
     CheckSource(cell);
@@ -106,8 +141,19 @@ class BoardCheck {
     if (IsOneOf(node.Type, {SnowMan, Boulder, PCornBox, PCornBar, SubPCornBar}))
       throw LevelError("a {} cannot be placed, only its parts: alone it would crash or hold play",
                        EnumName(node.Type));
+    if (const std::string fault = HoldsPlay(node); !fault.empty()) throw LevelError("{}", fault);
     if (node.Type == SubPCornBox && CountInGroup(SubPCornBox, cell.PreSetGroupID) != 4)
       throw LevelError("a popcorn box needs four cells, or it never stops popping");
+  }
+
+  /// A mystery box, jupiter or colour rocket hands its set out entry by entry, as nodes.
+  static void CheckHeld(const DropSetConfig& set) {
+    for (const DropSetTypeData& entry : set.DropList) {
+      if (entry.Type != DropSetSubType::Node)
+        throw LevelError(
+            "set {} is opened entry by entry, and its {} would come out as a node without a colour", set.Id,
+            entry.Type == DropSetSubType::Group ? "nested set" : "collectable");
+    }
   }
 
   /// What a generator hands out must be able to rest where it lands, and be seen.
@@ -128,6 +174,10 @@ class BoardCheck {
       throw LevelError("set {} drops nothing but {}, and its matches would never end nor the board rest",
                        set.Id, EnumName(*drops.colours.begin()));
     }
+    // Each plane that lands sets off those that come after it.
+    if (drops.colours.empty() && drops.others && drops.kinds == std::set{NodeType::Cross}) {
+      throw LevelError("set {} drops nothing but planes, which would set each other off for ever", set.Id);
+    }
   }
 
   /// What a set keeps dropping: entries that go first run out, and a layer alone brings no node. A set drawn
@@ -135,6 +185,8 @@ class BoardCheck {
   struct Drops {
     std::set<NodeValue> colours;
     bool others = false;
+    /// Those of the others that are nodes without a colour.
+    std::set<NodeType> kinds;
   };
   void AddDrops(const DropSetConfig& set, Drops& drops, std::vector<int>& open) const {
     if (std::ranges::count(open, set.Id) > 0) return;
@@ -144,6 +196,7 @@ class BoardCheck {
     for (const DropSetTypeData& entry : set.DropList) {
       if (entry.Type == DropSetSubType::DropCollect) {
         drops.others = true;
+        drops.kinds.insert(NodeType::DropCollect);
         continue;
       }
       if (entry.Type == DropSetSubType::Group) {
@@ -159,6 +212,7 @@ class BoardCheck {
         drops.colours.insert(node.Value);
       } else if (node.Type != NodeType::None) {
         drops.others = true;
+        drops.kinds.insert(node.Type);
       }
       if (first_only) break;
     }
@@ -184,10 +238,23 @@ class BoardCheck {
 
   /// Follows the cell's main source upstream. Nodes would circle for ever in a ring.
   void CheckSource(const BlockData& start) const {
-    const BlockData* cell = &start;
-    for (size_t step = 0; step < cells_.size() && (cell = MainSource(*cell)); ++step) {
-      if (cell == &start) throw LevelError("nodes would fall in a ring");
+    if (LeadsBack(&start, start)) throw LevelError("nodes would fall in a ring");
+    // A teleport's entrance that its own exit feeds slantwise, as it does while the way above is barred by a
+    // hole or a node that stays: the node that is on its way there stops in mid-fall.
+    if (start.EntranceId() == -1) return;
+    for (const MK_DroppingPriority& way : start.dropPrioritys) {
+      const BlockData* side = way._priority == DropPriorityType::Low ? CellFrom(start, way._dir) : nullptr;
+      if (side && side->IsInField() && (side == &start || LeadsBack(side, start)))
+        throw LevelError("nodes would fall in a ring through the teleport that starts here");
     }
+  }
+
+  /// Whether the main sources upstream of `from` come to `to`.
+  bool LeadsBack(const BlockData* from, const BlockData& to) const {
+    for (size_t step = 0; step < cells_.size() && (from = MainSource(*from)); ++step) {
+      if (from == &to) return true;
+    }
+    return false;
   }
 
   const BlockData* MainSource(const BlockData& cell) const {
@@ -200,7 +267,12 @@ class BoardCheck {
     if (way == cell.dropPrioritys.end() || way->_priority == DropPriorityType::Low ||
         way->_dir == PuzzleDir::None)
       return nullptr;
-    const FastVector2Int from = CoordOf(cell) + MK_PuzzleDirUtility::ToOffset(way->_dir);
+    return CellFrom(cell, way->_dir);
+  }
+
+  const BlockData* CellFrom(const BlockData& cell, PuzzleDir dir) const {
+    if (dir == PuzzleDir::None) return nullptr;
+    const FastVector2Int from = CoordOf(cell) + MK_PuzzleDirUtility::ToOffset(dir);
     const bool inside = from.x >= 0 && from.x < board_.Width && from.y >= 0 && from.y < board_.Height;
     return inside ? &cells_[board_.CoordToIndex(from.x, from.y)] : nullptr;
   }

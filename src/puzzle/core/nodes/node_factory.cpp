@@ -39,21 +39,33 @@ std::string ColourName(NodeValue colour) {
   return colour == NodeValue::None ? "" : std::string(EnumName(colour));
 }
 
-/// The factor on a colour's weight that steers the board towards the colours' intended shares.
-float Balance(const DropProp& prop, const std::vector<DropProp>& all, const PlacedColours& placed) {
-  if (prop.Prop.Value == NodeValue::None) return 1;
-  float total_weight = 0;
-  for (const DropProp& each : all) total_weight += each.Prop.Value == NodeValue::None ? 0 : each.ForceWeight;
-  int total_placed = 0;
-  for (const auto& [colour, count] : placed) total_placed += count;
+/// What the colours of a list weigh together, and how many nodes of each are on the board (if they are
+/// counted): worked out once a draw, so that a draw costs no more than the list is long.
+class Shares {
+ public:
+  Shares(const std::vector<DropProp>& all, const PlacedColours* placed) : placed_(placed) {
+    if (!placed) return;
+    for (const DropProp& each : all)
+      total_weight_ += each.Prop.Value == NodeValue::None ? 0 : each.ForceWeight;
+    for (const auto& [colour, count] : *placed) total_placed_ += count;
+  }
 
-  const auto own = placed.find(prop.Prop.Value);
-  const float wanted = prop.ForceWeight / total_weight;
-  const float present =
-      own == placed.end() ? 0 : static_cast<float>(own->second) / static_cast<float>(total_placed);
-  const MK_DroppingConfiguration* tuning = MK_DroppingConfiguration::Instance();
-  return wanted > present ? tuning->HighRatio : wanted < present ? tuning->LowRatio : 1;
-}
+  /// The factor on a colour's weight that steers the board towards the colours' intended shares.
+  float Balance(const DropProp& prop) const {
+    if (!placed_ || prop.Prop.Value == NodeValue::None) return 1;
+    const auto own = placed_->find(prop.Prop.Value);
+    const float wanted = prop.ForceWeight / total_weight_;
+    const float present =
+        own == placed_->end() ? 0 : static_cast<float>(own->second) / static_cast<float>(total_placed_);
+    const MK_DroppingConfiguration* tuning = MK_DroppingConfiguration::Instance();
+    return wanted > present ? tuning->HighRatio : wanted < present ? tuning->LowRatio : 1;
+  }
+
+ private:
+  const PlacedColours* placed_;
+  float total_weight_ = 0;
+  int total_placed_ = 0;
+};
 
 }  // namespace
 
@@ -94,11 +106,12 @@ void InitState(uint32_t seed, uint32_t lastValue) { _randomGenerator.InitState(s
 const DropProp* GetRandomProp(const std::vector<DropProp>& propList,
                               const std::vector<MK_NodeInitProp>* notAcceptablePropList,
                               const PlacedColours* placedNodeDic) {
+  const Shares shares(propList, placedNodeDic);
   std::vector<float> weights;
+  weights.reserve(propList.size());
   for (const DropProp& prop : propList) {
     const bool refused = notAcceptablePropList && std::ranges::count(*notAcceptablePropList, prop.Prop) > 0;
-    weights.push_back(
-        refused ? 0 : prop.ForceWeight * (placedNodeDic ? Balance(prop, propList, *placedNodeDic) : 1));
+    weights.push_back(refused ? 0 : prop.ForceWeight * shares.Balance(prop));
   }
 
   float draw = _randomGenerator.NextFloat(0, std::accumulate(weights.begin(), weights.end(), 0.f));

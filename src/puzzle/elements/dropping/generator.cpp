@@ -184,8 +184,9 @@ class TreeBuilder {
 
     const DropSetConfig* nested = GeneratorCreater::GetDropConfig(sets_, entry.GroupID);
     if (nested && std::ranges::count(open_, nested) == 0) return Build(*nested);
-    Log::Error("Drop set {} skips its group {}, which is missing or contains it", open_.back()->Id,
-               entry.GroupID);
+    // As the level check lets such a set through, play goes on without the group.
+    Log::Warning("Drop set {} skips its group {}, which is missing or contains it", open_.back()->Id,
+                 entry.GroupID);
     return nullptr;
   }
 

@@ -51,7 +51,8 @@ void MK_PuzzleBlockNodeGenerator::Init(MK_PuzzleBlockInstance* block, const MK_L
 
 void MK_PuzzleBlockNodeGenerator::ResetDropSetId(int id) {
   const MK_LevelData::DropSetConfig* config = GeneratorCreater::GetDropConfig(*drop_sets_, id);
-  if (!config) return Log::Error("A cell asks for drop set {}, which its board does not have", id);
+  // The level check lets a missing set through, so this is no fault of play.
+  if (!config) return Log::Warning("A cell asks for drop set {}, which its board does not have", id);
   _dropSetID = id;
   _dropConfig = config;
   generator = GeneratorCreater::Create(*config, this, *drop_sets_);

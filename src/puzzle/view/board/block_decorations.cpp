@@ -34,6 +34,9 @@ void MK_GamePuzzleTelepotBlock::Setup(bool isIn, PuzzleDir dir) {
 }
 
 void MK_GamePuzzleTelepotBlock::Rotate(SceneObject* look, PuzzleDir dir) {
+  // A teleport that is fed, or feeds, slantwise shows the side above or below.
+  if (const FastVector2Int step = MK_PuzzleDirUtility::ToOffset(dir); !IsSide(dir) && step.y != 0)
+    dir = step.y > 0 ? PuzzleDir::Up : PuzzleDir::Down;
   if (!IsSide(dir)) return Log::Error("The block a teleport lay in does not has a legal direction");
   look->SetLocalRotation(TurnTowards(dir));
 }
