@@ -1,10 +1,15 @@
 #include "app/game_root.h"
 
+#include "app/scene_manager.h"
+
 #include "data/profile/user_info_manager.h"
 #include "engine/input/input.h"
+#include "engine/ports/ports.h"
+#include "engine/ports/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "ui/dialogs/warning_form.h"
 #include "ui/time_configuration.h"
 #include "ui/ui_manager.h"
 
@@ -34,6 +39,20 @@ void GameRoot::OnStart() {
   Scene::KeepAcrossScenes(Object());
   Torvik::Construct::MK_UserInfoManager::KeepPlayerOfLastGood();
   InitManagers();
+}
+
+void GameRoot::OnUpdate() {
+  // The log has the cause; the player only needs to know that what is won now may be lost. Not over a board
+  // in play, nor during a switch of scene: on the main scene, where a level won has just been taken in.
+  if (first_ != this || warned_of_save_ || !Ports::preferences || !Ports::preferences->Failing()) return;
+  const auto* scenes = Quillo::Scene::DollsSceneManager::Instance();
+  if (scenes->IsSwitching() || scenes->CurSceneType != Quillo::Scene::SceneType::MainScene) return;
+  using namespace Quillo::UI;
+  auto* warning = OpenForm<UIWarningForm>("UIWarningForm", UIGroupType::Top);
+  if (!warning) return;
+  warned_of_save_ = true;
+  warning->SingleButtonWarning("SAVE_CANNOT_WRITE");
+  warning->Show();
 }
 
 void GameRoot::InitManagers() {

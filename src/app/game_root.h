@@ -11,6 +11,8 @@ class GameRoot : public Component {
   /// that the game starts over from the entrance; then it destroys itself.
   void OnCreate() override;
   void OnStart() override;
+  /// Tells the player, once a run, when progress cannot be saved.
+  void OnUpdate() override;
 
   std::vector<Ref<ManagerBase>> Managers;
 
@@ -18,6 +20,8 @@ class GameRoot : public Component {
 
  private:
   void InitManagers();
+
+  bool warned_of_save_ = false;
 
   static inline Ref<GameRoot> first_;
 };

@@ -473,9 +473,14 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"CoinsNull", kItems, kCoins, "\"itemId\":30002,\"quantity\":null", kCoinsDamaged},
         Edit{"CoinsTrue", kItems, kCoins, "\"itemId\":30002,\"quantity\":true", kCoinsDamaged},
         Edit{"CoinsMissing", kItems, kCoins, "\"itemId\":30002",
-             "ItemDataList is damaged (1: quantity: missing)"},
+             "ItemDataList is damaged (1: missing field \"quantity\")"},
         Edit{"CoinsWithoutAnId", kItems, kCoins, "\"quantity\":414",
-             "ItemDataList is damaged (1: itemId: missing)"}),
+             "ItemDataList is damaged (1: missing field \"itemId\")"},
+        Edit{"DollsWithoutTheirIds", "_ListTorvik.Construct.DollArchiveData__MK_DollsInfo__Dolls",
+             "\"ConfigID\":[0-9]+,", "", "Dolls is damaged (0: missing field \"ConfigID\")"},
+        Edit{"FurnitureWithoutItsState", "_ListTorvik.Construct.HouseArchiveData__MK_DollsInfo__Houses",
+             ",\"FurnitureState\":\"[A-Za-z]+\"", "",
+             "Houses is damaged (0: FurniturePlaceInfoList: 0: missing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopiedSave, ALostNewPlayerFlagIsTakenAloneAndWithoutACopyThePlayerIsKept) {

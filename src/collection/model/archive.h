@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "collection/model/collection_types.h"
@@ -16,6 +17,8 @@ namespace Torvik::Construct {
 struct SkinArchiveData {
   int ID = 0;     ///< the skin level, 1 to 4
   int Count = 0;  ///< every copy beyond the first is worth coins
+
+  static constexpr std::string_view kNeededFields[] = {"ID", "Count"};
 
   REFLECT(SkinArchiveData, (), ID, Count)
 };
@@ -37,6 +40,9 @@ struct DollArchiveData {
   int ConfigID = 0;
   int PlacedHouseId = 0;  ///< 0 while in the backpack
 
+  static constexpr std::string_view kNeededFields[] = {
+      "IsUnlock", "Count", "AvailableCount", "CollectSkin", "CurSkinLevel", "ConfigID", "PlacedHouseId"};
+
   REFLECT(DollArchiveData, (), IsUnlock, UnlockTime, Count, IsInBackpack, AvailableCount, TotalSkinCount,
           CollectSkin, CurSkinLevel, IsLiked, ConfigID, PlacedHouseId)
 };
@@ -51,6 +57,8 @@ struct ItemArchiveData {
   bool IsLiked = false;
   int ConfigID = 0;
 
+  static constexpr std::string_view kNeededFields[] = {"IsUnlock", "Count", "AvailableCount", "ConfigID"};
+
   REFLECT(ItemArchiveData, (), IsUnlock, UnlockTime, Count, AvailableCount, IsLiked, ConfigID)
 };
 
@@ -63,6 +71,8 @@ struct PlaceInfo {
   float Y = 0;
   float Z = 0;
 
+  static constexpr std::string_view kNeededFields[] = {"ID", "X", "Y", "Z"};
+
   REFLECT(PlaceInfo, (), ID, X, Y, Z)
 };
 using DollPlaceInfo = PlaceInfo;
@@ -72,6 +82,8 @@ using ItemPlaceInfo = PlaceInfo;
 struct FurniturePlaceInfo {
   int ID = 0;
   Construct::FurnitureState FurnitureState = Construct::FurnitureState::Package;
+
+  static constexpr std::string_view kNeededFields[] = {"ID", "FurnitureState"};
 
   REFLECT(FurniturePlaceInfo, (), ID, FurnitureState)
 };
@@ -84,6 +96,9 @@ struct HouseArchiveData {
   std::vector<DollPlaceInfo> DollPlaceInfoList;
   std::vector<FurniturePlaceInfo> FurniturePlaceInfoList;
   std::vector<ItemPlaceInfo> ItemPlaceInfoList;
+
+  static constexpr std::string_view kNeededFields[] = {"IsUnlock", "ConfigID", "DollPlaceInfoList",
+                                                       "FurniturePlaceInfoList", "ItemPlaceInfoList"};
 
   REFLECT(HouseArchiveData, (), IsUnlock, UnlockTime, ConfigID, DollPlaceInfoList, FurniturePlaceInfoList,
           ItemPlaceInfoList)
@@ -98,6 +113,9 @@ struct BoxArchiveData {
   int CollectCount = 0;
   int ConfigID = 0;
   int Count = 0;  ///< unopened boxes
+
+  static constexpr std::string_view kNeededFields[] = {"IsUnlock", "IsComplete", "CollectCount", "ConfigID",
+                                                       "Count"};
 
   REFLECT(BoxArchiveData, (), IsUnlock, FirstOpenTime, UnlockTime, IsComplete, CollectCount, ConfigID, Count)
 };

@@ -19,6 +19,8 @@ struct MK_UserPaymentRecord {
   std::string commodityName;
   float price = 0;
 
+  static constexpr std::string_view kNeededFields[] = {"payTime", "commodityName", "price"};
+
   REFLECT(MK_UserPaymentRecord, (), payTime, commodityName, price)
 };
 
@@ -31,13 +33,7 @@ struct UserItemData {
   int itemId = 0;
   int quantity = 0;
 
-  /// An entry stored without its id or its quantity is damage, not an item of none.
-  void ReadJson(const engine::Json& json, engine::ReadContext& context) {
-    engine::ReadFields(json, *this, context);
-    for (const char* field : {"itemId", "quantity"}) {
-      if (!json.Find(field)) throw engine::JsonError(fmt::format("{}: missing", field));
-    }
-  }
+  static constexpr std::string_view kNeededFields[] = {"itemId", "quantity"};
 
   REFLECT(UserItemData, (), itemId, quantity)
 };
@@ -139,6 +135,8 @@ struct AdUnitRecord {
   int64_t LastShowTime = 0;
   int DailyShowCount = 0;
 
+  static constexpr std::string_view kNeededFields[] = {"AdUnitType", "DailyShowCount"};
+
   REFLECT(AdUnitRecord, (), AdUnitType, LastShowTime, DailyShowCount)
 };
 
@@ -147,6 +145,8 @@ struct PlacementRecord {
   int64_t LastShowTime = 0;
   int DailyShowCount = 0;
   int TotalShowCount = 0;
+
+  static constexpr std::string_view kNeededFields[] = {"PlacementType", "DailyShowCount", "TotalShowCount"};
 
   REFLECT(PlacementRecord, (), PlacementType, LastShowTime, DailyShowCount, TotalShowCount)
 };

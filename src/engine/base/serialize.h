@@ -158,6 +158,13 @@ void ReadFields(const Json& json, T& record, ReadContext& context) {
     });
     if (!known && context.strict) serialize_detail::Fail("unknown field", member.first);
   }
+  // A record may name the fields without which it means nothing: `static constexpr std::string_view
+  // kNeededFields[]`. Stored entries do, so that one that lost its id or its count is damage.
+  if constexpr (requires { std::size(T::kNeededFields); }) {
+    for (const std::string_view name : T::kNeededFields) {
+      if (!json.Find(name)) serialize_detail::Fail("missing field", name);
+    }
+  }
 }
 
 template <class T>

@@ -89,6 +89,8 @@ class Preferences {
   /// The last commit before the process ends: it waits out a lock of so long, and logs what is lost when it
   /// cannot write.
   void CommitLast(std::chrono::milliseconds patience);
+  /// The last commit failed, and what it held waits for the next.
+  bool Failing() const { return failures_ > 0; }
 
   /// What the copy from the last good start holds under `key`.
   std::optional<Value> LastGood(std::string_view key);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/stored_record.h"
@@ -17,12 +18,16 @@ struct PlaceLevel {
   int Status = 0;  ///< above 0 it is owned
   bool isNew = true;
 
+  static constexpr std::string_view kNeededFields[] = {"Status"};
+
   REFLECT(PlaceLevel, (), Status, isNew)
 };
 
 /// The counters of one task type, by goal id.
 struct NekoTaskRecord {
   std::map<int, int> RecordList;
+
+  static constexpr std::string_view kNeededFields[] = {"RecordList"};
 
   REFLECT(NekoTaskRecord, (), RecordList)
 };
@@ -35,6 +40,8 @@ struct YardInfo {
   int YardStatus = 0;  ///< a `NekoYardStatus`
   std::vector<int> VisitingCats;
   int64_t UpdateTimer = 0;
+
+  static constexpr std::string_view kNeededFields[] = {"YardId", "YardStatus"};
 
   REFLECT(YardInfo, (), YardId, YardStatus, VisitingCats, UpdateTimer)
 };
@@ -56,6 +63,9 @@ struct CatInfo {
   std::vector<int> ClothesID;  ///< 0 is an empty slot
   int CatStoryGiftProgress = 0;
 
+  static constexpr std::string_view kNeededFields[] = {
+      "CatId", "YardId", "Owned", "PositionId", "CatLevelProgress", "CostumeID", "ClothesID"};
+
   REFLECT(CatInfo, (), CatId, YardId, Owned, PositionId, isNew, CatLevelProgress, CostumeID, ClothesID,
           CatStoryGiftProgress)
 };
@@ -71,12 +81,16 @@ struct NekoGoal {
   int GoalID = 0;
   bool IsNew = false;
 
+  static constexpr std::string_view kNeededFields[] = {"CurrentStatus", "GoalID"};
+
   REFLECT(NekoGoal, (), CurrentStatus, GoalID, IsNew)
 };
 
 /// The cats that wear one skin.
 struct SkinWorn {
   std::vector<int> CatList;
+
+  static constexpr std::string_view kNeededFields[] = {"CatList"};
 
   REFLECT(SkinWorn, (), CatList)
 };
@@ -97,6 +111,8 @@ struct ActivityDic {
   int64_t StartTime = 0;
   int64_t EndTime = 0;
   ActivityStatus Status = ActivityStatus::Locked;
+
+  static constexpr std::string_view kNeededFields[] = {"ID", "Progress", "Type", "Status"};
 
   REFLECT(ActivityDic, (), ID, StartStage, Progress, ShowedProgress, Type, StartTime, EndTime, Status)
 };
