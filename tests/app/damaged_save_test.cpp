@@ -594,6 +594,11 @@ TEST_F(CopiedSave, ARecordedKeyThatNoKeyCanMatchIsDroppedOnce) {
   EXPECT_FALSE(std::filesystem::exists(save_ + ".damaged-2"));
 }
 
+TEST_F(CopiedSave, ARecordedKeyOfNothingIsNamedAsSuch) {
+  Rewrite(save_, "insert into stored_keys values ('')");
+  KeepsTheProgress("The save has lost \"\", which the last good copy lacks too");
+}
+
 // Its entry in the record, which the record takes from the file, would come back at every start.
 TEST_F(CopiedSave, AValueUnderAKeyThatNoKeyCanMatchIsDroppedOnce) {
   Rewrite(save_, "insert into prefs values (x'00ff', 'junk')");
