@@ -97,7 +97,7 @@ void ReachDisk(const std::string& path) {
 
 Preferences::Values ReadAll(sqlite3* database) {
   Preferences::Values values;
-  for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();)
+  for (Statement rows(database, "SELECT key, value FROM prefs WHERE typeof(key) = 'text'"); rows.Step();)
     values[rows.Text(0)] = rows.Value(1);
   return values;
 }
@@ -147,8 +147,24 @@ Preferences::Values SqliteStorage::OpenAndRead(bool copy_may_mend) {
   Run(database, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   Preferences::Values values = ReadAll(database);
   if (values.empty() && copy_exists) throw Damaged("it holds no values, and the last good copy does");
+  DropForeignKeys(database);
   lost_ = ReadLost(database);
   return values;
+}
+
+void SqliteStorage::DropForeignKeys(sqlite3* database) {
+  // No key that the game asks for is of another kind than text, so such a row would stay for ever, and so
+  // would its entry in the record, which takes the keys of the file.
+  std::vector<std::string> foreign;
+  for (Statement rows(database, "SELECT key FROM prefs WHERE typeof(key) <> 'text'"); rows.Step();)
+    foreign.push_back(rows.Text(0));
+  if (foreign.empty()) return;
+  Log::Error("{} held {} under a key that no key can match ({}), which it lets go", file_,
+             foreign.size() == 1 ? "one value" : fmt::format("{} values", foreign.size()),
+             engine::FewNames(foreign));
+  damage_found_ = true;
+  KeepAside();
+  Run(database, "DELETE FROM prefs WHERE typeof(key) <> 'text'");
 }
 
 std::vector<std::string> SqliteStorage::ReadLost(sqlite3* database) {
@@ -220,7 +236,8 @@ std::optional<std::vector<std::string>> SqliteStorage::CopiedKeys() const {
              .Step())
       return std::nullopt;
     std::vector<std::string> keys;
-    for (Statement rows(opened, "SELECT key FROM prefs"); rows.Step();) keys.push_back(rows.Text(0));
+    for (Statement rows(opened, "SELECT key FROM prefs WHERE typeof(key) = 'text'"); rows.Step();)
+      keys.push_back(rows.Text(0));
     return keys;
   } catch (const std::exception&) {
     // A copy that does not read gives nothing back, as `LoadCopy` says.

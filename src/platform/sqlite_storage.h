@@ -33,6 +33,8 @@ class SqliteStorage : public engine::Preferences::Storage {
   /// With `copy_may_mend`, a file that is empty, or holds no table or no value, is damaged while there is a
   /// last good copy.
   engine::Preferences::Values OpenAndRead(bool copy_may_mend);
+  /// Drops, with a line, the values stored under a key that is not text, after the file is kept aside.
+  void DropForeignKeys(sqlite3* database);
   /// The keys that the record holds and the file lacks. A record that is gone while the copy has one, holds
   /// what no key can match, or lacks a key that the file holds is damaged: then the keys that the copy holds
   /// and the file lacks are lost too, the file is kept aside, and its record is mended.

@@ -599,6 +599,19 @@ TEST_F(CopiedSave, ARecordedKeyThatNoKeyCanMatchIsDroppedOnce) {
   EXPECT_FALSE(std::filesystem::exists(save_ + ".damaged-2"));
 }
 
+TEST_F(CopiedSave, ARecordedKeyOfNothingIsNamedAsSuch) {
+  Rewrite(save_, "insert into stored_keys values ('')");
+  KeepsTheProgress("The save has lost \"\", which the last good copy lacks too");
+}
+
+// Its entry in the record, which the record takes from the file, would come back at every start.
+TEST_F(CopiedSave, AValueUnderAKeyThatNoKeyCanMatchIsDroppedOnce) {
+  Rewrite(save_, "insert into prefs values (x'00ff', 'junk')");
+  KeepsTheProgress("held one value under a key that no key can match (\\x00\\xff), which it lets go");
+  EXPECT_TRUE(std::filesystem::exists(save_ + ".damaged-1"));
+  EXPECT_FALSE(std::filesystem::exists(save_ + ".damaged-2"));
+}
+
 TEST_F(CopiedSave, ManyRecordedKeysLostAreNamedInAShortLine) {
   Rewrite(save_,
           "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300000) "

@@ -26,6 +26,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::string Printable(std::string_view text) {
+  // A name of nothing would leave a gap in the line.
+  if (text.empty()) return "\"\"";
   std::string printable;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);

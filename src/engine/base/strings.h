@@ -13,7 +13,8 @@ std::string ToLower(std::string_view text);
 /// The pieces between separators, empty ones included. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
-/// The text with every byte that is not printable ASCII written as "\\x" and two hex digits, for a log line.
+/// The text with every byte that is not printable ASCII written as "\\x" and two hex digits, and an empty one
+/// as a pair of quotes, for a log line.
 std::string Printable(std::string_view text);
 
 /// The first few names, printable, then how many more there are: "a, b, c and 4 more".
