@@ -20,7 +20,7 @@ namespace Torvik::Construct {
 REGISTER_COMPONENT(MK_ConstructManager);
 
 void MK_ConstructManager::StartGameLoading(std::function<void()> onLoadingComplete) {
-  const bool is_first = !std::exchange(_isPreChecked, true);
+  const bool is_first = !std::exchange(_isPreChecked.Get(), true);
   StartRoutine(is_first ? CrCheckBeforeLoad(std::move(onLoadingComplete))
                         : LoadData(std::move(onLoadingComplete)));
 }

@@ -47,7 +47,7 @@ class MK_ConstructManager : public OrvaneFramework::Singleton<MK_ConstructManage
   static Routine WatchDayChange();
   static Routine ReloadState(std::function<void()> on_complete);
 
-  static inline bool _isPreChecked = false;
+  static inline ThisRun<bool> _isPreChecked{false};
 
   bool _isFirstLoaded = false;
   std::shared_ptr<MK_HotUpdateController> _hotUpdateController;

@@ -16,9 +16,9 @@ REGISTER_COMPONENT(VexQualitySetting);
 
 void VexQualityGetting::Init() {
   if (CheckPlayerPrefs(qualitySetting)) {
-    Log::Info("Scalability: set quality from player prefs, {}", EnumName(qualitySetting));
+    Log::Info("Scalability: set quality from player prefs, {}", EnumName(qualitySetting.Get()));
   } else if (CheckHardware(qualitySetting)) {
-    Log::Info("Scalability: set quality from hardware, {}", EnumName(qualitySetting));
+    Log::Info("Scalability: set quality from hardware, {}", EnumName(qualitySetting.Get()));
   }
 }
 

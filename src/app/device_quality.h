@@ -19,7 +19,7 @@ class VexQualityGetting : public Component {
 
   void OnCreate() override { Init(); }
 
-  static inline Quality qualitySetting = Quality::HIGH;
+  static inline ThisRun<Quality> qualitySetting{Quality::HIGH};
 
   // A strong device is above all four.
   int processorCountBoundary = 3;

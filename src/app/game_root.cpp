@@ -43,7 +43,7 @@ void GameRoot::InitManagers() {
 }
 
 void BackBehaviour::OnStart() {
-  if (std::exchange(created, true)) {
+  if (std::exchange(created.Get(), true)) {
     Object()->SetActive(false);
   } else {
     Scene::KeepAcrossScenes(Object());

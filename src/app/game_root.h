@@ -28,7 +28,7 @@ class BackBehaviour : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
-  static inline bool created = false;
+  static inline ThisRun<bool> created{false};
   /// Armed.
-  static inline bool response = false;
+  static inline ThisRun<bool> response{false};
 };

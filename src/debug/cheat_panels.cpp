@@ -41,7 +41,7 @@ void MK_CheatPanelParent::InitWindow(const std::string& windowName) {
     button->GetComponent<Button>()->OnClick.Add(this, [this, category] { SetCategory(category); });
   }
   if (!categories.empty())
-    SetCategory(sCategorySave.contains(windowName) ? sCategorySave[windowName] : categories.front());
+    SetCategory(sCategorySave->contains(windowName) ? sCategorySave[windowName] : categories.front());
 }
 
 void MK_CheatPanelParent::SetCategory(const std::string& category) {
@@ -93,7 +93,7 @@ void MK_CheatPanelMinor::InitWindow(const std::string& windowName) {
   MK_ConstructUtility::Log(LOG_TAG, "InitWindow");
   MK_CheatPanelParent::InitWindow(windowName);
   TextWindowName->Value = windowName;
-  if (const auto saved = sPanelPosSave.find(windowName); saved != sPanelPosSave.end()) {
+  if (const auto saved = sPanelPosSave->find(windowName); saved != sPanelPosSave->end()) {
     Object()->SetAnchoredPosition(saved->second);
     MK_ConstructUtility::Log(LOG_TAG,
                              fmt::format("Get Position : ({}, {})", saved->second.x, saved->second.y));

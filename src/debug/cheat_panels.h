@@ -39,7 +39,7 @@ class MK_CheatPanelParent : public Component {
   const SceneObject* TemplateOf(CheatObject::EType type) const;
 
   /// By window.
-  static inline std::map<std::string, std::string> sCategorySave;
+  static inline ThisRun<std::map<std::string, std::string>> sCategorySave;
   std::vector<Ref<SceneObject>> _taskGoList;
 };
 
@@ -81,8 +81,8 @@ class MK_CheatPanelMinor : public MK_CheatPanelParent {
   void SetMinimized(bool minimized);
 
   // By window.
-  static inline std::map<std::string, Vec2> sPanelPosSave;
-  static inline std::map<std::string, bool> sPanelMinimizeSave;
+  static inline ThisRun<std::map<std::string, Vec2>> sPanelPosSave;
+  static inline ThisRun<std::map<std::string, bool>> sPanelMinimizeSave;
   bool _isMinimized = false;
 };
 

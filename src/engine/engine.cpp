@@ -29,6 +29,7 @@ Engine::~Engine() {
   Scene::Clear();
   Tweens::KillAll();
   RoutineRunner::Instance().StopAll();
+  Assets::ForgetTexts();
   Life::EndApplication();
 }
 

@@ -50,7 +50,7 @@ class TutorialManager : public SimpleSingleton<TutorialManager>, public Tracked 
   template <class Event>
   void Announce(int id);
 
-  static inline bool _isTutorialRunning = false;
+  static inline ThisRun<bool> _isTutorialRunning{false};
 
   Tutorial _runningMainTutorial;
   std::vector<Tutorial> _runningSubTutorial;

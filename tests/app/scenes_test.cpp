@@ -265,7 +265,7 @@ TEST_F(ScenesTest, OnlyADeviceAboveEveryBoundIsStrongAndTheFirstFindingIsKept) {
     device.shader_level = shader_level;
     engine::Ports::preferences->DeleteKey("Vex_QualityLevel");
     Scene::Create("Quality")->AddComponent<VexQualityGetting>();
-    return VexQualityGetting::qualitySetting;
+    return VexQualityGetting::qualitySetting.Get();
   };
   EXPECT_EQ(judge(4, 1600, 3000, 30), Quality::HIGH);
   EXPECT_EQ(judge(4, 1600, 3000, 25), Quality::LOW);

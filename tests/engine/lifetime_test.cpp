@@ -40,7 +40,10 @@ Routine StopsItself(Component* self, int* reached) {
   *reached = 2;
 }
 
-using Lifetime = EngineTest;
+class Lifetime : public EngineTest {
+ protected:
+  Lifetime() { heard.clear(); }
+};
 
 TEST_F(Lifetime, HooksComeInOrderAndDestructionWaitsForTheFramesEnd) {
   const Ref<SceneObject> object = Scene::Create("a");

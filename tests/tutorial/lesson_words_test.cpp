@@ -270,6 +270,10 @@ TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
   expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "Decorate", "Decorate");
   Play("follow 2\nuntil Ring\nwait 0.5");
   expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "Done", "Back");
+
+  // The houses, after level 2.
+  Play("follow\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nready\nfollow\nwin\nuntil Ring\nwait 0.5");
+  expect_inside(Scene::FindComponent<UITutorialHighlightUIForm>(), "Houses", "Houses");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LessonRings,

@@ -58,7 +58,7 @@ Json Observe() {
       {"tickets", Json::Array{profile->GeneralBoxTicket(), profile->SuperBoxTicket()}},
       {"stock", Json::Array{profile->Hammer(), profile->BoomHammer(), profile->ExchangeGlove()}},
       {"success", success},
-      {"bought", MK_UserDataInMatchManager::PlusFiveCount},
+      {"bought", MK_UserDataInMatchManager::PlusFiveCount.Get()},
   };
 }
 

@@ -54,7 +54,7 @@ std::string TextOf(const fs::path& file) { return FileHelper::ReadFromStreamingA
 /// A bundle is a zip of assets. Each answers to its file's name, with and without the extension.
 std::optional<GameAssetManager::AssetBundle> OpenBundle(const std::string& name) {
   try {
-    const std::string archive = TextOf(PathInside(HotUpdateManager::CurrentLocalPath, name).value());
+    const std::string archive = TextOf(PathInside(HotUpdateManager::CurrentLocalPath.Get(), name).value());
     GameAssetManager::AssetBundle bundle;
     for (const MK_ZipHelper::Entry& entry : MK_ZipHelper::ReadEntries(archive)) {
       const fs::path path = ToLower(entry.name);
@@ -329,8 +329,8 @@ class HotUpdateFSM_Finish : public HotUpdateFSMBase {
     Log::Info("[HotUpdate] FSM_Finish ");
     mFSM.DropStaged();
     const bool shipped_is_newer = Manager().CurrentVersion < Manager().StreamingAssetsVersion;
-    const fs::path folder = HotUpdateManager::CurrentLocalPath =
-        shipped_is_newer ? ShippedFolder() : DataFolder();
+    HotUpdateManager::CurrentLocalPath = shipped_is_newer ? ShippedFolder() : DataFolder();
+    const fs::path folder = HotUpdateManager::CurrentLocalPath.Get();
     GameDebug::LogWarning("[HotUpdate] local path: " + folder.string());
     std::vector<HotUpdatePatchData> patches;
     if (const std::string manifest = TextOf(folder / HotUpdateConstant::MANIFEST_FILE_NAME);

@@ -42,7 +42,7 @@ class IHotUpdateObserver {
 
 /// The archive that the resource step is to fetch. No other step chooses one.
 struct HotUpdateBlackBoard {
-  static inline std::optional<HotUpdateVersionFileData> TargetPatchInfo;
+  static inline ThisRun<std::optional<HotUpdateVersionFileData>> TargetPatchInfo;
 };
 
 namespace OrvaneFramework {
@@ -102,10 +102,10 @@ class HotUpdateManager : public Singleton<HotUpdateManager> {
   void OnStart() override { mFSM.Start(); }
   void OnUpdate() override { mFSM.Update(); }
 
-  static inline int TargetRevision = 0;
-  static inline bool IsForceUpdate = false;
+  static inline ThisRun<int> TargetRevision{0};
+  static inline ThisRun<bool> IsForceUpdate{false};
   /// Where patched bundles are loaded from.
-  static inline std::string CurrentLocalPath;
+  static inline ThisRun<std::string> CurrentLocalPath;
 
   int CurrentVersion = 0;
   int StreamingAssetsVersion = 0;

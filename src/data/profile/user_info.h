@@ -81,7 +81,7 @@ class MK_UserSetting : public StoredRecord {
   MK_UserSetting();
 
   /// Lets any two cells be swapped, match or no match. Never stored.
-  static inline bool FreeSwitch = false;
+  static inline ThisRun<bool> FreeSwitch{false};
 
   STORED_FIELD(Style, 0);
   STORED_FIELD(PanKind, 0);

@@ -57,6 +57,6 @@ struct LanguageUtility {
   /// Empty when `LanguageIndex` names no language.
   static std::string_view GetLanguageName();
 
-  static inline int LanguageIndex = 0;
+  static inline ThisRun<int> LanguageIndex{0};
   static constexpr std::array<std::string_view, 3> LanguageName{"en", "zh-cn", "zh-tw"};
 };

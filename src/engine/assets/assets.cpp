@@ -104,6 +104,10 @@ void Assets::MountText(std::string_view path, std::string text) {
   Immortal<Library>().entries[Normalize(path)] = {.path = std::string(path), .text = std::move(text)};
 }
 
+void Assets::ForgetTexts() {
+  std::erase_if(Immortal<Library>().entries, [](const auto& entry) { return entry.second.text.has_value(); });
+}
+
 std::string Assets::Normalize(std::string_view path) {
   std::string plain;
   for (const std::string_view piece : Split(path, '/')) {

@@ -21,6 +21,9 @@ class Assets {
   static void Mount(const std::string& folder);
   /// Adds one asset from memory, over any with the same path.
   static void MountText(std::string_view path, std::string text);
+  /// Forgets every asset that `MountText` added. The engine does so as it goes, and mounts its folders again
+  /// as it starts, so that a run sees none of the texts that the run before it mounted.
+  static void ForgetTexts();
 
   static std::string Normalize(std::string_view path);
   static bool Exists(std::string_view path);

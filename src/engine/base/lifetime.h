@@ -3,9 +3,13 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <ranges>
 #include <stdexcept>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
 
@@ -139,5 +143,62 @@ T& OfThisRun() {
   }
   return *kept.value;
 }
+
+/// A static value of the game's run, as a class member or a global: a start of the game after its engine has
+/// gone finds it as it was first made, whatever the run before wrote to it.
+template <class T>
+class ThisRun {
+ public:
+  ThisRun() requires std::default_initializable<T> : initial_() {}
+  ThisRun(T initial) : initial_(std::move(initial)) {}
+  ThisRun(const ThisRun&) = delete;
+  ThisRun& operator=(const ThisRun& other) { return *this = other.Get(); }
+
+  T& Get() const {
+    if (!run_.IsAlive()) {
+      value_ = initial_;
+      run_ = Life::OfApplication();
+    }
+    return value_;
+  }
+  operator T&() const { return Get(); }
+  template <class U>
+  requires std::assignable_from<T&, U&&> ThisRun& operator=(U&& value) {
+    Get() = std::forward<U>(value);
+    return *this;
+  }
+  template <class K>
+  decltype(auto) operator[](K&& key) const {
+    return Get()[std::forward<K>(key)];
+  }
+  template <class U = T>
+  requires std::ranges::range<U>
+  auto begin() const { return std::begin(Get()); }
+  template <class U = T>
+  requires std::ranges::range<U>
+  auto end() const { return std::end(Get()); }
+  bool operator!() const { return !Get(); }
+  template <class U = T>
+  requires requires(U& value) { *value; }
+  decltype(auto) operator*() const { return *Get(); }
+  template <class U>
+  bool operator==(const U& other) const {
+    return Get() == other;
+  }
+  /// Reaches through a value that points, and into one that does not.
+  decltype(auto) operator->() const {
+    if constexpr (requires(T & value) { value.operator->(); })
+      return Get();
+    else if constexpr (std::is_pointer_v<T>)
+      return Get();
+    else
+      return &Get();
+  }
+
+ private:
+  const T initial_;
+  mutable T value_ = initial_;
+  mutable Life run_;
+};
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -80,9 +81,9 @@ class Pointer {
   static void HandDragTo(SceneObject* object);
 
   /// Off: no events are delivered. `Input` still reports.
-  static inline bool Enabled = true;
+  static inline ThisRun<bool> Enabled{true};
   /// How far a press moves before it is a drag, in screen pixels.
-  static inline float DragThreshold = 10;
+  static inline ThisRun<float> DragThreshold{10};
 
  private:
   friend class Engine;

@@ -312,7 +312,7 @@ void ParticleSystem::Spawn(float share_of_burst, Vec2 origin, const Frame& frame
 
 void ParticleSystem::Accelerate(Particle& particle, float seconds, const Frame& frame) {
   Vec2 pull(0, -particle.gravity);
-  if (externalForces) pull += Wind * externalForces->multiplier;
+  if (externalForces) pull += Wind.Get() * externalForces->multiplier;
   Vec2 acceleration = frame.From(ParticleSpace::World, pull) / frame.unit;
   if (const auto& force = forceOverLifetime) {
     const auto along = [&](const MinMaxCurve& curve, Purpose purpose) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_modules.h"
 #include "engine/render/drawable.h"
@@ -56,7 +57,7 @@ class ParticleSystem : public Drawable, public ParticleModules {
   void Draw(Painter& painter) override;
 
   /// In world units a second squared, for systems with `externalForces`.
-  static inline Vec2 Wind{0};
+  static inline ThisRun<Vec2> Wind{Vec2(0)};
 
   bool useAutoRandomSeed = true;
   uint32_t randomSeed = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/sprite.h"
+#include "engine/base/lifetime.h"
 
 namespace engine {
 
@@ -19,10 +20,10 @@ class Screen {
   static std::shared_ptr<Texture> Capture();
 
   /// 0 on a weak device, where costly effects may hold back.
-  static inline int QualityLevel = 1;
+  static inline ThisRun<int> QualityLevel{1};
   /// Wishes for whoever runs the window: pictures a second, and no screen saver. Steps keep their pace.
-  static inline int TargetFrameRate = 60;
-  static inline bool KeepAwake = false;
+  static inline ThisRun<int> TargetFrameRate{60};
+  static inline ThisRun<bool> KeepAwake{false};
 
  private:
   friend class Engine;

@@ -128,7 +128,7 @@ class Pool {
   static void DespwanAll() { ClonePool::DespawnAllPrefabs(); }
 
  private:
-  static inline bool initialised_ = false;
+  static inline ThisRun<bool> initialised_{false};
 };
 
 }  // namespace OrvaneFramework

@@ -77,7 +77,8 @@ std::optional<std::string> GameAssetManager::MountPatch(const std::string& key) 
   const std::string* bytes = FindPatch(key);
   if (!bytes) return std::nullopt;
   const std::string path = "patch/" + key.substr(0, key.rfind('.'));
-  if (!engine::Assets::Exists(path)) engine::Assets::MountText(path, *bytes);
+  // Mounted afresh: a later patch, or one of a later run, may bring other bytes under the same name.
+  engine::Assets::MountText(path, *bytes);
   return path;
 }
 

@@ -132,7 +132,7 @@ class GameAssetManager : public OrvaneFramework::Singleton<GameAssetManager> {
   /// The engine keeps what it has loaded, so there is nothing to release.
   static void UnloadAsset() {}
 
-  static inline bool IsUsingAssetBundle = false;
+  static inline ThisRun<bool> IsUsingAssetBundle{false};
   /// Opens a downloaded bundle by its name. The content update sets it.
   static inline std::function<std::optional<AssetBundle>(const std::string&)> OpenBundle;
 

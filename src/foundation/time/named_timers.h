@@ -82,7 +82,7 @@ class MK_TimerUtility final : public OrvaneFramework::Singleton<MK_TimerUtility>
   void OnUpdate() override { frame_.Update(); }
 
   /// The timer whose callback is running.
-  static inline std::string sCurrentTimerName;
+  static inline ThisRun<std::string> sCurrentTimerName;
 
  private:
   using Timers = std::vector<std::shared_ptr<TimerInfo>>;

@@ -21,11 +21,11 @@ TimeSpan OffsetAt(DateTime time) {
 
 DateTime TimeUtility::UtcNow() {
   const milliseconds elapsed(MillisFromStart());
-  return startTime + elapsed;
+  return startTime.Get() + elapsed;
 }
 
 void TimeUtility::SetupStartPoint(DateTime reliableTime) {
-  if (startPoint) return;
+  if (startPoint.Get().has_value()) return;
   startPoint = ElapsedRealtime();
   startTime = reliableTime;
 }
@@ -33,7 +33,7 @@ void TimeUtility::SetupStartPoint(DateTime reliableTime) {
 int64_t TimeUtility::ElapsedRealtime() { return engine::Ports::clock->BootMilliseconds(); }
 
 int64_t TimeUtility::MillisFromStart() {
-  if (!startPoint) SetupStartPoint(DeviceUtcNow());
+  if (!startPoint.Get().has_value()) SetupStartPoint(DeviceUtcNow());
   return ElapsedRealtime() - *startPoint;
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "engine/base/lifetime.h"
+
 /// Counts ticks of 100 ns.
 using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 /// A moment, in UTC.
@@ -100,7 +102,7 @@ class TimeUtility {
   static int64_t ToDays(TimeSpan span) { return span / std::chrono::days(1); }
 
  private:
-  static inline std::optional<int64_t> startPoint;
-  static inline DateTime startTime;
-  static inline std::optional<TimeSpan> _fixedUtcOffset;
+  static inline engine::ThisRun<std::optional<int64_t>> startPoint;
+  static inline engine::ThisRun<DateTime> startTime;
+  static inline engine::ThisRun<std::optional<TimeSpan>> _fixedUtcOffset;
 };

@@ -89,5 +89,5 @@ class MK_ConstructUtility {
   static void WriteTextFileLine(std::string_view /*path*/, std::string_view /*contents*/) {}
 
  private:
-  static inline int64_t _timeStampAdjust = 0;
+  static inline ThisRun<int64_t> _timeStampAdjust{0};
 };

@@ -36,7 +36,7 @@ struct DeviceUtility {
   /// Nothing while the game is in no store.
   static void OpenStoreRatePageWithMono(const Component* component);
 
-  static inline std::string deviceID;
+  static inline ThisRun<std::string> deviceID;
 };
 
 struct SystemUtility {

@@ -65,7 +65,7 @@ class MK_PuzzleGameMain final : public SimpleSingleton<MK_PuzzleGameMain>, publi
   void OnRunning();
   void OnGameOver();
 
-  static inline bool _isGamePlaying = false;
+  static inline ThisRun<bool> _isGamePlaying{false};
 
   MK_PuzzleGameStatistics* const _gameStatistics;
   MK_PuzzleSceneInstance* const _SceneInstance;

@@ -36,7 +36,8 @@ const std::map<BoostItemType, NodeType> sBoostToNodeDic = {{BoostItemType::Cross
 void GivePlusMovesThen(const MK_PuzzleBoostManager::Action& endAction) {
   if (MK_PuzzleBoostManager::sPlusMoveStep == 0) return endAction();
   MK_LevelInspectorManager::Instance()->PlayPlusStepEffect([endAction] {
-    MK_MoreMovePanelHelper::AddMoveSteps(std::exchange(MK_PuzzleBoostManager::sPlusMoveStep, 0), nullptr);
+    MK_MoreMovePanelHelper::AddMoveSteps(std::exchange(MK_PuzzleBoostManager::sPlusMoveStep.Get(), 0),
+                                         nullptr);
     endAction();
   });
 }
@@ -75,7 +76,7 @@ Routine MK_PuzzleBoostManager::StartBoost(Action endAction) {
 }
 
 void MK_PuzzleBoostManager::GenerateBoostNode(std::vector<ChangeNodeKey>& keys) {
-  for (size_t slot = 0; slot < _eventBoost.size(); ++slot) {
+  for (size_t slot = 0; slot < _eventBoost->size(); ++slot) {
     for (int i = 0; i < _eventBoost[slot]; ++i) PlanSlot(slot, true, keys);
   }
   for (size_t slot = 0; slot < BoostIds.size(); ++slot) {

@@ -43,11 +43,11 @@ class MK_PuzzleBoostManager {
   static MK_NodeKey* KeyOf(BoostItemType type);
 
   /// The slots chosen for the next level.
-  static inline int sBoost = 0;
+  static inline ThisRun<int> sBoost{0};
   /// Moves to give at the start of the next level.
-  static inline int sPlusMoveStep = 0;
+  static inline ThisRun<int> sPlusMoveStep{0};
   /// The boost that a video has paid for, or 0.
-  static inline int FreeBoost = 0;
+  static inline ThisRun<int> FreeBoost{0};
   bool IsDoublePlane = false;
 
  private:
@@ -55,6 +55,6 @@ class MK_PuzzleBoostManager {
   void PlanSlot(size_t slot, bool event, std::vector<ChangeNodeKey>& keys);
   void MarkUsed(int boost);
 
-  static inline std::vector<int> _eventBoost;
+  static inline ThisRun<std::vector<int>> _eventBoost;
   std::vector<int> _doUsedBoost;
 };

@@ -40,5 +40,5 @@ class MK_LastBonusHelper {
   static void AddLevelSuccessGoldBonus();
 
   /// The moves left before any were turned into items.
-  static inline int LeftStepCache = 0;
+  static inline ThisRun<int> LeftStepCache{0};
 };

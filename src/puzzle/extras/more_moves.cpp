@@ -74,7 +74,7 @@ void MK_MoreMovePanelHelper::UseItems(int /*bonusId*/, Action endAction) {
 }
 
 void MK_MoreMovePanelHelper::UseItems(const std::vector<int>& itemIds, Action endAction) {
-  _itemKeys.clear();
+  _itemKeys->clear();
   for (const int id : itemIds) {
     if (const auto action = sItemIdToFuncDic.find(id); action != sItemIdToFuncDic.end()) action->second();
   }
@@ -89,7 +89,7 @@ void MK_MoreMovePanelHelper::GetAllItemIds(const Config::BonusItemInfoData& row,
 }
 
 void MK_MoreMovePanelHelper::AddChangeNodeKeys(Item type) {
-  _itemKeys.push_back({MK_PuzzleBoostManager::KeyOf(type)});
+  _itemKeys->push_back({MK_PuzzleBoostManager::KeyOf(type)});
 }
 
 void MK_MoreMovePanelHelper::AddHammer() {

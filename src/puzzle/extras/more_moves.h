@@ -38,5 +38,5 @@ class MK_MoreMovePanelHelper {
  private:
   static void AddMoveEndSetPuzzleContinuePlayOn();
 
-  static inline std::vector<MK_PuzzleBoostManager::ChangeNodeKey> _itemKeys;
+  static inline ThisRun<std::vector<MK_PuzzleBoostManager::ChangeNodeKey>> _itemKeys;
 };

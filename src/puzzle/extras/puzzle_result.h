@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 
+#include "engine/base/lifetime.h"
+
 namespace Torvik::Construct {
 
 /// What the last level left for the collection game. It lives as long as the process, and is not saved.
@@ -58,7 +60,7 @@ class MK_UserDataInMatchManager {
   static void ResetMoreMovePanelIndex() { PlusFiveCount = 0; }
 
   /// How often extra moves were bought in this level.
-  static inline int PlusFiveCount = 0;
+  static inline engine::ThisRun<int> PlusFiveCount{0};
 
  private:
   static void RecordSuccessDataToConstruct();

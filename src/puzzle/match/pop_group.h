@@ -136,7 +136,7 @@ class MK_PuzzlePopGroup {
   void AddTrimmedPuzzleStatus(const MK_PuzzleBlockInstance* b);
   void PopExtraNode(MK_PuzzleBlockInstance* block);
 
-  static inline int _groupIDCounter = 0;
+  static inline ThisRun<int> _groupIDCounter{0};
 
   int id_ = _groupIDCounter++;
   std::vector<PreparePopFunc> _prepareFuncList;

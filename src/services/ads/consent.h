@@ -50,7 +50,7 @@ class MonetizationPolicyControl : public Component {
   void OnCloseClicked();
   void OnPrivatePolicyClicked();
 
-  static inline EPolicyType PolicyType = EPolicyType::None;
+  static inline ThisRun<EPolicyType> PolicyType{EPolicyType::None};
 
   std::string PrivatePolicyUrl;
   Ref<SceneObject> RequestBoard;
@@ -65,7 +65,7 @@ class MonetizationPolicyControl : public Component {
   static void ReadConsent(EPolicyType type, std::string_view key);
   void Answer(bool consent);
 
-  static inline std::optional<bool> consent_;
+  static inline ThisRun<std::optional<bool>> consent_;
 };
 
 }  // namespace Quillo::Monetization

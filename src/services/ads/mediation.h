@@ -26,11 +26,11 @@ class AdMediationWrapper final : public Monetization::IMonetizationSystem, priva
   bool IsInterstitialReady() override;
   void ShowInterstitial(std::string_view placementId) override;
 
-  static inline bool IsInPlayingMode = false;
-  static inline bool IsLoadingRewarded = false;
-  static inline bool IsLoadingInterstitial = false;
-  static inline bool IsRewardedVideoOK = false;
-  static inline bool IsInterstitialOK = false;
+  static inline ThisRun<bool> IsInPlayingMode{false};
+  static inline ThisRun<bool> IsLoadingRewarded{false};
+  static inline ThisRun<bool> IsLoadingInterstitial{false};
+  static inline ThisRun<bool> IsRewardedVideoOK{false};
+  static inline ThisRun<bool> IsInterstitialOK{false};
 
  private:
   void OnRewardedOpened() override;
@@ -59,7 +59,7 @@ class AdMediationInit : public SetupComponent<AdMediationInit> {
   void OnPause(bool paused) override;
 
   /// The next resume is the return from an advertisement, and shows no other.
-  static inline bool IsGoToWatchAd = false;
+  static inline ThisRun<bool> IsGoToWatchAd{false};
 
   std::string AppKeyForAndroid;
   std::string AppKeyForIOS;

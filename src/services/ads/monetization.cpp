@@ -103,7 +103,7 @@ const Placement* PlacementConfig::GetPlacementById(EPlacement id, AdUnit& unit) 
   return placement;
 }
 
-IMonetizationSystem* MonetizationUtility::MSystem = AdMediationSDK::AdMediationWrapper::IMe();
+ThisRun<IMonetizationSystem*> MonetizationUtility::MSystem{AdMediationSDK::AdMediationWrapper::IMe()};
 
 PlacementConfig MonetizationUtility::config() {
   PlacementConfig config;

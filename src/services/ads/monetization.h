@@ -48,9 +48,9 @@ class MonetizationUtility : public Component {
   void ChangeAdFocusStatus(bool /*focused*/) {}
 
   /// Without one, every show fails.
-  static IMonetizationSystem* MSystem;
+  static ThisRun<IMonetizationSystem*> MSystem;
   /// The placement last sent to be shown.
-  static inline EPlacement CurrentPlacement = EPlacement::None;
+  static inline ThisRun<EPlacement> CurrentPlacement{EPlacement::None};
 
  private:
   static inline Ref<MonetizationUtility> inst;

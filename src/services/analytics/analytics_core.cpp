@@ -34,7 +34,7 @@ void MK_AnalyticsHelper::UpdateUserProfiles(const PropertySet& properties) {
 void MK_AnalyticsMono::DoAnalytics(std::string_view group, std::function<bool()> flagAction,
                                    std::function<void()> analyticsAction) {
   Group* queue = Find(group);
-  if (!queue) queue = &analytics.emplace_back(Group{std::string(group), {}});
+  if (!queue) queue = &analytics->emplace_back(Group{std::string(group), {}});
   queue->commands.push_back({flagAction, std::move(analyticsAction)});
   if (flagAction()) queue->RunReady();
 }

@@ -95,7 +95,7 @@ class MK_AnalyticsMono : public OrvaneFramework::Singleton<MK_AnalyticsMono> {
 
   static Group* Find(std::string_view key);
 
-  static inline std::list<Group> analytics;
+  static inline ThisRun<std::list<Group>> analytics;
 };
 
 enum class EDebugMode { None = -1, debug, release };
@@ -116,7 +116,7 @@ class MK_AnalyticsData {
   static void SetConversionDataDict(NamedValues data);
 
  private:
-  static inline NamedValues conversion_data_;
+  static inline ThisRun<NamedValues> conversion_data_;
 };
 
 /// Registers the adapters, and sends all user properties.

@@ -129,7 +129,7 @@ void MK_AnalyticsUtility::LevelFail() {
 
 void MK_AnalyticsUtility::LevelSuccess() {
   SendForLevel(EEvent::LevelSuccess,
-               {{int1, MK_LastBonusHelper::LeftStepCache},
+               {{int1, MK_LastBonusHelper::LeftStepCache.Get()},
                 {int3, MK_ConstructManager::Instance()->PuzzleResult.RewardCoin},
                 {int4, MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.BuyPlusFiveCount},
                 {int5, Number(MK_PuzzleGameStatistics::IsUsePreItem())},

@@ -216,6 +216,6 @@ struct LocalClients : Clients {
 
 }  // namespace
 
-Clients& Clients::InUse() { return Immortal<LocalClients>(); }
+Clients& Clients::InUse() { return OfThisRun<LocalClients>(); }
 
 }  // namespace Services

@@ -53,7 +53,7 @@ class StageIAPUtility {
   static Services::LocalizedPrice GetLocalizedPrice(const std::string& platformId);
 
   /// A purchase is under way.
-  static inline bool _isDealingIAPs = false;
+  static inline ThisRun<bool> _isDealingIAPs{false};
 
  private:
   static void OnCompleted(const Services::Receipt& receipt, ExtraData extra);

@@ -78,8 +78,21 @@ TEST_P(PlacingLesson, ShowsTheFriendFromTheBoxInTheBag) {
     EXPECT_EQ(tab->IsOn, tab->Type == DecorateType::Doll) << "tab " << static_cast<int>(tab->Type);
 }
 
-// A wide screen's masks reach over the bag's second cell, where a doll from the box stands after the one a
-// new player starts with.
+// The lesson's finger drags the friend it speaks of, and not the doll a new player starts with, who is the
+// guide herself: following it places the friend and leaves the guide alone on the screen.
+TEST_P(PlacingLesson, FingerDragsTheFriendFromTheBox) {
+  ToTheWordsOfPlacing();
+  Play("follow 1\nwait 1.5");
+  EXPECT_FALSE(DollDateManager::Instance()->GetDollInfoByName(Friend())->Archive->IsInBackpack)
+      << "the finger did not drag " << Friend();
+  for (const DollInfo* doll : DollDateManager::Instance()->GetAllUnlockDollInfoList()) {
+    if (doll->Name != Friend()) {
+      EXPECT_TRUE(doll->Archive->IsInBackpack) << "the finger dragged " << doll->Name;
+    }
+  }
+}
+
+// A wide screen's masks reach over the bag's second cell too.
 INSTANTIATE_TEST_SUITE_P(PetOrDoll, PlacingLesson,
                          testing::Combine(testing::Values("Clover", "Basil"),
                                           testing::Values(Vec2(1280, 720), Vec2(1024, 768),

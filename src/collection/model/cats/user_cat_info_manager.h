@@ -143,7 +143,7 @@ class MK_UserCatInfoManager : public SimpleSingleton<MK_UserCatInfoManager> {
   static SceneObject* FindChildContaining(const SceneObject& parent, std::string_view text);
 
   MK_UserCatInfo Info;
-  static inline bool JustCompleteCleanTask = false;
+  static inline ThisRun<bool> JustCompleteCleanTask{false};
 
   // Room for the yard's screens to work in.
   std::map<int, CatPreviewInfo> CatPreviewDict;

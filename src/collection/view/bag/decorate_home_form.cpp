@@ -1,5 +1,6 @@
 #include "collection/view/bag/decorate_home_form.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "app/app_events.h"
@@ -18,6 +19,15 @@ namespace {
 
 using namespace Torvik::Construct;
 using Tov::Decorate::DecorateManager;
+
+/// While a lesson runs, the friend just given stands first among her kind, where the lesson's finger starts
+/// its drag: the finger would else take the doll a new player starts with, who is the lesson's guide herself.
+DollDateManager::DollList FriendFirst(DollDateManager::DollList dolls) {
+  if (!TutorialManager::IsTutorialRunning()) return dolls;
+  const auto given = std::ranges::find(dolls, DollDateManager::Instance()->GetLastGivenDollInfo());
+  if (given != dolls.end()) std::rotate(dolls.begin(), given, given + 1);
+  return dolls;
+}
 
 std::string_view ClearQuestion(DecorateType tab) {
   switch (tab) {
@@ -193,11 +203,11 @@ void UIDecorateHomeForm::RebuildCells() {
       return RefreshCells(owned->GetLikedHumanDollInfoList(), owned->GetLikedItemInfoListInBackpack(),
                           owned->GetLikedPetDollInfoList());
     case DecorateType::Doll:
-      return RefreshCells(owned->GetHumanDollInfoListBySearch(CurTag), {}, {});
+      return RefreshCells(FriendFirst(owned->GetHumanDollInfoListBySearch(CurTag)), {}, {});
     case DecorateType::Item:
       return RefreshCells({}, owned->GetItemInfoListBySearch(CurTag), {});
     case DecorateType::Pet:
-      return RefreshCells({}, {}, owned->GetPetDollInfoListBySearch(CurTag));
+      return RefreshCells({}, {}, FriendFirst(owned->GetPetDollInfoListBySearch(CurTag)));
   }
   Log::Error("{} is illegal!", static_cast<int>(_DecorateType));
 }

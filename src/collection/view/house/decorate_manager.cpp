@@ -45,19 +45,19 @@ void DecorateManager::EndDecorate() {
   UIDollRoot = nullptr;
   IsInDecorateMode = false;
   RefreshDecoration(nullptr);
-  for (DecorationBase* decoration : std::exchange(DecorationList, {}))
+  for (DecorationBase* decoration : std::exchange(DecorationList.Get(), {}))
     decoration->ChangeState(DecorationState::Normal);
   Raise(ShowSelectDollEvent(0));
   Raise(ShowSelectItemEvent(0));
 }
 
 void DecorateManager::RefreshDecoration(const DecorationBase* decoration) {
-  DecorationList.clear();
+  DecorationList->clear();
   const MainView* view = MainView::Instance();
   if (!view) return;
   for (DecorationBase* listed : view->DollsHouse->Decorations()) {
     if (IsInDecorateMode) listed->ChangeState(DecorationState::Decorate);
-    if (listed != decoration) DecorationList.emplace_back(listed);
+    if (listed != decoration) DecorationList->emplace_back(listed);
   }
 }
 

@@ -45,9 +45,9 @@ class DecorateManager : public SimpleSingleton<DecorateManager> {
   static Tween DecorationFall(const Doll::DecorationBase& decoration, Vec3 targetPos);
   static float GetFallTime(Vec3 curPos, Vec3 targetPos);
 
-  static inline std::vector<Ref<Doll::DecorationBase>> DecorationList;
+  static inline ThisRun<std::vector<Ref<Doll::DecorationBase>>> DecorationList;
   static inline Ref<SceneObject> UIDollRoot;
-  static inline bool IsInDecorateMode = false;
+  static inline ThisRun<bool> IsInDecorateMode{false};
 
  private:
   std::optional<Vec3> PlaceUnder(const PointerEvent& pointer, const Doll::MovableDecoration& decoration);

@@ -83,7 +83,7 @@ bool MK_GameLevelManager::IsLevelExist(const std::vector<std::string>& levelName
 }
 
 std::string MK_GameLevelManager::GetCurrentLevelString(bool reset) {
-  return reset ? std::exchange(CurrentLevelString, "") : CurrentLevelString;
+  return reset ? std::exchange(CurrentLevelString.Get(), "") : CurrentLevelString.Get();
 }
 
 Item* MK_GameLevelManager::LoadCurrentLevel() {
@@ -134,7 +134,7 @@ Item* MK_GameLevelManager::GetLevelArrangeItem(int level) {
         "level count");
     return nullptr;
   }
-  return level == 0 ? arrangement->GetGameData(DefinedInGameMainLevelString)
+  return level == 0 ? arrangement->GetGameData(DefinedInGameMainLevelString.Get())
                     : Numbered(arrangement->Datas, level);
 }
 
@@ -161,7 +161,7 @@ void MK_GameLevelManager::SetLevelFromExtern(const std::string& name, const std:
 void MK_GameLevelManager::ResetHiddenParam(bool retry) {
   if (!IsHiddenLevel || retry) return;
   IsHiddenLevel = UseLevelString = false;
-  DefinedInGameMainLevelString.clear();
+  DefinedInGameMainLevelString->clear();
 }
 
 std::string MK_GameLevelManager::GetLevelFromScene(bool isLeave) {

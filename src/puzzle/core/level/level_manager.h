@@ -49,28 +49,28 @@ class MK_GameLevelManager final : public SimpleSingleton<MK_GameLevelManager> {
   static void LeaveLevelClearScene();
   static std::string GetLevelFromActivity() { return LevelFromActivity; }
   static std::string GetSpecialLevelTitle() { return SpecialLevelTitle; }
-  static bool IsUsingLevelFromExtra() { return !ExtraLevel.empty(); }
+  static bool IsUsingLevelFromExtra() { return !ExtraLevel->empty(); }
   static bool IsLevelFromExtraScene() {
-    return !ExtraLevelFromScene.empty() && ExtraLevelFromScene != "ConstructGame";
+    return !ExtraLevelFromScene->empty() && ExtraLevelFromScene != "ConstructGame";
   }
-  static bool IsLevelFromActivity() { return !LevelFromActivity.empty(); }
-  static bool IsUsingSpecialLevelTitle() { return !SpecialLevelTitle.empty(); }
+  static bool IsLevelFromActivity() { return !LevelFromActivity->empty(); }
+  static bool IsUsingSpecialLevelTitle() { return !SpecialLevelTitle->empty(); }
 
-  static inline int ForceTestLevel = -1;
-  static inline bool UseForceTestLevel = false;
-  static inline bool IsHiddenLevel = false;
-  static inline bool UseLevelString = false;
-  static inline std::string DefinedInGameMainLevelString;
-  static inline std::string ExtraLevel;
-  static inline std::string ExtraLevelFromScene;
-  static inline std::string LevelFromActivity;
-  static inline std::string SpecialLevelTitle;
+  static inline ThisRun<int> ForceTestLevel{-1};
+  static inline ThisRun<bool> UseForceTestLevel{false};
+  static inline ThisRun<bool> IsHiddenLevel{false};
+  static inline ThisRun<bool> UseLevelString{false};
+  static inline ThisRun<std::string> DefinedInGameMainLevelString;
+  static inline ThisRun<std::string> ExtraLevel;
+  static inline ThisRun<std::string> ExtraLevelFromScene;
+  static inline ThisRun<std::string> LevelFromActivity;
+  static inline ThisRun<std::string> SpecialLevelTitle;
   /// Above 0, that cat's levels are played.
-  static inline int CatIndex = -1;
-  static inline Torvik::Construct::ActivityDic::ActivityStatus PassLevelStatus{};
+  static inline ThisRun<int> CatIndex{-1};
+  static inline ThisRun<Torvik::Construct::ActivityDic::ActivityStatus> PassLevelStatus;
   /// The reward that waits after the last win, or -1.
-  static inline int PassLevelGift = -1;
+  static inline ThisRun<int> PassLevelGift{-1};
 
  private:
-  static inline std::string CurrentLevelString;
+  static inline ThisRun<std::string> CurrentLevelString;
 };

@@ -18,7 +18,7 @@ class MK_PuzzleSceneInstance final : public MK_PuzzleScene, public IPuzzleTarget
   enum class PlayerClickType { None, Puzzle, AutoFall, count };
 
   static constexpr const char* CheatWindowName = "Puzzle";
-  static inline bool sIsAutoShowCheatWindow = false;
+  static inline ThisRun<bool> sIsAutoShowCheatWindow{false};
 
   MK_PuzzleSceneInstance();
 

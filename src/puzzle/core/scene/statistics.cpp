@@ -60,13 +60,13 @@ std::string MK_PuzzleGameStatistics::GetStepDurationSeries() const {
 int64_t MK_PuzzleGameStatistics::GetLevelDuration() const { return SecondsSince(_levelStartTime); }
 
 void MK_PuzzleGameStatistics::AddUsedBoostId(int itemId) {
-  _costBoostId.push_back(itemId);
+  _costBoostId->push_back(itemId);
   Torvik::Construct::MK_ConstructManager::Instance()->PuzzleResult.AddUseItem(itemId);
 }
 
 void MK_PuzzleGameStatistics::TrueUseCostBoost() {
   auto* const profile = Torvik::Construct::MK_UserInfoManager::Instance();
-  const int free_boost = std::exchange(MK_PuzzleBoostManager::FreeBoost, 0);
+  const int free_boost = std::exchange(MK_PuzzleBoostManager::FreeBoost.Get(), 0);
   // A boost earned by a video is left off the bill. Charging and refunding it would mint one at stock 0.
   std::vector<int> bill = _costBoostId;
   const auto gift = std::ranges::find(bill, free_boost);

@@ -72,18 +72,18 @@ class MK_PuzzleGameStatistics {
   /// Charges the boosts that were placed. They are free until the first move.
   void TrueUseCostBoost();
   static std::vector<int> GetBoostId() { return _costBoostId; }
-  static void ClearCostBoostId() { _costBoostId.clear(); }
+  static void ClearCostBoostId() { _costBoostId->clear(); }
   static void SetTipBoostId(int boostId) { tipBoostId = boostId; }
   static int GetTipBoostId() { return tipBoostId; }
   static void ClearTipBoostId() { tipBoostId = 0; }
-  static bool IsUsePreItem() { return !_costBoostId.empty(); }
+  static bool IsUsePreItem() { return !_costBoostId->empty(); }
   static bool IsUseLevelItem() { return useNormalHammer || useSuperHammer || useExchangeGlove; }
   static bool IsUseItem() { return IsUsePreItem() || IsUseLevelItem(); }
   static void ResetUseItemFlag() { useNormalHammer = useSuperHammer = useExchangeGlove = false; }
 
-  static inline bool useNormalHammer = false;
-  static inline bool useSuperHammer = false;
-  static inline bool useExchangeGlove = false;
+  static inline ThisRun<bool> useNormalHammer{false};
+  static inline ThisRun<bool> useSuperHammer{false};
+  static inline ThisRun<bool> useExchangeGlove{false};
 
   /// Set at the start of each frame, and cleared by whatever is still busy.
   bool AllBlocksIdle = true;
@@ -95,8 +95,8 @@ class MK_PuzzleGameStatistics {
  private:
   void AnnounceCollected(MK_PuzzleNodeInstance* node, int groupId);
 
-  static inline std::vector<int> _costBoostId;
-  static inline int tipBoostId = 0;
+  static inline ThisRun<std::vector<int>> _costBoostId;
+  static inline ThisRun<int> tipBoostId{0};
 
   DateTime _levelStartTime;
   DateTime _latestStepTime;

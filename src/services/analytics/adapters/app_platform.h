@@ -31,7 +31,7 @@ class MK_AppPlatformInit : public SetupComponent<MK_AppPlatformInit> {
   void Init() override;
   void OnDestroy() override;
 
-  static inline const Services::PlatformAnalyticsClient::Application* App = nullptr;
+  static inline ThisRun<const Services::PlatformAnalyticsClient::Application*> App{nullptr};
 
  private:
   void OnDependenciesChecked(int status);

@@ -58,7 +58,7 @@ class AttributionInit : public SetupComponent<AttributionInit>, public Services:
   void onAppOpenAttribution(const std::string& attributionData) override;
   void onAppOpenAttributionFailure(const std::string& error) override;
 
-  static inline bool IsAFInited = false;
+  static inline ThisRun<bool> IsAFInited{false};
 
   std::string androidDevKey;
   std::string iOSDevKey;
@@ -68,8 +68,8 @@ class AttributionInit : public SetupComponent<AttributionInit>, public Services:
   REFLECT(AttributionInit, (), androidDevKey, iOSDevKey, appID, getConversionData)
 
  private:
-  static inline NamedValues conversionDataDict;
-  static inline NamedValues attributionDataDict;
+  static inline ThisRun<NamedValues> conversionDataDict;
+  static inline ThisRun<NamedValues> attributionDataDict;
 };
 
 }  // namespace Quillo::AttributionSDK

@@ -27,7 +27,7 @@ class MetricsInit : public SetupComponent<MetricsInit> {
  public:
   void Init() override;
 
-  static inline bool IsMetricsInited = false;
+  static inline ThisRun<bool> IsMetricsInited{false};
   /// Where the client sends its data.
   std::string _serverUrl;
 
