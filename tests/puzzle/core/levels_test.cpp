@@ -204,6 +204,26 @@ TEST_F(Levels, NodesFallingInARingNeverRest) {
   EXPECT_FALSE(player_.Settle());
 }
 
+// Levels that the check refuses: the bot, playing them all the same, is left waiting.
+TEST_F(Levels, PlanesAloneOrATeleportFedFromItsOwnExitStallInPlay) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"planes alone",
+       "colours Purple Yellow Blue\nset 1: Cross\nfeed 1 -1 1\n . . . . .\n . . . . .\n . . . . .\n"
+       " . . . - .\n . . . . -\n . . . . .\n - - . . .\n"},
+      {"an entrance under a hole",
+       "colours Red Purple Blue Yellow\nkey a: in 1\nkey d: out 1\n . d . .\n . . . .\n"
+       " - . . .\n a . . .\n . . . .\n"},
+      {"an entrance under a cherry",
+       "colours Red Purple Blue Yellow\nkey a: in 1\nkey d: out 1\nkey e: EmptyCherry, Jelly 2\n . d . .\n"
+       " . . . .\n e . . .\n a . . .\n . . . .\n"},
+  };
+  for (const auto& [name, level] : kCases) {
+    PlayRefused(std::string("moves 60\ntargets Purple 999\n") + level);
+    EXPECT_TRUE(player_.PlayOut().stalled) << name;
+    TakeErrors();
+  }
+}
+
 TEST_F(Levels, TwoItemsAsTheyMeetNeverMoveThoughTheBoardWaitsForThem) {
   PlayRefused("colours Red Blue\ntargets Red 5\nkey z: Merged_Cross_Cross\n r b r b\n z z z z\n");
   EXPECT_FALSE(player_.Swap(Cell({2, 2}), Cell({2, 2})));
