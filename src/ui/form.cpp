@@ -1,6 +1,8 @@
 #include "ui/form.h"
 
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
+#include "foundation/component_ex.h"
 #include "fx/audio.h"
 #include "ui/common_functions.h"
 #include "ui/ui_manager.h"
@@ -75,6 +77,7 @@ void UIFormBase::EnableAllButtons() { SetButtonsInteractable(true); }
 
 void UIFormBase::Leave() {
   leaving_ = true;
+  SetTouchable(false);
   // A hidden form's animator does not run, so its event would never come.
   if (Anim && Object()->IsActiveInHierarchy()) {
     Anim->Play(Out_Anim);
@@ -85,6 +88,11 @@ void UIFormBase::Leave() {
 
 void UIFormBase::OnStateLeft(const std::string& state) {
   if (leaving_ && state == Out_Anim) PostOutAnim();
+}
+
+void UIFormBase::SetTouchable(bool touchable) {
+  if (auto* group = touchable ? GetComponent<CanvasGroup>() : GetOrAddComponent<CanvasGroup>(Object()))
+    group->Interactable = touchable;
 }
 
 void UIFormBase::SetButtonsInteractable(bool interactable) {

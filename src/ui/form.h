@@ -59,6 +59,10 @@ class UIFormBase : public Component {
   /// Those that were active when the form started.
   std::vector<Ref<Button>> AllButtons;
 
+  /// Between `Close` or `Cover` and the end of the out animation. Meanwhile nothing of the form answers a
+  /// touch.
+  bool IsLeaving() const { return leaving_; }
+
   REFLECT(UIFormBase, (), IsPermanent, Type, HasMask, MaskButton, Out_Anim, In_Anim, Close, OnCloseBtn,
           PreInAnim, PostInAnim, PreOutAnim, PostOutAnim)
 
@@ -66,12 +70,13 @@ class UIFormBase : public Component {
   friend class UIManager;
 
   void Leave();
+  /// Through the canvas group on the form's root: the buttons that came later (a tab's, a page's) as well.
+  void SetTouchable(bool touchable);
   /// Another state has cut the out animation short: the form goes all the same, and at once.
   void OnStateLeft(const std::string& state);
   void SetButtonsInteractable(bool interactable);
 
-  /// Between `Close` or `Cover` and the end of the out animation: nothing that the form does meanwhile, an
-  /// event's answer or an animation, brings it back.
+  /// Nothing that the form does meanwhile, an event's answer or an animation, brings it back.
   bool leaving_ = false;
 };
 

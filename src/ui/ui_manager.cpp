@@ -121,6 +121,7 @@ void UIManager::RefocusPopForm() {
 
 void UIManager::ActiveUIForm(UIFormBase* form) {
   form->leaving_ = false;
+  form->SetTouchable(true);
   form->Object()->SetAsLastSibling();
   form->Object()->SetActive(true);
   CheckMask(form);
@@ -180,30 +181,31 @@ void UIManager::CloseAllUIForms() {
 }
 
 void UIManager::CloseSceneForms() {
-  const auto of_scene = [](const UIFormBase* form) {
-    return form->Parent == UIGroupType::Middle || form->Parent == UIGroupType::Top;
-  };
-  const auto up = [&](const UIFormBase* form) {
-    return of_scene(form) && (form->State == UIFormAState::Open || form->State == UIFormAState::Wait);
-  };
   std::vector<Ref<UIFormBase>> forms;
   for (UIFormBase* form : CachedForms()) {
-    if (up(form)) forms.emplace_back(form);
+    if (IsUp(*form)) forms.emplace_back(form);
   }
   // The current one goes last, so that none of the others comes back in its place.
   std::ranges::stable_partition(forms, [this](const Ref<UIFormBase>& form) { return form != current_pop_; });
   for (const Ref<UIFormBase>& form : forms) {
-    if (form && up(form)) form->Close();
+    if (form && IsUp(*form)) form->Close();
   }
   // What their closing set going would finish in the next scene: each is hidden now.
-  if (next_pop_ && of_scene(next_pop_)) MarkClosed(next_pop_, false);
+  if (next_pop_ && IsOfScene(*next_pop_)) MarkClosed(next_pop_, false);
   for (UIFormBase* form : CachedForms()) {
-    if (!up(form)) continue;
+    if (!IsUp(*form)) continue;
     form->leaving_ = false;
     form->Object()->SetActive(false);
     MarkClosed(form, false);
   }
   if (!current_pop_) RefocusPopForm();
+}
+
+bool UIManager::IsSceneFormUp() const {
+  for (const auto& [name, list] : uiPool) {
+    if (std::ranges::any_of(list, [](const UIFormBase* form) { return form && IsUp(*form); })) return true;
+  }
+  return false;
 }
 
 void UIManager::DeleteUIFrom(std::string_view name, UIFormBase* form) {
@@ -223,6 +225,14 @@ void UIManager::OnUpdate() {
   if (tick_time_ < InstanceAutoReleaseInterval) return;
   tick_time_ = 0;
   CheckReleasePool();
+}
+
+bool UIManager::IsOfScene(const UIFormBase& form) {
+  return form.Parent == UIGroupType::Middle || form.Parent == UIGroupType::Top;
+}
+
+bool UIManager::IsUp(const UIFormBase& form) {
+  return IsOfScene(form) && (form.State == UIFormAState::Open || form.State == UIFormAState::Wait);
 }
 
 void UIManager::AddToPool(UIFormBase* form, UIGroupType group) {

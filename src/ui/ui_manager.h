@@ -79,6 +79,8 @@ class UIManager : public ManagerBase {
   /// its own `Close`, and hides them at once: none is left to act on objects that are about to go.
   void CloseSceneForms();
   void DeleteUIFrom(std::string_view name, UIFormBase* form);
+  /// A screen or dialog of the scene on show (the Middle and Top groups) is open, or covered by another.
+  bool IsSceneFormUp() const;
 
   UIFormBase* CurPopForm() const { return current_pop_; }
   /// The one that waits for the current pop form to leave.
@@ -103,6 +105,8 @@ class UIManager : public ManagerBase {
  private:
   using FormList = std::vector<Ref<UIFormBase>>;
 
+  static bool IsOfScene(const UIFormBase& form);
+  static bool IsUp(const UIFormBase& form);
   void AddToPool(UIFormBase* form, UIGroupType group);
   std::vector<UIFormBase*> CachedForms() const;
   /// False, and an error in the log, for a form that is not cached.

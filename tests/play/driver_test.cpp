@@ -106,10 +106,13 @@ TEST_F(SwapCommand, AimsAtTheCellsThatStateShows) {
 
 using DriverInGame = GameTest;
 
+// The second: a Continue tapped just before sends the success screen away, and the player home with it.
 TEST_F(DriverInGame, GoesHomeFromALevelUnderWayOrDecided) {
   const auto coins = [this] { return State().Get("coins").AsInteger(); };
   int64_t before = 0;
-  for (const char* level : {"level 1", "level 1\nautoplay"}) {
+  for (const char* level :
+       {"level 1", "level 1\nautoplay\nuntil UISuccessLevelForm 120\ntap UISuccessLevelForm/Continue",
+        "level 1\nautoplay"}) {
     Play(level);
     before = coins();
     Play("home");
@@ -193,8 +196,9 @@ TEST(DocsRecipe, ForTryingALevelRunsAsWritten) {
     for (size_t at = recipe.find(from); at != recipe.npos; at = recipe.find(from, at + to.size()))
       recipe.replace(at, from.size(), to);
   };
-  replace("build/release/pellwick-drive", platform::ProgramFolder() + "/pellwick-drive");
+  // The pictures first, so that a build that itself lies under /tmp/ stays where it is.
   replace("/tmp/", scratch.Path() + "/");
+  replace("build/release/pellwick-drive", platform::ProgramFolder() + "/pellwick-drive");
   const std::string script = scratch.Path() + "/recipe.sh";
   std::ofstream(script) << "set -e -o pipefail\n" << recipe;
   const std::string log = scratch.Path() + "/recipe.log";

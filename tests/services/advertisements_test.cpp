@@ -1,10 +1,12 @@
 #include "data/sheet_accessors.h"
 #include "data/sheets/config_manager.h"
+#include "engine/render/draw_order.h"
 #include "foundation/storage/game_assets.h"
 #include "services/ads/consent.h"
 #include "services/ads/monetization.h"
 #include "services/services_fixture.h"
 #include "ui/ui_events.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -136,6 +138,32 @@ TEST_F(AdvertisementsTest, TheVideoBeforeALevelPaysForOneBoost) {
 TEST_F(AdvertisementsTest, AMembersDailyBonusDoublesWithoutAVideo) {
   Profile().PurchaseSeniorMember();
   Play("form UIDailyBonusForm\ntap UIDailyBonusForm/Continue\nwait 3\nexpect coins 700");
+  EXPECT_EQ(Gateway::GetADCount(DailyBonus), 0);
+}
+
+// The prize takes the place of the week: its burst stands over no day of it, for a member whose reward
+// doubles at once as for a player offered the video, and the week is whole again the next time the form
+// shows.
+TEST_F(AdvertisementsTest, TheDailyBonusPrizeTakesThePlaceOfTheWeek) {
+  const auto days_seen = [] {
+    int seen = 0;
+    const SceneObject* week = Scene::Find("UIDailyBonusForm/Panel");
+    for (const engine::Placed& placed : engine::InDrawOrder(engine::Gather::Drawables)) {
+      seen += week && placed.component->Object()->IsUnder(week) && placed.tint.a > 0.01f;
+    }
+    return seen;
+  };
+  for (const bool member : {false, true}) {
+    if (member) Profile().PurchaseSeniorMember();
+    Play(member ? "clock 90000\nwait 1" : "form UIDailyBonusForm");
+    if (member) Quillo::UI::ShowForm("UIDailyBonusForm");
+    Play("wait 1");
+    EXPECT_GT(days_seen(), 7) << member;
+    Play("tap UIDailyBonusForm/Continue\nwait 3");
+    ASSERT_TRUE(Scene::Find("UIDailyBonusForm/Prize")->IsActiveInHierarchy());
+    EXPECT_EQ(days_seen(), 0) << member;
+    Play("tap UIDailyBonusForm/Continue\nwait 1");
+  }
   EXPECT_EQ(Gateway::GetADCount(DailyBonus), 0);
 }
 

@@ -15,7 +15,9 @@
 #include "puzzle/core/level/game_level.h"
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/core/level_root.h"
+#include "puzzle/extras/forms/result_forms.h"
 #include "ui/dialogs/screen_fade.h"
+#include "ui/dialogs/screen_lock_form.h"
 #include "ui/dialogs/tip_form.h"
 #include "ui/dialogs/warning_form.h"
 #include "ui/ui_manager.h"
@@ -30,6 +32,8 @@ using Torvik::Construct::MK_UserInfoManager;
 
 /// Long enough for any form to come or go.
 constexpr float kSettleSeconds = 0.8f;
+/// Far longer than any out animation.
+constexpr float kLongestLeaving = 5;
 
 bool IsWon() {
   const MK_PuzzleGameMain* game = MK_PuzzleGameMain::Instance();
@@ -96,6 +100,9 @@ const StateFields kState([](Json& state) {
   Json::Array forms;
   for (const UIFormBase* form : Scene::FindComponents<UIFormBase>()) forms.push_back(form->Object()->Name());
   state["forms"] = forms;
+  const auto locks = Scene::FindComponents<UIFullScreenLockForm>();
+  state["locked"] =
+      std::ranges::any_of(locks, [](const UIFullScreenLockForm* lock) { return lock->IsLocked(); });
   state["level"] = MK_GameLevelManager::CurrentLevel();
   auto* profile = MK_UserInfoManager::Instance();
   state["coins"] = profile->Coin();
@@ -164,6 +171,15 @@ void AwaitSave(Driver& driver) {
   if (!driver.WaitFor([loader] { return loader->IsLoaded(); })) throw Failure("the save was not read");
 }
 
+void AwaitLeaving(Driver& driver) {
+  const auto none_leaving = [] {
+    return std::ranges::none_of(Scene::FindComponents<UIFormBase>(), &UIFormBase::IsLeaving);
+  };
+  if (!driver.WaitFor(none_leaving, kLongestLeaving))
+    throw Failure(
+        fmt::format("a form is still leaving after {} s in {}", kLongestLeaving, driver.State().Dump()));
+}
+
 void GoHome(Driver& driver) {
   driver.Step();
   TurnTutorialsOff();
@@ -174,7 +190,10 @@ void GoHome(Driver& driver) {
   // it.
   if (scenes->CurSceneType == SceneType::PuzzleScene && !scenes->IsSwitching() && IsWon()) {
     driver.Until("UISuccessLevelForm", kLongestResult);
-    driver.Tap("UISuccessLevelForm/Continue");
+    // A Continue tapped already sends it home: the form leaves, and the scene follows.
+    AwaitLeaving(driver);
+    if (!scenes->IsSwitching() && Scene::FindComponent<UISuccessLevelForm>())
+      driver.Tap("UISuccessLevelForm/Continue");
   } else if (scenes->CurSceneType == SceneType::PuzzleScene && !scenes->IsSwitching()) {
     for (const UIGroupType group : {UIGroupType::Top, UIGroupType::Middle})
       UIManager::Instance()->CloseGroupForms(group);

@@ -12,6 +12,10 @@ constexpr float kLongestResult = 120;
 /// screens, or out of a level, whether it is under way or decided.
 void GoHome(Driver& driver);
 
+/// Until no form is leaving. One that is may be on its way somewhere already, as a Continue tapped just
+/// before.
+void AwaitLeaving(Driver& driver);
+
 /// Until the save is read. Before that, in the first scene, what is given to the player is lost when it is.
 void AwaitSave(Driver& driver);
 

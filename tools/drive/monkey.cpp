@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "drive/interface_watch.h"
 #include "drive/puzzle/level_player.h"
 #include "drive/tutorial.h"
 #include "engine/base/serialize.h"
@@ -18,7 +19,8 @@ namespace {
 
 class Monkey {
  public:
-  Monkey(Driver& driver, bool verbose) : driver_(driver), random_(driver.Settings().seed), verbose_(verbose) {
+  Monkey(Driver& driver, bool verbose)
+      : driver_(driver), random_(driver.Settings().seed), verbose_(verbose), interface_(driver) {
     // A window draws every frame, which is when the renderer reads ahead, sends and lets go of pictures; what
     // the game holds follows the scene on show only if the play is drawn too. One frame in so many is enough
     // for that, at a small share of the time.
@@ -37,6 +39,7 @@ class Monkey {
     driver_.Step(random_.Range(1, 45));
     NoteForms();
     WatchLevel();
+    interface_.Check();
   }
 
   const std::set<std::string>& FormsSeen() const { return forms_; }
@@ -173,6 +176,7 @@ class Monkey {
   Driver& driver_;
   Random random_;
   bool verbose_;
+  InterfaceWatch interface_;
   std::map<std::string, int> taps_;
   std::set<std::string> forms_;
   bool look_again_ = false;

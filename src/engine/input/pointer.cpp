@@ -6,6 +6,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -22,9 +23,16 @@ struct Stroke {
   bool left_pressed = false;
 };
 
+bool IsUntouchable(const SceneObject& object) {
+  const auto* group = object.GetComponent<CanvasGroup>();
+  return group && group->IsEnabled() && !group->Interactable;
+}
+
+/// None beneath a canvas group that is not interactable: the press is caught there, and answered by none.
 template <class Handler>
 SceneObject* NearestHandler(SceneObject* object) {
   for (; object; object = object->Parent()) {
+    if (IsUntouchable(*object)) return nullptr;
     for (const auto& component : object->Components()) {
       if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) return object;
     }

@@ -51,7 +51,7 @@ class CanvasScaler : public Component {
 class CanvasGroup : public Component {
  public:
   float Alpha = 1;
-  /// Off: its buttons do not react, but still catch the pointer.
+  /// Off: nothing beneath it answers the pointer (a button, a drag, a scroll), though it still catches it.
   bool Interactable = true;
   /// Off: the pointer passes through.
   bool BlocksRaycasts = true;

@@ -21,6 +21,8 @@ class UIMainStatusBarForm : public UIFormBase {
 
   void OnEnable() override;
   void OnDisable() override { StopListening(this); }
+  /// Brings the bars back in the main scene once no screen or dialog of its own has been up for a moment.
+  void OnUpdate() override;
 
   Ref<UIStatusBarTopLeft> TopLeft;
   Ref<UIStatusBarTopRight> TopRight;
@@ -33,6 +35,14 @@ class UIMainStatusBarForm : public UIFormBase {
   void InitBars();
   void Slide(StatusBarState state);
   SceneObject* DecorateTab(std::string_view name) const;
+
+  /// How long the bars may stay out with no screen of the main scene up, as while a photo is taken before
+  /// its screen comes. Past that, the screen that sent them out has gone without calling them back (one
+  /// opened over another that was leaving could), and the house alone would answer.
+  static constexpr float kOutAloneSeconds = 1;
+
+  bool is_in_ = false;
+  float out_alone_ = 0;
 };
 
 }  // namespace Quillo::UI

@@ -2,6 +2,7 @@
 
 #include "app/scene_manager.h"
 #include "collection/view/bag/decorate_home_form.h"
+#include "collection/view/box/open_box_form.h"
 #include "collection/view/dolls/dress_doll_form.h"
 #include "collection/view/house/decorate_manager.h"
 #include "support/engine_test.h"
@@ -51,6 +52,40 @@ TEST_F(SceneLeftovers, BackLeavesNoBagWhateverIsTouchedAsItCloses) {
   // A dialog of the bag left over would wait beneath the level's first one, and come back once it goes.
   Play("wait 6");
   ExpectNoneOfTheBagUp("in the level");
+}
+
+class LeavingBoxScreen : public GameTest {
+ protected:
+  LeavingBoxScreen() { Play("home\ntap Boxes\nwait 1.5\ntap UIOpenBoxForm/Panel/Store/MineTab\nwait 1"); }
+
+  static constexpr std::string_view kShop = "UIOpenBoxForm/Panel/Store/Actions/Shop";
+};
+
+// The monkey's timing: Shop six frames after Home, while the box's screen slides away. The store that it
+// once opened sent the status bar out as it came, and back in as it went to nothing: the box's screen,
+// which would have called the bar back, was gone. The house alone answered from then on.
+TEST_F(LeavingBoxScreen, TakesNoTap) {
+  const Vec2 shop = FindButton(kShop).value().position;
+  Tap(FindButton("UIOpenBoxForm/Panel/Store/Home").value().position);
+  Step(6);
+  EXPECT_FALSE(FindButton(kShop)) << "a tap would reach it";
+  Tap(shop);
+  Wait(2);
+  EXPECT_FALSE(IsUp("UIStoreForm"));
+  EXPECT_FALSE(IsUp("UIOpenBoxForm"));
+  EXPECT_TRUE(FindButton("BottomRight/Play"));
+}
+
+// The same store, opened over the leaving screen by code, as any other way to it could: once the last screen
+// has gone, the bar comes back by itself. While one is up it stays out, as the box's screen wants.
+TEST_F(LeavingBoxScreen, LeavesNoStatusBarOutOnceTheLastScreenIsGone) {
+  Play("wait 3");
+  EXPECT_FALSE(FindButton("BottomRight/Play")) << "it came in over the box's screen";
+  Play("tap UIOpenBoxForm/Panel/Store/Home");
+  Scene::FindComponent<UIOpenBoxForm>()->OnGoToShopButton();
+  Play("wait 2\ntap UIStoreForm/Panel/Close\nwait 3");
+  EXPECT_FALSE(IsUp("UIOpenBoxForm"));
+  EXPECT_TRUE(FindButton("BottomRight/Play"));
 }
 
 // Each screen of the main scene acts on its house, its box or its dolls, which a level takes away.

@@ -23,6 +23,7 @@
 #include "engine/input/pointer.h"
 #include "engine/ports/ports.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -143,6 +144,58 @@ TEST_F(CollectionScreens, TheFurnitureFingerWaitsWhileALessonSpeaks) {
   EXPECT_FALSE(shown_within(hint->ShowInterval * 3));
   TutorialForms::CloseTutorialHighlightUIForm();
   EXPECT_TRUE(shown_within(hint->ShowInterval * 2 + hint->ShowDuration));
+}
+
+// The finger says what to do, stands in front of all that is in the house, and points only at a parcel that
+// can be seen and tapped: one that a doll stands in front of is left alone.
+TEST_F(CollectionScreens, TheFurnitureFingerSaysWhatToDoOverAParcelInSight) {
+  const auto* hint = engine::Scene::FindComponent<FurnitureBoxClickHint>();
+  const ShowHouseView& house = *MainView::Instance()->DollsHouse;
+  ASSERT_GE(house.CurFurniture.size(), 2u);
+  for (size_t piece = 1; piece < house.CurFurniture.size(); ++piece) house.CurFurniture[piece]->Build(false);
+  const Tov::DollHouse::DollsHouseFurniture& last = *house.CurFurniture[0];
+  const Vec3 at = last.BoxImage->Position();
+  const auto shown_within = [&](float seconds) {
+    for (int step = 0; step < static_cast<int>(seconds * 60); ++step) {
+      Step();
+      if (hint->Anchor->IsActiveSelf()) return true;
+    }
+    return false;
+  };
+  const auto stand_doll = [&](Vec3 place) {
+    collection_.PutDoll(1, place);
+    Raise(RefreshCurHouseEvent());
+    Raise(ShowFurnitureBoxClickHintEvent());
+    Step();
+  };
+
+  // Straight in front of the parcel, and half in front, lower down, as a doll stands that was placed there.
+  for (const Vec2& before : {Vec2(0, -0.6f), Vec2(1.6f, -1.4f)}) {
+    stand_doll({at.x + before.x, at.y + before.y, -200});
+    const auto& box = *last.BoxImage->GetComponent<engine::BoxCollider>();
+    const Vec3 corner = last.BoxImage->TransformPoint(box.Center + box.Size * Vec3(0.25f, -0.25f, 0));
+    const Vec2 screen(engine::Camera::Main()->WorldToScreen(corner));
+    ASSERT_NE(engine::Pointer::HandlerAt(screen), last.Object()) << "the doll hides the parcel's lower right";
+    EXPECT_FALSE(shown_within(hint->ShowInterval * 3)) << "it would point at the doll from " << before.x;
+  }
+
+  stand_doll({at.x + 4, at.y - 0.6f, -200});
+  ASSERT_TRUE(shown_within(hint->ShowInterval * 2));
+  EXPECT_EQ(hint->Anchor->Position(), at);
+  const auto* words = hint->Anchor->Find("Words")->GetComponent<engine::Text>();
+  EXPECT_EQ(words->Value, "Tap to unpack!");
+  int step = 0, last_of_house = -1, first_of_finger = -1;
+  for (const engine::Placed& placed : engine::InDrawOrder(engine::Gather::Drawables)) {
+    const SceneObject* drawn = placed.component->Object();
+    ++step;
+    if (drawn->IsUnder(hint->Anchor.Get())) {
+      if (first_of_finger < 0) first_of_finger = step;
+    } else if (drawn->IsUnder(house.HouseRoot.Get()) || drawn->IsUnder(house.DollRoot.Get())) {
+      last_of_house = step;
+    }
+  }
+  EXPECT_GT(first_of_finger, last_of_house)
+      << "the doll beside the parcel would cover the finger or its words";
 }
 
 TEST_F(CollectionScreens, ADressingWithoutSkipOffersItsPiecesToTheFinger) {

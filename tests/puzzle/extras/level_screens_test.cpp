@@ -247,5 +247,22 @@ TEST_F(LevelScreensTest, TheHudShowsEachGoalsCountWithItsPicture) {
   EXPECT_TRUE(landed);
 }
 
+// After a win the side panel counts the bonus coins in the goals' place, and their heading goes with them;
+// the next level has both back.
+TEST_F(LevelScreensTest, TheGoalsHeadingLeavesWithTheGoalsWhenTheBonusCoinsCount) {
+  const auto heading_shown = [] {
+    const engine::SceneObject* heading = engine::Scene::Find("GoalsTitle");
+    return heading && heading->IsActiveInHierarchy();
+  };
+  Play("home\nlevel 3");
+  const auto* hud = engine::Scene::FindComponent<UILevelInspector>();
+  EXPECT_TRUE(heading_shown());
+  Play("autoplay\nuntil Coins 10");
+  EXPECT_TRUE(hud->TargetCoin->Object()->IsActiveInHierarchy());
+  EXPECT_FALSE(heading_shown()) << "\"Goals\" would stand over the coins";
+  Play("level 3");
+  EXPECT_TRUE(heading_shown());
+}
+
 }  // namespace
 }  // namespace Quillo::UI

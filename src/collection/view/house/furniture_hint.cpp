@@ -4,6 +4,7 @@
 #include "collection/view/house/house_view.h"
 #include "collection/view/main_view.h"
 #include "engine/base/random.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "tutorial/forms/tutorial_forms.h"
@@ -14,24 +15,56 @@ REGISTER_COMPONENT(FurnitureBoxClickHint);
 
 namespace {
 
-std::vector<Vec3> PackedPlaces() {
-  std::vector<Vec3> places;
+using Tov::DollHouse::DollsHouseFurniture;
+
+std::vector<const DollsHouseFurniture*> PackedPieces() {
+  std::vector<const DollsHouseFurniture*> pieces;
   const MainView* view = MainView::Reach("The furniture finger");
-  if (!view) return places;
+  if (!view) return pieces;
   for (const auto& piece : view->DollsHouse->CurFurniture) {
-    if (piece->IsPacked()) places.push_back(piece->BoxImage->Position());
+    if (piece->IsPacked()) pieces.push_back(piece.Get());
   }
+  return pieces;
+}
+
+std::vector<Vec3> PlacesOf(const std::vector<const DollsHouseFurniture*>& pieces) {
+  std::vector<Vec3> places;
+  for (const DollsHouseFurniture* piece : pieces) places.push_back(piece->BoxImage->Position());
   return places;
 }
 
-/// The whole finger can be seen there: it stands above and to the right of the point.
+/// The whole finger can be seen there, with its words: the hand stands to the right of the point, and the
+/// words over the parcel, as wide as the parcel and a little more.
 bool IsInView(Vec3 place) {
-  constexpr float kLeft = 0.5f, kRight = 1.5f, kBelow = 0.5f, kAbove = 2;
+  constexpr float kLeft = 2, kRight = 2, kBelow = 0.5f, kAbove = 3.8f;
   const MainView* main = MainView::Instance();
   if (!main) return false;
   const Rect view = main->MainViewCamera->Camera->VisibleRect();
   return place.x >= view.min.x + kLeft && place.x <= view.max.x - kRight && place.y >= view.min.y + kBelow &&
          place.y <= view.max.y - kAbove;
+}
+
+/// Nothing stands in front of the parcel, neither a doll nor a thing nor a button: a tap at its middle, or at
+/// any corner short of its edges, reaches the piece. (Each point costs a walk of the scene: a few suffice.)
+bool CanBeTapped(const DollsHouseFurniture* piece) {
+  constexpr std::array<Vec2, 5> kPoints{
+      {{0, 0}, {-0.25f, -0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}, {0.25f, 0.25f}}};
+  const engine::Camera* camera = engine::Camera::Main();
+  const auto* box = piece->BoxImage->GetComponent<engine::BoxCollider>();
+  if (!camera || !box) return false;
+  return std::ranges::all_of(kPoints, [&](Vec2 share) {
+    const Vec3 point = piece->BoxImage->TransformPoint(box->Center + box->Size * Vec3(share, 0));
+    return engine::Pointer::HandlerAt(Vec2(camera->WorldToScreen(point))) == piece->Object();
+  });
+}
+
+/// The parcels that a player can see, with the finger and its words, and tap.
+std::vector<const DollsHouseFurniture*> SeenPieces() {
+  std::vector<const DollsHouseFurniture*> pieces = PackedPieces();
+  std::erase_if(pieces, [](const DollsHouseFurniture* piece) {
+    return !IsInView(piece->BoxImage->Position()) || !CanBeTapped(piece);
+  });
+  return pieces;
 }
 
 /// A lesson is on, with or without words: its own finger is the only one.
@@ -56,21 +89,21 @@ void FurnitureBoxClickHint::Hide() {
   StartCount();
 }
 
-// No finger while the bars are away for a full screen or a photo, nor beside a lesson's own finger.
+// No finger while the bars are away for a full screen or a photo, nor beside a lesson's own finger; nor
+// while every parcel is off the screen or behind what stands in the house, for it would point at nothing.
 void FurnitureBoxClickHint::StartCheckCondition() {
   StopAllRoutines();
   const bool free = !bars_out_ && !LessonShows();
-  HasPackageFurniture() && free ? Show(GetRadomPackageFurniture()) : StartCount();
+  free&& HasPackageFurniture() && !SeenPieces().empty() ? Show(GetRadomPackageFurniture()) : StartCount();
 }
 
-bool FurnitureBoxClickHint::HasPackageFurniture() { return !PackedPlaces().empty(); }
+bool FurnitureBoxClickHint::HasPackageFurniture() { return !PackedPieces().empty(); }
 
-// Any packed box, but one in view when there is one: a finger off the screen invites nobody.
+// A parcel that can be seen and tapped when there is one: a finger off the screen or over a doll invites
+// nobody.
 Vec3 FurnitureBoxClickHint::GetRadomPackageFurniture() {
-  std::vector<Vec3> places = PackedPlaces();
-  std::vector<Vec3> in_view;
-  std::ranges::copy_if(places, std::back_inserter(in_view), IsInView);
-  if (!in_view.empty()) places = std::move(in_view);
+  std::vector<Vec3> places = PlacesOf(SeenPieces());
+  if (places.empty()) places = PlacesOf(PackedPieces());
   if (!places.empty()) return places[Random::Fresh().Range(0, static_cast<int>(places.size()))];
   Log::Error("[UIFurnitureBoxClickHintForm] don't has package Furniture");
   return {};
