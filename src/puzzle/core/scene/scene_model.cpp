@@ -243,6 +243,9 @@ Routine MK_PuzzleSceneInstance::UntilIdle() const {
 }
 
 Routine MK_PuzzleSceneInstance::SlideTo(MK_PuzzleBoard* board) {
+  // A board may be passed while the start still shows the boards one by one (as a first board without goals
+  // of its own that fills with matches): that pan would end on the board it shows last, and not on this one.
+  while (SceneView->IsNavigating()) co_await NextFrame();
   SceneView->StartMoveTo(board);
   while (SceneView->IsMoving()) co_await NextFrame();
 }

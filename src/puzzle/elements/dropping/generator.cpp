@@ -10,6 +10,7 @@
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/nodes/node.h"
 #include "puzzle/elements/dropping/node_generator.h"
+#include "puzzle/match/groups/combination_groups.h"
 
 namespace {
 
@@ -214,7 +215,11 @@ const DropSetConfig* GeneratorCreater::GetDropConfig(const DropSet& dropSets, in
 }
 
 MK_NodeKey* GeneratorHelper::GenerateKey(const DropProp& prop) {
-  auto* key = LevelArena::New<MK_NodeKey>(prop.Prop);
+  // `HV1` stands for either line item and is no node of its own: a generator draws the direction as it drops
+  // one. Left as it was, it held the board for good once it met a node that carries a drop.
+  MK_NodeInitProp node = prop.Prop;
+  node.Type = MK_NodeTypeUtils::GetNodeChangeType(node.Type, true);
+  auto* key = LevelArena::New<MK_NodeKey>(node);
   key->AddPopables(prop.ExtraConfigs);
   return key;
 }
