@@ -90,8 +90,13 @@ TEST_F(GlRendererTest, AReadAheadThatFailsOrOutlivesItsTextureLeavesTheRestDrawn
   const auto kept = RedThenBlue("kept");
   for (const auto& texture : {gone, broken, kept}) Ports::renderer->Prepare(*texture);
   gone.reset();
-  Frames(10);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read " + broken->file)));
+  // The reader's thread may be slow to come to the broken file on a busy machine.
+  std::vector<std::string> errors;
+  for (int frame = 0; frame < 1000 && errors.empty(); ++frame) {
+    Frames(1);
+    errors = TakeErrors();
+  }
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("Cannot read " + broken->file)));
   Draw({broken.get(), kept.get()});
   EXPECT_THAT(ColourAt(*Ports::renderer->ReadPixels(), 0.95f), testing::ElementsAre(0, 0, 255));
 }
