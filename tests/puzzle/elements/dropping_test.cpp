@@ -66,6 +66,13 @@ TEST_F(DroppingTest, ARingOfEmptyCellsComesToRest) {
   EXPECT_EQ(Drawn(), Sketch{"H-__"});
 }
 
+// The empty cell pulls the red node up from its lower left, and the cell it left pulls from the upper right.
+TEST_F(DroppingTest, TwoCellsThatPullFromEachOtherDoNotHandANodeBackAndForth) {
+  PlayColumns("key a: pull UpRight Low\nkey d: pull DownLeft Low", " -  _d - -\n ra Hs s s\n");
+  Settle();
+  EXPECT_EQ(Drawn(), (Sketch{"-r--", "_H.."}));
+}
+
 TEST_F(DroppingTest, AGeneratorAtItsLimitRestsAndThenDropsAgain) {
   check_levels_ = false;
   PlayColumns("set 1: Nut\nfeed 1\nlimit 1 Nut", " r - Hs\n y - -\n");

@@ -135,6 +135,12 @@ class MK_PuzzleNodeInstance : public IPoppable, public Tracked {
   /// The last hit that it took.
   MK_PuzzlePoppingMethod* PopMethod = nullptr;
   DropingTarget DropTarget;
+  /// Its last step of a fall, from one cell into the next.
+  struct Fall {
+    const MK_PuzzleBlockInstance* from = nullptr;
+    const MK_PuzzleBlockInstance* into = nullptr;
+  };
+  Fall LastFall;
   bool IsTeleporting = false;
   bool IsPendingPop = false;
   /// While set, only the final pop may hit it.

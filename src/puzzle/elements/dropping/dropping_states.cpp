@@ -57,6 +57,7 @@ void MK_PuzzleNodeStateDropping::Hop() {
     from->Leave(mOwner);
   }
   to->Stay(mOwner);
+  mOwner->LastFall = {from, to};
   mOwner->DropTarget.Reset();
 }
 
