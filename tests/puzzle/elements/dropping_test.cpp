@@ -140,7 +140,12 @@ INSTANTIATE_TEST_SUITE_P(Colours, FavouredColourTest,
                          testing::Values(Weights{"OfTheBoard", "colours Red 1 Yellow 1000"},
                                          Weights{"OfASet",
                                                  "colours Red Yellow Green Blue\nset 1: Red weight 1, Yellow "
-                                                 "weight 1000, Nut weight 1\nfeed 1 -1 -1"}),
+                                                 "weight 1000, Nut weight 1\nfeed 1 -1 -1"},
+                                         // Once its one nut is made, the set drops yellow alone.
+                                         Weights{"OfASetInOtherKinds",
+                                                 "colours Red Yellow Green Blue\nset 1: Yellow DiscolorBall, "
+                                                 "Yellow with WaterDrop, Nut weight 1\nfeed 1 -1 -1\n"
+                                                 "limit 1 Nut in-all"}),
                          NameOfCase());
 
 TEST_F(DroppingTest, CollectablesAreRationed) {
