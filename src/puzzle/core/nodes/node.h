@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "foundation/utility/grid.h"
 #include "puzzle/core/nodes/basic_prop.h"
@@ -135,6 +136,8 @@ class MK_PuzzleNodeInstance : public IPoppable, public Tracked {
   /// The last hit that it took.
   MK_PuzzlePoppingMethod* PopMethod = nullptr;
   DropingTarget DropTarget;
+  /// The teleport exits that it came out of since it was last put on a cell other than by falling.
+  std::vector<const MK_PuzzleBlockInstance*> ExitsCameOutOf;
   bool IsTeleporting = false;
   bool IsPendingPop = false;
   /// While set, only the final pop may hit it.

@@ -56,7 +56,11 @@ void MK_PuzzleNodeStateDropping::Hop() {
   } else {
     from->Leave(mOwner);
   }
+  // A fall keeps what the node remembers of the exits it came out of, which any other move forgets.
+  std::vector<const MK_PuzzleBlockInstance*> exits = std::move(mOwner->ExitsCameOutOf);
   to->Stay(mOwner);
+  mOwner->ExitsCameOutOf = std::move(exits);
+  if (mOwner->DropTarget.isTelePot) mOwner->ExitsCameOutOf.push_back(to);
   mOwner->DropTarget.Reset();
 }
 
