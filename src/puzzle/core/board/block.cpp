@@ -70,7 +70,6 @@ PopedResult MK_PuzzleBlockInstance::PopSelf(MK_PuzzlePoppingMethod*, MK_PuzzleNo
 void MK_PuzzleBlockInstance::Stay(MK_PuzzleNodeInstance* node) {
   StayingNode = node;
   node->StayingBlock = this;
-  node->ExitsCameOutOf.clear();
 }
 
 void MK_PuzzleBlockInstance::Leave(MK_PuzzleNodeInstance* node) {

@@ -43,7 +43,6 @@ class MK_PuzzleBlockInstance final : public IPoppable, public Tracked {
   void Lock(bool locked);
 
   // The node on the cell.
-  /// Puts the node here. A node put anywhere otherwise than by a fall forgets the teleports it came through.
   void Stay(MK_PuzzleNodeInstance* node);
   void Leave() { Leave(StayingNode); }
   void Leave(MK_PuzzleNodeInstance* node);

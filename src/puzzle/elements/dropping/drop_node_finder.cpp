@@ -75,7 +75,7 @@ bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
 
   if (MK_PuzzleNodeInstance* node = source->GetNodeInOrGenerate()) {
     // A node that has fallen from this exit into its own entrance would fall round for ever.
-    if (way.IsTelePot && std::ranges::count(node->ExitsCameOutOf, _ownerBlock) > 0) return false;
+    if (way.IsTelePot && node->HasComeOutOf(_ownerBlock)) return false;
     if (node->StayingBlock != _ownerBlock || !node->DropTarget.targetBlock)
       AddDroppingTarget(node, way.IsTelePot, entry);
     return true;

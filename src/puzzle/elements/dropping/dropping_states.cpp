@@ -56,10 +56,10 @@ void MK_PuzzleNodeStateDropping::Hop() {
   } else {
     from->Leave(mOwner);
   }
-  // A fall keeps what the node remembers of the exits it came out of, which any other move forgets.
-  std::vector<const MK_PuzzleBlockInstance*> exits = std::move(mOwner->ExitsCameOutOf);
+  // A fall goes on from where the last one ended, unless something else has moved the node since.
+  if (from != mOwner->FellTo) mOwner->ExitsCameOutOf.clear();
   to->Stay(mOwner);
-  mOwner->ExitsCameOutOf = std::move(exits);
+  mOwner->FellTo = to;
   if (mOwner->DropTarget.isTelePot) mOwner->ExitsCameOutOf.push_back(to);
   mOwner->DropTarget.Reset();
 }
