@@ -74,6 +74,8 @@ bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
   if (!CanDropFrom(source, entry._priority) || !_ownerBlock->CanMoveInDir(source, entry._dir)) return false;
 
   if (MK_PuzzleNodeInstance* node = source->GetNodeInOrGenerate()) {
+    // A node that has fallen from this exit into its own entrance would fall round for ever.
+    if (way.IsTelePot && node->HasComeOutOf(_ownerBlock)) return false;
     if (node->StayingBlock != _ownerBlock || !node->DropTarget.targetBlock)
       AddDroppingTarget(node, way.IsTelePot, entry);
     return true;
