@@ -60,6 +60,28 @@ TEST_F(DroppingTest, ANodeComesOutOfATeleportWhole) {
   EXPECT_EQ(Cell({3, 1})->StayingNode, traveller);
 }
 
+// The chain bars the way above the second column, which fills slantwise from the exit; the entrance, under a
+// hole, fills slantwise from the second column. A node that came out of the exit stays in the entrance, and
+// the exit takes from the generator beside it: the smash waits for the board to rest, and fails on a stall.
+TEST_F(DroppingTest, ANodeDoesNotFallRoundThroughATeleportAgain) {
+  PlayColumns("key n: in 1\nkey o: out 1", " o k -\n . . -\n - . -\n n . Hs\n");
+  Smash({1, 4});
+  EXPECT_EQ(Rows().find('_'), std::string::npos) << Rows();
+}
+
+// The exit over its entrance is fed by the teleport alone, and stays empty once the nodes have been round. A
+// swap that slides back leaves the node in the entrance as it was, and it does not go round again.
+TEST_F(DroppingTest, ANodeThatASwapLeftWhereItWasDoesNotFallRoundAgain) {
+  PlayColumns("key n: in 1\nkey o: out 1", " o - Hs\n . - -\n n .s -\n");
+  Smash({1, 2});
+  ASSERT_EQ(Drawn(), (Sketch{"_-H", ".--", "..-"}));
+  const MK_PuzzleNodeInstance* traveller = NodeAt({1, 3});
+  ASSERT_EQ(player_.SwapAndSee(Cell({1, 3}), Cell({2, 3})), LevelPlayer::Swapped::SlidBack);
+  Settle();
+  EXPECT_EQ(NodeAt({1, 3}), traveller);
+  EXPECT_EQ(Drawn(), (Sketch{"_-H", ".--", "..-"}));
+}
+
 TEST_F(DroppingTest, ARingOfEmptyCellsComesToRest) {
   PlayColumns("key a: pull Right Low\nkey d: pull Left Low", " Hs - _a _d\n");
   Settle();
