@@ -198,10 +198,14 @@ TEST_F(Levels, GrassForTheWholeLevelIsNeverCounted) {
   }
 }
 
+// Of two cells that feed each other, the one a node fell into keeps it; but with a cell under them that
+// each reaches, the nodes go round the three. A ring of four goes round by itself.
 TEST_F(Levels, NodesFallingInARingNeverRest) {
-  PlayRefused("colours Red Blue Green Yellow\ntargets Red 5\n b g y b\n g y b g\n < > g r\n");
-  MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
-  EXPECT_FALSE(player_.Settle());
+  for (const char* grid : {" g < > -\n b y r g\n", " ^ > b g\n < y g r\n"}) {
+    PlayRefused(std::string("colours Red Blue Green Yellow\ntargets Red 5\n") + grid);
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({2, 1}))->Pop();
+    EXPECT_FALSE(player_.Settle()) << grid;
+  }
 }
 
 // The check refuses it: the bot, playing it all the same, is left waiting.

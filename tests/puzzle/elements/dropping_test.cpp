@@ -88,6 +88,13 @@ TEST_F(DroppingTest, ARingOfEmptyCellsComesToRest) {
   EXPECT_EQ(Drawn(), Sketch{"H-__"});
 }
 
+// The empty cell pulls the red node up from its lower left, and the cell it left pulls from the upper right.
+TEST_F(DroppingTest, TwoCellsThatPullFromEachOtherDoNotHandANodeBackAndForth) {
+  PlayColumns("key a: pull UpRight Low\nkey d: pull DownLeft Low", " -  _d - -\n ra Hs s s\n");
+  Settle();
+  EXPECT_EQ(Drawn(), (Sketch{"-r--", "_H.."}));
+}
+
 TEST_F(DroppingTest, AGeneratorAtItsLimitRestsAndThenDropsAgain) {
   check_levels_ = false;
   PlayColumns("set 1: Nut\nfeed 1\nlimit 1 Nut", " r - Hs\n y - -\n");
@@ -155,7 +162,12 @@ INSTANTIATE_TEST_SUITE_P(Colours, FavouredColourTest,
                          testing::Values(Weights{"OfTheBoard", "colours Red 1 Yellow 1000"},
                                          Weights{"OfASet",
                                                  "colours Red Yellow Green Blue\nset 1: Red weight 1, Yellow "
-                                                 "weight 1000, Nut weight 1\nfeed 1 -1 -1"}),
+                                                 "weight 1000, Nut weight 1\nfeed 1 -1 -1"},
+                                         // Once its one nut is made, the set drops yellow alone.
+                                         Weights{"OfASetInOtherKinds",
+                                                 "colours Red Yellow Green Blue\nset 1: Yellow DiscolorBall, "
+                                                 "Yellow with WaterDrop, Nut weight 1\nfeed 1 -1 -1\n"
+                                                 "limit 1 Nut in-all"}),
                          NameOfCase());
 
 TEST_F(DroppingTest, CollectablesAreRationed) {

@@ -59,6 +59,7 @@ void MK_PuzzleNodeStateDropping::Hop() {
   // A fall goes on from where the last one ended, unless something else has moved the node since.
   if (from != mOwner->FellTo) mOwner->ExitsCameOutOf.clear();
   to->Stay(mOwner);
+  mOwner->FellFrom = from;
   mOwner->FellTo = to;
   if (mOwner->DropTarget.isTelePot) mOwner->ExitsCameOutOf.push_back(to);
   mOwner->DropTarget.Reset();
