@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,6 +93,10 @@ class MK_SimplePool {
   }
   void FillItems(int start, int capacity) { _list.resize(_list.size() + std::max(capacity - start, 0)); }
   int Capacity() const { return static_cast<int>(_list.size()); }
+  /// Whether an item in use answers yes.
+  bool AnyUsed(const std::function<bool(const T&)>& answers) const {
+    return std::ranges::any_of(_list, [&](const T& item) { return item.isUsed && answers(item); });
+  }
 
  private:
   static constexpr int _minCapacity = 4;

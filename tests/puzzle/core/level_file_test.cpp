@@ -106,13 +106,7 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"level-targets ClearGrass 1\n  .", "grass counts only for a region"},
       {"colours Red\n  .", "fewer than two colours, matches would never end"},
       {"key z: SubPCornBox\n  z1 z1 z1", "needs four cells, or it never stops popping"},
-      {"key z: out 1\nkey e: in 1\n  z\n  e", "in a ring"},
       {"  < >", "in a ring"},
-      // The entrance fills slantwise from the column that the exit feeds.
-      {"key a: in 1\nkey d: out 1\n  . d\n  - .\n  a .\n",
-       "row 3, column 1: nodes would fall in a ring through"},
-      {"key a: in 1\nkey d: out 1\nkey e: EmptyCherry, Jelly 2\n  . d\n  e .\n  a .\n",
-       "fall in a ring through"},
       {"set 1 sequence: Area3 first 2, Red\nfeed 1\n  .", "set 1 drops nothing but Red"},
       {"key z: RazidazeBox, set 7\n  z", "there is no set 7, which the RazidazeBox there reads"},
       {"key z: Boulder\n  z", "a Boulder cannot be placed, only its parts"},
@@ -152,11 +146,11 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
   }
   // A fourth kind of target counts unseen; a node of another colour and a second set of a number are left
   // alone, and so is what play takes in its stride: a target met from the start, an ungrouped part, a cherry
-  // without jelly, a layer with no node under it or no layer at all, half a teleport, a set that runs dry,
-  // sets within each other or missing, boxes beyond their sets, easing that may bring in a colour without
-  // weight or leave one colour (which play does not apply), a set of weights 0 that drops no colour or feeds
-  // no generator, and a kind that cannot be made, placed or dropped, which leaves its cell to the fill or
-  // empty.
+  // without jelly, a layer with no node under it or no layer at all, half a teleport or one in a ring (a node
+  // that has fallen out of an exit does not go into its entrance again), a set that runs dry, sets within
+  // each other or missing, boxes beyond their sets, easing that may bring in a colour without weight or leave
+  // one colour (which play does not apply), a set of weights 0 that drops no colour or feeds no generator,
+  // and a kind that cannot be made, placed or dropped, which leaves its cell to the fill or empty.
   for (const char* playable :
        {"targets Red 1, Blue 1, Nut 1, Foam 1\n  .", "targets Red 1\n  . c",
         "targets Red 1\nset 1: Red\nset 1: Blue\n  .",
@@ -176,7 +170,11 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         "targets Red 1\nkey z: HV1\nset 1: Red, HV1, same with Ice\nfeed 1\n  z",
         "targets Red 1\nkey z: H1 3\nset 1: Red, Cross 2, All\n  z",
         "targets Red 1\nset 1: V1\nset 2: H1, Area3, All\nset 3: Cross, collectable\nfeed 1 2 3\n  . . .",
-        "targets Red 1\nkey a: in 1\nkey d: out 1\n  . . d\n  - . .\n  a . .\n  - . .\n"}) {
+        "targets Red 1\nkey a: in 1\nkey d: out 1\n  . . d\n  - . .\n  a . .\n  - . .\n",
+        // Rings through a teleport, which come to rest.
+        "targets Red 1\nkey z: out 1\nkey e: in 1\n  z\n  e",
+        "targets Red 1\nkey a: in 1\nkey d: out 1\n  . d\n  - .\n  a .\n",
+        "targets Red 1\nkey a: in 1\nkey d: out 1\nkey e: EmptyCherry, Jelly 2\n  . d\n  e .\n  a .\n"}) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
         << playable;
   }

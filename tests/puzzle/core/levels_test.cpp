@@ -198,29 +198,41 @@ TEST_F(Levels, GrassForTheWholeLevelIsNeverCounted) {
   }
 }
 
+// Of two cells that feed each other, the one a node fell into keeps it; but with a cell under them that
+// each reaches, the nodes go round the three. A ring of four goes round by itself.
 TEST_F(Levels, NodesFallingInARingNeverRest) {
-  PlayRefused("colours Red Blue Green Yellow\ntargets Red 5\n b g y b\n g y b g\n < > g r\n");
-  MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
-  EXPECT_FALSE(player_.Settle());
+  for (const char* grid : {" g < > -\n b y r g\n", " ^ > b g\n < y g r\n"}) {
+    PlayRefused(std::string("colours Red Blue Green Yellow\ntargets Red 5\n") + grid);
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({2, 1}))->Pop();
+    EXPECT_FALSE(player_.Settle()) << grid;
+  }
 }
 
-// Levels that the check refuses: the bot, playing them all the same, is left waiting.
-TEST_F(Levels, PlanesAloneOrATeleportFedFromItsOwnExitStallInPlay) {
+// The check refuses it: the bot, playing it all the same, is left waiting.
+TEST_F(Levels, PlanesAloneStallInPlay) {
+  PlayRefused(
+      "moves 60\ntargets Purple 999\ncolours Purple Yellow Blue\nset 1: Cross\nfeed 1 -1 1\n . . . . .\n"
+      " . . . . .\n . . . . .\n . . . - .\n . . . . -\n . . . . .\n - - . . .\n");
+  EXPECT_TRUE(player_.PlayOut().stalled);
+}
+
+// The exit feeds the entrance slantwise, past a hole or a node that stays there. A node that has fallen out
+// of the exit into the entrance stays there, and the board rests.
+TEST_F(Levels, ATeleportFedFromItsOwnExitComesToRest) {
   const std::pair<const char*, const char*> kCases[] = {
-      {"planes alone",
-       "colours Purple Yellow Blue\nset 1: Cross\nfeed 1 -1 1\n . . . . .\n . . . . .\n . . . . .\n"
-       " . . . - .\n . . . . -\n . . . . .\n - - . . .\n"},
       {"an entrance under a hole",
        "colours Red Purple Blue Yellow\nkey a: in 1\nkey d: out 1\n . d . .\n . . . .\n"
        " - . . .\n a . . .\n . . . .\n"},
       {"an entrance under a cherry",
        "colours Red Purple Blue Yellow\nkey a: in 1\nkey d: out 1\nkey e: EmptyCherry, Jelly 2\n . d . .\n"
        " . . . .\n e . . .\n a . . .\n . . . .\n"},
+      {"an exit over its entrance",
+       "colours Red Purple Blue Yellow\nkey a: in 1\nkey d: out 1\n . d . .\n"
+       " . a . .\n . . . .\n"},
   };
   for (const auto& [name, level] : kCases) {
-    PlayRefused(std::string("moves 60\ntargets Purple 999\n") + level);
-    EXPECT_TRUE(player_.PlayOut().stalled) << name;
-    TakeErrors();
+    PlayLevel(std::string("moves 60\ntargets Purple 999\n") + level);
+    EXPECT_FALSE(player_.PlayOut().stalled) << name << ": " << LevelPlayer::DescribeBusyCells();
   }
 }
 

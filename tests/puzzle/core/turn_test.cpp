@@ -77,6 +77,16 @@ TEST_F(Turn, SwapsReuseTheirSixPairsAndTakeMoreOnlyWhenAllAreAtWork) {
   EXPECT_THAT(growth, testing::ElementsAre(testing::HasSubstr("SimplePool extend capacity to 12")));
 }
 
+// The colour clear would have taken the cell from the red that the first swap brings, while that red waits
+// for the others to come to it as it turns into a line item: left in its place, it popped for ever.
+TEST_F(Turn, ASecondSwapIntoAnEmptyCellThatOneIsOnItsWayToIsRefused) {
+  PlayStill("targets Red 9\n y b r y\n r r _ r\n g b * b\n");
+  player_.Drag(Cell({3, 1}), Cell({3, 2}));
+  player_.Drag(Cell({3, 3}), Cell({3, 2}));
+  Settle();
+  EXPECT_EQ(Rows(), "yb_y/__V_/gb*b");
+}
+
 TEST_F(Turn, ASelectionExpires) {
   PlayStill(TwoMoves("targets Red 9"));
   player_.Tap(Cell({3, 2}));

@@ -60,10 +60,39 @@ TEST_F(DroppingTest, ANodeComesOutOfATeleportWhole) {
   EXPECT_EQ(Cell({3, 1})->StayingNode, traveller);
 }
 
+// The chain bars the way above the second column, which fills slantwise from the exit; the entrance, under a
+// hole, fills slantwise from the second column. A node that came out of the exit stays in the entrance, and
+// the exit takes from the generator beside it: the smash waits for the board to rest, and fails on a stall.
+TEST_F(DroppingTest, ANodeDoesNotFallRoundThroughATeleportAgain) {
+  PlayColumns("key n: in 1\nkey o: out 1", " o k -\n . . -\n - . -\n n . Hs\n");
+  Smash({1, 4});
+  EXPECT_EQ(Rows().find('_'), std::string::npos) << Rows();
+}
+
+// The exit over its entrance is fed by the teleport alone, and stays empty once the nodes have been round. A
+// swap that slides back leaves the node in the entrance as it was, and it does not go round again.
+TEST_F(DroppingTest, ANodeThatASwapLeftWhereItWasDoesNotFallRoundAgain) {
+  PlayColumns("key n: in 1\nkey o: out 1", " o - Hs\n . - -\n n .s -\n");
+  Smash({1, 2});
+  ASSERT_EQ(Drawn(), (Sketch{"_-H", ".--", "..-"}));
+  const MK_PuzzleNodeInstance* traveller = NodeAt({1, 3});
+  ASSERT_EQ(player_.SwapAndSee(Cell({1, 3}), Cell({2, 3})), LevelPlayer::Swapped::SlidBack);
+  Settle();
+  EXPECT_EQ(NodeAt({1, 3}), traveller);
+  EXPECT_EQ(Drawn(), (Sketch{"_-H", ".--", "..-"}));
+}
+
 TEST_F(DroppingTest, ARingOfEmptyCellsComesToRest) {
   PlayColumns("key a: pull Right Low\nkey d: pull Left Low", " Hs - _a _d\n");
   Settle();
   EXPECT_EQ(Drawn(), Sketch{"H-__"});
+}
+
+// The empty cell pulls the red node up from its lower left, and the cell it left pulls from the upper right.
+TEST_F(DroppingTest, TwoCellsThatPullFromEachOtherDoNotHandANodeBackAndForth) {
+  PlayColumns("key a: pull UpRight Low\nkey d: pull DownLeft Low", " -  _d - -\n ra Hs s s\n");
+  Settle();
+  EXPECT_EQ(Drawn(), (Sketch{"-r--", "_H.."}));
 }
 
 TEST_F(DroppingTest, AGeneratorAtItsLimitRestsAndThenDropsAgain) {
@@ -133,7 +162,12 @@ INSTANTIATE_TEST_SUITE_P(Colours, FavouredColourTest,
                          testing::Values(Weights{"OfTheBoard", "colours Red 1 Yellow 1000"},
                                          Weights{"OfASet",
                                                  "colours Red Yellow Green Blue\nset 1: Red weight 1, Yellow "
-                                                 "weight 1000, Nut weight 1\nfeed 1 -1 -1"}),
+                                                 "weight 1000, Nut weight 1\nfeed 1 -1 -1"},
+                                         // Once its one nut is made, the set drops yellow alone.
+                                         Weights{"OfASetInOtherKinds",
+                                                 "colours Red Yellow Green Blue\nset 1: Yellow DiscolorBall, "
+                                                 "Yellow with WaterDrop, Nut weight 1\nfeed 1 -1 -1\n"
+                                                 "limit 1 Nut in-all"}),
                          NameOfCase());
 
 TEST_F(DroppingTest, CollectablesAreRationed) {

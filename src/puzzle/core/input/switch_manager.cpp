@@ -229,8 +229,16 @@ SwitchResult MK_PuzzleSwitchNodeManager::SwitchDstBlockWithSrc(MK_PuzzleBlockIns
   if (!glove && !_srcBlock->CanMoveInDir(dstBlock, MK_PuzzleDirUtility::GetDir(_srcBlock, dstBlock)))
     return SwitchResult::INVALID_TARGET;
   if (!_srcBlock->StayingNode || !CanLock(_srcBlock) || !CanLock(dstBlock)) return SwitchResult::INVALID;
+  // An empty cell that a swap is on its way to would take both nodes, and the second would move out the
+  // first, which may have matched already.
+  if (IsSwapping(_srcBlock) || IsSwapping(dstBlock)) return SwitchResult::INVALID;
   StartSwitch(dstBlock, glove);
   return SwitchResult::SWITCH;
+}
+
+bool MK_PuzzleSwitchNodeManager::IsSwapping(const MK_PuzzleBlockInstance* block) const {
+  return _gameSwitchPairNodes.AnyUsed(
+      [block](const MK_GameSwitchPairNodes& pair) { return pair.Moves(block); });
 }
 
 void MK_PuzzleSwitchNodeManager::StartSwitch(MK_PuzzleBlockInstance* dstBlock, bool withGlove) {

@@ -50,6 +50,7 @@ class MK_PuzzleSwitchNodeManager final : public Component, public PointerHandler
   MK_PuzzleBlockInstance* GetDragToBlock(Vec2 position) const;
   SwitchResult HandleSwitchDstBlock(MK_PuzzleBlockInstance* block, bool setAsSrcIfFail);
   SwitchResult SwitchDstBlockWithSrc(MK_PuzzleBlockInstance* dstBlock);
+  bool IsSwapping(const MK_PuzzleBlockInstance* block) const;
   void StartSwitch(MK_PuzzleBlockInstance* dstBlock, bool withGlove);
   void PlayCannotSwitchBounceAnimation(MK_PuzzleBlockInstance* targetBlock) const;
 

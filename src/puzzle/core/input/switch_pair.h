@@ -16,6 +16,8 @@ class MK_GameSwitchPairNodes : public ISimplePoolItem {
   static bool IsFreeSwitchOn();
 
   void DoSwitch();
+  /// Whether the swap moves a node into or out of that cell.
+  bool Moves(const MK_PuzzleBlockInstance* cell) const { return cell == _srcBlock || cell == _dstBlock; }
 
  private:
   using Step = void (MK_GameSwitchPairNodes::*)();

@@ -236,25 +236,14 @@ class BoardCheck {
     return total;
   }
 
-  /// Follows the cell's main source upstream. Nodes would circle for ever in a ring.
+  /// Follows the cell's main source upstream. Nodes would circle for ever in a ring, unless it passes a
+  /// teleport: a node that has fallen out of an exit does not go into its entrance again.
   void CheckSource(const BlockData& start) const {
-    if (LeadsBack(&start, start)) throw LevelError("nodes would fall in a ring");
-    // A teleport's entrance that its own exit feeds slantwise, as it does while the way above is barred by a
-    // hole or a node that stays: the node that is on its way there stops in mid-fall.
-    if (start.EntranceId() == -1) return;
-    for (const MK_DroppingPriority& way : start.dropPrioritys) {
-      const BlockData* side = way._priority == DropPriorityType::Low ? CellFrom(start, way._dir) : nullptr;
-      if (side && side->IsInField() && (side == &start || LeadsBack(side, start)))
-        throw LevelError("nodes would fall in a ring through the teleport that starts here");
+    const BlockData* cell = &start;
+    for (size_t step = 0; step < cells_.size() && cell->ExitId() == -1 && (cell = MainSource(*cell));
+         ++step) {
+      if (cell == &start) throw LevelError("nodes would fall in a ring");
     }
-  }
-
-  /// Whether the main sources upstream of `from` come to `to`.
-  bool LeadsBack(const BlockData* from, const BlockData& to) const {
-    for (size_t step = 0; step < cells_.size() && (from = MainSource(*from)); ++step) {
-      if (from == &to) return true;
-    }
-    return false;
   }
 
   const BlockData* MainSource(const BlockData& cell) const {

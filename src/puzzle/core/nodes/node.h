@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "foundation/utility/grid.h"
 #include "puzzle/core/nodes/basic_prop.h"
@@ -135,6 +137,20 @@ class MK_PuzzleNodeInstance : public IPoppable, public Tracked {
   /// The last hit that it took.
   MK_PuzzlePoppingMethod* PopMethod = nullptr;
   DropingTarget DropTarget;
+  /// Whether it fell out of that teleport exit into where it stands, without having been moved otherwise.
+  bool HasComeOutOf(const MK_PuzzleBlockInstance* exit) const {
+    return StayingBlock == FellTo && std::ranges::count(ExitsCameOutOf, exit) > 0;
+  }
+  /// Whether its last fall brought it from that cell to where it stands, without its having been moved since.
+  bool HasJustFallenFrom(const MK_PuzzleBlockInstance* cell) const {
+    return StayingBlock == FellTo && FellFrom == cell;
+  }
+  /// Where its last fall ended, and the teleport exits it came out of on the way there since it last stood
+  /// elsewhere than where a fall had brought it (swapped, shuffled or new).
+  const MK_PuzzleBlockInstance* FellTo = nullptr;
+  std::vector<const MK_PuzzleBlockInstance*> ExitsCameOutOf;
+  /// The cell that the last step of that fall came from.
+  const MK_PuzzleBlockInstance* FellFrom = nullptr;
   bool IsTeleporting = false;
   bool IsPendingPop = false;
   /// While set, only the final pop may hit it.

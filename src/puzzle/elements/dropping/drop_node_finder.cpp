@@ -74,6 +74,10 @@ bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
   if (!CanDropFrom(source, entry._priority) || !_ownerBlock->CanMoveInDir(source, entry._dir)) return false;
 
   if (MK_PuzzleNodeInstance* node = source->GetNodeInOrGenerate()) {
+    // Two cells that pull from each other would hand a node back and forth for ever.
+    if (node->HasJustFallenFrom(_ownerBlock)) return false;
+    // A node that has fallen from this exit into its own entrance would fall round for ever.
+    if (way.IsTelePot && node->HasComeOutOf(_ownerBlock)) return false;
     if (node->StayingBlock != _ownerBlock || !node->DropTarget.targetBlock)
       AddDroppingTarget(node, way.IsTelePot, entry);
     return true;

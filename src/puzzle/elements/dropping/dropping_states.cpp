@@ -56,7 +56,12 @@ void MK_PuzzleNodeStateDropping::Hop() {
   } else {
     from->Leave(mOwner);
   }
+  // A fall goes on from where the last one ended, unless something else has moved the node since.
+  if (from != mOwner->FellTo) mOwner->ExitsCameOutOf.clear();
   to->Stay(mOwner);
+  mOwner->FellFrom = from;
+  mOwner->FellTo = to;
+  if (mOwner->DropTarget.isTelePot) mOwner->ExitsCameOutOf.push_back(to);
   mOwner->DropTarget.Reset();
 }
 

@@ -24,6 +24,14 @@ bool IsCascadeLong() {
   return MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.ComboCount >= kLongCascade;
 }
 
+/// What matches the nodes of its colour, with whatever layers it brings: a set that drops a colour only in
+/// such kinds (a ball that changes colour, a node under a drop) cascades as one of plain colours does.
+bool MatchesByColour(const MK_NodeInitProp& prop) {
+  using enum NodeType;
+  const bool coloured = prop.Value > NodeValue::None && prop.Value < NodeValue::Count;
+  return coloured && (prop.Type == Normal || prop.Type == DiscolorBall || prop.Type == JigsawPiece);
+}
+
 /// The colours of the list that drop at all, each with the same weight.
 std::vector<MK_LevelData::DropProp> Evenly(const std::vector<MK_LevelData::DropProp>& colours) {
   std::vector<MK_LevelData::DropProp> even;
@@ -69,9 +77,7 @@ MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateNodeKey(const Props& notAccepta
 }
 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::Evened(MK_NodeKey* key, const Props& notAcceptable) const {
-  const bool plain =
-      key && key->Prop == MK_NodeInitProp(NodeType::Normal, key->Prop.Value) && key->nodePopables.empty();
-  if (!plain || IsLastBonus() || !IsCascadeLong()) return key;
+  if (!key || !MatchesByColour(key->Prop) || IsLastBonus() || !IsCascadeLong()) return key;
   const std::vector<MK_LevelData::DropProp> even = Evenly(_defaultDropConfig->List);
   if (const MK_LevelData::DropProp* colour = MK_NodeFactory::GetRandomProp(even, &notAcceptable))
     key->Prop.Value = colour->Prop.Value;
