@@ -137,6 +137,10 @@ void GlRenderer::Start() {
   // The driver keeps pictures in memory of ours. They are big, and come and go: each gets pages of its own,
   // handed back when it goes, lest their holes in the heap stay ours for good.
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+  // SDL works out what the processor can do when it is first asked, with no lock: two reads asking at once
+  // can leave it sure, for the rest of the run, that there is no SSE2, and it then has no way to turn a
+  // sound into floats, so no sound is heard. Asked here, it knows before any read starts.
+  SDL_HasSSE2();
   const DriverCall call;
   if (!window_) window_ = &offscreen_.emplace(screen_size_, GlWindow::Mode::Offscreen);
   program_ = Link(kPlainShader, 0);
