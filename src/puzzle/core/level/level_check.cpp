@@ -236,22 +236,18 @@ class BoardCheck {
     return total;
   }
 
-  /// Follows the cell's main source upstream. Nodes would circle for ever in a ring, unless it passes a
-  /// teleport: a node that has fallen out of an exit does not go into its entrance again.
+  /// Follows the cell's main source upstream. Nodes would circle for ever in a ring.
   void CheckSource(const BlockData& start) const {
     const BlockData* cell = &start;
-    for (size_t step = 0; step < cells_.size() && cell->ExitId() == -1 && (cell = MainSource(*cell));
-         ++step) {
+    for (size_t step = 0; step < cells_.size() && (cell = MainSource(*cell)); ++step) {
       if (cell == &start) throw LevelError("nodes would fall in a ring");
     }
   }
 
+  /// None for a teleport's exit: a ring through it comes to rest, as a node that has fallen out of an exit
+  /// does not go into its entrance again.
   const BlockData* MainSource(const BlockData& cell) const {
-    if (!cell.IsInField()) return nullptr;
-    if (cell.ExitId() != -1) {
-      const auto entrance = std::ranges::find(cells_, cell.ExitId(), &BlockData::EntranceId);
-      return entrance == cells_.end() ? nullptr : &*entrance;
-    }
+    if (!cell.IsInField() || cell.ExitId() != -1) return nullptr;
     const auto way = std::ranges::min_element(cell.dropPrioritys, {}, &MK_DroppingPriority::_priority);
     if (way == cell.dropPrioritys.end() || way->_priority == DropPriorityType::Low ||
         way->_dir == PuzzleDir::None)
