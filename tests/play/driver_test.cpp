@@ -3,6 +3,8 @@
 
 #include "data/key_value_manager.h"
 #include "drive/forms.h"
+#include "engine/base/time.h"
+#include "engine/input/pointer.h"
 #include "platform/machine.h"
 #include "puzzle/view/switch_configuration.h"
 #include "support/puzzle_test.h"
@@ -121,6 +123,23 @@ TEST_F(DriverInGame, GoesHomeFromALevelUnderWayOrDecided) {
   }
   // A won level pays out, as it does for a player who waits for the end.
   EXPECT_GT(coins(), before);
+}
+
+// Buttons stilled for a moment, as while a form slides in over the store, are no stall, however often the
+// moment comes round; half a minute in which nothing answers is.
+TEST_F(DriverInGame, CountsOnlyHalfAMinuteInWhichNothingAnswersAsAStall) {
+  Play("home");
+  OnEachStep([](double) { engine::Pointer::Enabled = engine::Time::Frame() % 60 != 0; });
+  EXPECT_NO_THROW(Play("wait 40"));
+  OnEachStep([](double) { engine::Pointer::Enabled = false; });
+  try {
+    Play("wait 34");
+    ADD_FAILURE() << "no stall";
+  } catch (const drive::Failure& stall) {
+    EXPECT_THAT(stall.what(), HasSubstr("stall: there is nothing to tap in"));
+  }
+  OnEachStep({});
+  engine::Pointer::Enabled = true;
 }
 
 TEST_F(DriverInGame, KeepsWhatIsGrantedBeforeTheFirstHome) {

@@ -132,18 +132,25 @@ void Driver::Step(int frames) {
     host_->Step();
     if (on_step_)
       on_step_(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (Time::Frame() % kFramesBetweenStallChecks == 0) WatchForStall();
+    if (nothing_to_tap_since_ >= 0 || Time::Frame() % kFramesBetweenStallChecks == 0) WatchForStall();
   }
 }
 
-// A level has a stall rule of its own, which its bot applies.
+// A level has a stall rule of its own, which its bot applies. A look now and then finds the screens that
+// answer; one that finds nothing is followed by a look every frame, since buttons that are only between two
+// forms, or are stilled while one slides, answer again a moment later. Only half a minute of frames in which
+// nothing answered is a stall.
 void Driver::WatchForStall() {
   const bool fine =
       !options_.load_first_scene || Scene::ActiveName() == "PuzzleScene" ||
       std::ranges::any_of(HandlerObjects(), [](SceneObject* it) { return Reach(it).has_value(); });
-  seconds_without_buttons_ = fine ? 0 : seconds_without_buttons_ + kFramesBetweenStallChecks * Time::kStep;
-  if (seconds_without_buttons_ <= kStallSeconds) return;
-  seconds_without_buttons_ = 0;
+  if (fine) {
+    nothing_to_tap_since_ = -1;
+    return;
+  }
+  if (nothing_to_tap_since_ < 0) nothing_to_tap_since_ = Time::Frame();
+  if (static_cast<float>(Time::Frame() - nothing_to_tap_since_) * Time::kStep <= kStallSeconds) return;
+  nothing_to_tap_since_ = -1;
   throw Failure("stall: there is nothing to tap in " + State().Dump());
 }
 

@@ -89,7 +89,8 @@ class Driver {
   std::vector<std::string> allowed_;
   std::vector<std::string> errors_;
   int hook_;
-  float seconds_without_buttons_ = 0;
+  /// The frame since which no look found anything to tap, or -1.
+  int64_t nothing_to_tap_since_ = -1;
   std::function<void(double)> on_step_;
   std::optional<platform::HeadlessHost> host_;
 };
