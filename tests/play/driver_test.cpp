@@ -108,12 +108,14 @@ TEST_F(SwapCommand, AimsAtTheCellsThatStateShows) {
 
 using DriverInGame = GameTest;
 
-// The second: a Continue tapped just before sends the success screen away, and the player home with it.
+// The second and third: a Continue tapped just before sends the success screen away, and the player home with
+// it; three seconds later the screen has gone, and the curtains have yet to close.
 TEST_F(DriverInGame, GoesHomeFromALevelUnderWayOrDecided) {
   const auto coins = [this] { return State().Get("coins").AsInteger(); };
   int64_t before = 0;
   for (const char* level :
        {"level 1", "level 1\nautoplay\nuntil UISuccessLevelForm 120\ntap UISuccessLevelForm/Continue",
+        "level 1\nautoplay\nuntil UISuccessLevelForm 120\ntap UISuccessLevelForm/Continue\nwait 3",
         "level 1\nautoplay"}) {
     Play(level);
     before = coins();

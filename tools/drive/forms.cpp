@@ -189,8 +189,14 @@ void GoHome(Driver& driver) {
   // A won level pays out as it would to a player who waits for the end; any other is left as its Quit leaves
   // it.
   if (scenes->CurSceneType == SceneType::PuzzleScene && !scenes->IsSwitching() && IsWon()) {
-    driver.Until("UISuccessLevelForm", kLongestResult);
-    // A Continue tapped already sends it home: the form leaves, and the scene follows.
+    // A Continue tapped already sends it home: the form leaves, or has gone while the curtains are yet to
+    // close, and the scene follows.
+    const auto shown_or_going = [scenes] {
+      return Scene::FindComponent<UISuccessLevelForm>() || scenes->IsSwitching() ||
+             scenes->CurSceneType != SceneType::PuzzleScene;
+    };
+    if (!driver.WaitFor(shown_or_going, kLongestResult))
+      throw Failure(fmt::format("UISuccessLevelForm did not come in {}", driver.State().Dump()));
     AwaitLeaving(driver);
     if (!scenes->IsSwitching() && Scene::FindComponent<UISuccessLevelForm>())
       driver.Tap("UISuccessLevelForm/Continue");
