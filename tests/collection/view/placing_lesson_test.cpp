@@ -3,7 +3,9 @@
 #include "collection/view/dolls/doll.h"
 #include "data/text/translate_manager.h"
 #include "engine/ui/text.h"
+#include "support/drawn_over.h"
 #include "support/engine_test.h"
+#include "tutorial/forms/hint_forms.h"
 #include "tutorial/forms/tips_form.h"
 
 namespace {
@@ -90,6 +92,23 @@ TEST_P(PlacingLesson, FingerDragsTheFriendFromTheBox) {
       EXPECT_TRUE(doll->Archive->IsInBackpack) << "the finger dragged " << doll->Name;
     }
   }
+}
+
+// The finger starts on the friend's card, which the lesson lifts above its masks, and travels to the floor:
+// all the way, nothing on the screen is drawn over it, the card least of all.
+TEST_P(PlacingLesson, TheFingerIsDrawnInFrontOfTheCardItDrags) {
+  ToTheWordsOfPlacing();
+  const auto* hint = Scene::FindComponent<UITutorialDecorationHintForm>();
+  ASSERT_TRUE(hint && hint->Anchor);
+  bool seen = false;
+  for (int beat = 0; beat < 12; ++beat) {
+    if (hint->Anchor->IsActiveInHierarchy()) {
+      seen = true;
+      EXPECT_THAT(DrawnOver(*hint->Anchor), testing::IsEmpty()) << "at beat " << beat;
+    }
+    Play("wait 0.15");
+  }
+  EXPECT_TRUE(seen) << "the finger never showed";
 }
 
 // A wide screen's masks reach over the bag's second cell too.
