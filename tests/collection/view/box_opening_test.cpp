@@ -144,11 +144,12 @@ TEST_F(BoxOpening, AnEntryWithNothingToOpenOffersNothing) {
   Play("tap DollsTab\nwait 1");
   const auto& guarantee = *Scene::Find("Guarantee")->GetComponent<Animator>();
   ASSERT_FALSE(guarantee.IsIn("hidden"));
-  for (const char* tab : {"ItemsTab", "MineTab"}) {
+  // The ribbon names the tab instead of a box, rather than stand blank.
+  for (const auto& [tab, name] : {std::pair{"ItemsTab", "Keepsakes"}, std::pair{"MineTab", "My boxes"}}) {
     SCOPED_TRACE(tab);
     Play(fmt::format("tap {}\nwait 1", tab));
     EXPECT_EQ(View().CurBoxType, BoxType::Default);
-    EXPECT_EQ(Form().TitleName->Value, "");
+    EXPECT_EQ(Form().TitleName->Value, name);
     EXPECT_TRUE(guarantee.IsIn("hidden"));
     EXPECT_FALSE(Scene::Find("Actions/Buy"));
   }

@@ -172,7 +172,12 @@ void UIOpenBoxForm::RefreshItemInfo() {
   }
   shown_.reset();
   Raise(InitBoxEvent(BoxType::Default, 0));
-  TitleName->Value.clear();
+  // With no box to name, the ribbon names the tab rather than stand blank.
+  using enum OpenBoxFormState;
+  const char* tab = FormState == Purchased   ? "BOX_TAB_MINE"
+                    : FormState == Furniture ? "BOX_TAB_ITEMS"
+                                             : "BOX_TAB_DOLLS";
+  TitleName->Value = MK_TranslateManager::Instance()->Translate(tab);
   RefreshTip(0);
 }
 
