@@ -144,17 +144,19 @@ TEST_F(BoxOpening, AnEntryWithNothingToOpenOffersNothing) {
   Play("tap DollsTab\nwait 1");
   const auto& guarantee = *Scene::Find("Guarantee")->GetComponent<Animator>();
   ASSERT_FALSE(guarantee.IsIn("hidden"));
-  // The ribbon names the tab instead of a box, rather than stand blank.
-  for (const auto& [tab, name] : {std::pair{"ItemsTab", "Keepsakes"}, std::pair{"MineTab", "My boxes"}}) {
+  for (const char* tab : {"ItemsTab", "MineTab"}) {
     SCOPED_TRACE(tab);
     Play(fmt::format("tap {}\nwait 1", tab));
     EXPECT_EQ(View().CurBoxType, BoxType::Default);
-    EXPECT_EQ(Form().TitleName->Value, name);
+    EXPECT_EQ(Form().TitleName->Value, "");
+    // No blank ribbon stands where the title would be.
+    EXPECT_FALSE(Form().TitleName->Object()->Parent()->IsActiveInHierarchy());
     EXPECT_TRUE(guarantee.IsIn("hidden"));
     EXPECT_FALSE(Scene::Find("Actions/Buy"));
   }
   EXPECT_TRUE(Form().EmptyGroup->IsActiveSelf());
   Play("tap DollsTab\nwait 1");
+  EXPECT_TRUE(Form().TitleName->Object()->Parent()->IsActiveInHierarchy());
 }
 
 // The member's monthly package draws from the grand series; with none left, the last box stays on show.

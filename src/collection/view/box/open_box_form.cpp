@@ -172,12 +172,9 @@ void UIOpenBoxForm::RefreshItemInfo() {
   }
   shown_.reset();
   Raise(InitBoxEvent(BoxType::Default, 0));
-  // With no box to name, the ribbon names the tab rather than stand blank.
-  using enum OpenBoxFormState;
-  const char* tab = FormState == Purchased   ? "BOX_TAB_MINE"
-                    : FormState == Furniture ? "BOX_TAB_ITEMS"
-                                             : "BOX_TAB_DOLLS";
-  TitleName->Value = MK_TranslateManager::Instance()->Translate(tab);
+  // No box, no title: the ribbon goes with it rather than stand blank.
+  TitleName->Value.clear();
+  TitleName->Object()->Parent()->SetActive(false);
   RefreshTip(0);
 }
 
@@ -210,6 +207,7 @@ void UIOpenBoxForm::RefreshBoxView(const Choice& choice) {
   shown_ = choice;
   Raise(InitBoxEvent(choice.type, choice.id));
   TitleName->Value = choice.name;
+  TitleName->Object()->Parent()->SetActive(true);
   RefreshTip(choice.left_guaranteed);
 }
 
