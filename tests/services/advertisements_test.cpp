@@ -141,28 +141,40 @@ TEST_F(AdvertisementsTest, AMembersDailyBonusDoublesWithoutAVideo) {
   EXPECT_EQ(Gateway::GetADCount(DailyBonus), 0);
 }
 
-// The prize takes the place of the week: its burst stands over no day of it, for a member whose reward
-// doubles at once as for a player offered the video, and the week is whole again the next time the form
-// shows.
+// The prize takes the place of the week: the week has gone before the prize comes, so that its burst stands
+// over no day of it, and the prize goes with the form. So for a member whose reward doubles at once as for a
+// player offered the video, and the week is whole again the next time the form shows.
 TEST_F(AdvertisementsTest, TheDailyBonusPrizeTakesThePlaceOfTheWeek) {
-  const auto days_seen = [] {
+  const auto seen_under = [](const char* path) {
     int seen = 0;
-    const SceneObject* week = Scene::Find("UIDailyBonusForm/Panel");
+    const SceneObject* part = Scene::Find(path);
     for (const engine::Placed& placed : engine::InDrawOrder(engine::Gather::Drawables)) {
-      seen += week && placed.component->Object()->IsUnder(week) && placed.tint.a > 0.01f;
+      seen += part && placed.component->Object()->IsUnder(part) && placed.tint.a > 0.01f;
     }
     return seen;
   };
+  const auto days_seen = [&] { return seen_under("UIDailyBonusForm/Panel"); };
+  const auto prize_seen = [&] { return seen_under("UIDailyBonusForm/Prize"); };
   for (const bool member : {false, true}) {
     if (member) Profile().PurchaseSeniorMember();
     Play(member ? "clock 90000\nwait 1" : "form UIDailyBonusForm");
     if (member) Quillo::UI::ShowForm("UIDailyBonusForm");
     Play("wait 1");
     EXPECT_GT(days_seen(), 7) << member;
-    Play("tap UIDailyBonusForm/Continue\nwait 3");
+    Play("tap UIDailyBonusForm/Continue");
+    for (int beat = 0; beat < 40; ++beat) {
+      EXPECT_FALSE(days_seen() > 0 && prize_seen() > 0) << member << " at beat " << beat;
+      Play("wait 0.03");
+    }
+    Play("wait 2");
     ASSERT_TRUE(Scene::Find("UIDailyBonusForm/Prize")->IsActiveInHierarchy());
     EXPECT_EQ(days_seen(), 0) << member;
-    Play("tap UIDailyBonusForm/Continue\nwait 1");
+    Play("tap UIDailyBonusForm/Continue");
+    for (int beat = 0; beat < 12 && Scene::Find("UIDailyBonusForm/Prize"); ++beat) {
+      EXPECT_EQ(days_seen(), 0) << member << " at beat " << beat;
+      Play("wait 0.03");
+    }
+    Play("wait 1");
   }
   EXPECT_EQ(Gateway::GetADCount(DailyBonus), 0);
 }

@@ -9,6 +9,7 @@
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/extras/level_inspector.h"
 #include "puzzle/view/board/block_view.h"
+#include "support/drawn_over.h"
 #include "support/engine_test.h"
 #include "tutorial/forms/highlight_forms.h"
 #include "tutorial/forms/hint_forms.h"
@@ -244,6 +245,7 @@ TEST_P(LessonRings, StayInsideTheWindowAroundWhatTheyMark) {
     if (pointer) {
       EXPECT_GT(first_marked, ring_step) << marked_name;
       EXPECT_GT(first_hand, last_marked) << marked_name;
+      EXPECT_THAT(DrawnOver(*pointer->Pointer), testing::IsEmpty()) << marked_name;
     } else {
       EXPECT_GT(ring_step, last_marked) << marked_name;
     }

@@ -117,6 +117,9 @@ Routine SpendMoves(const MK_PuzzleBoard* board, Helper::GenerateNode generateNod
 }
 
 void Finish() {
+  // The win pays the whole of it at once: the side panel shows that total before the coins still on their
+  // way.
+  if (!IsCatLevel()) MK_GameMain::GameScene()->UpdateBonusCoin(Result().RewardCoin, 0);
   ThisPhase()._popedTypes.clear();
   ThisPhase().DisownCallbacks();
   MK_PuzzleGameMain::Instance()->TransitionTo(GameState::GameOver);

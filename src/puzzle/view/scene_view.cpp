@@ -154,6 +154,7 @@ void MK_GamePuzzleScene::NotifyTargetCountChange(int index, int count, bool chan
 }
 
 void MK_GamePuzzleScene::UpdateBonusCoin(int coin, float delay) {
+  if (delay <= 0) return UpdateBonusCoinInternal(coin);
   AfterFrameTime(this, delay, [coin] { UpdateBonusCoinInternal(coin); });
 }
 

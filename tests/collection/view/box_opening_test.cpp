@@ -149,11 +149,14 @@ TEST_F(BoxOpening, AnEntryWithNothingToOpenOffersNothing) {
     Play(fmt::format("tap {}\nwait 1", tab));
     EXPECT_EQ(View().CurBoxType, BoxType::Default);
     EXPECT_EQ(Form().TitleName->Value, "");
+    // No blank ribbon stands where the title would be.
+    EXPECT_FALSE(Form().TitleName->Object()->Parent()->IsActiveInHierarchy());
     EXPECT_TRUE(guarantee.IsIn("hidden"));
     EXPECT_FALSE(Scene::Find("Actions/Buy"));
   }
   EXPECT_TRUE(Form().EmptyGroup->IsActiveSelf());
   Play("tap DollsTab\nwait 1");
+  EXPECT_TRUE(Form().TitleName->Object()->Parent()->IsActiveInHierarchy());
 }
 
 // The member's monthly package draws from the grand series; with none left, the last box stays on show.

@@ -1,9 +1,12 @@
 #include "collection/model/doll_date_manager.h"
 #include "collection/view/bag/decorate_home_form.h"
 #include "collection/view/dolls/doll.h"
+#include "collection/view/dolls/mascot.h"
 #include "data/text/translate_manager.h"
 #include "engine/ui/text.h"
+#include "support/drawn_over.h"
 #include "support/engine_test.h"
+#include "tutorial/forms/hint_forms.h"
 #include "tutorial/forms/tips_form.h"
 
 namespace {
@@ -41,13 +44,15 @@ class PlacingLesson : public GameTest, public testing::WithParamInterface<std::t
   }
 
   /// The bag's cell that holds the friend, as a finger can drag it now.
-  std::optional<Tappable> FriendsCell() const {
+  std::optional<Tappable> FriendsCell() const { return CellOf(Friend()); }
+
+  std::optional<Tappable> CellOf(const std::string& doll) const {
     const auto* bag = Scene::FindComponent<UIDecorateHomeForm>();
     if (!bag) return std::nullopt;
     for (int index = 0; index < bag->CellCount; ++index) {
       const UIDecorateCell& cell = *bag->DerocateCells[index];
       const auto* copy = cell.Root->GetComponentInChildren<Tov::Doll::DollBase>();
-      if (!copy || !copy->DollInfo || copy->DollInfo->Name != Friend()) continue;
+      if (!copy || !copy->DollInfo || copy->DollInfo->Name != doll) continue;
       for (const Tappable& reachable : Buttons()) {
         if (reachable.object.Get() == cell.Object() && reachable.drag_only) return reachable;
       }
@@ -90,6 +95,60 @@ TEST_P(PlacingLesson, FingerDragsTheFriendFromTheBox) {
       EXPECT_TRUE(doll->Archive->IsInBackpack) << "the finger dragged " << doll->Name;
     }
   }
+}
+
+// The finger starts on the friend's card, which the lesson lifts above its masks, and travels to the floor:
+// all the way, nothing on the screen is drawn over it, the card least of all.
+TEST_P(PlacingLesson, TheFingerIsDrawnInFrontOfTheCardItDrags) {
+  ToTheWordsOfPlacing();
+  const auto* hint = Scene::FindComponent<UITutorialDecorationHintForm>();
+  ASSERT_TRUE(hint && hint->Anchor);
+  bool seen = false;
+  for (int beat = 0; beat < 12; ++beat) {
+    if (hint->Anchor->IsActiveInHierarchy()) {
+      seen = true;
+      EXPECT_THAT(DrawnOver(*hint->Anchor), testing::IsEmpty()) << "at beat " << beat;
+    }
+    Play("wait 0.15");
+  }
+  EXPECT_TRUE(seen) << "the finger never showed";
+}
+
+// The lesson takes the guide's own card too. Placed, she steps aside while the guide speaks, and is back in
+// the house once the lesson is over.
+TEST_P(PlacingLesson, ThePlacedGuideStepsAsideWhileTheGuideSpeaks) {
+  // Every puppet drawn now that is Poppy: a guide, or a doll standing in the house (not a card of the bag).
+  const auto drawn_poppies = [] {
+    std::vector<std::string> drawn;
+    for (const Puppet* puppet : Scene::FindComponents<Puppet>()) {
+      if (!puppet->IsActiveAndEnabled()) continue;
+      const auto* guide = puppet->GetComponent<Tov::Doll::Mascot>();
+      const auto* standing = puppet->Object()->GetComponentInParent<Tov::Doll::DollSpriteBase>();
+      const auto* doll = standing ? puppet->Object()->GetComponentInParent<Tov::Doll::DollBase>() : nullptr;
+      if ((guide && guide->Name == "Poppy") || (!guide && doll && doll->Name == "Poppy"))
+        drawn.push_back(puppet->Object()->Path());
+    }
+    return drawn;
+  };
+  if (std::string_view(Friend()) == "Clover")
+    GTEST_SKIP() << "the bag opens on the pets, Poppy's card out of sight";
+  ToTheWordsOfPlacing();
+  const auto cell = CellOf("Poppy");
+  ASSERT_TRUE(cell) << "Poppy is in no cell of the bag that the finger can drag";
+  const Vec2 screen = std::get<1>(GetParam());
+  Drag(cell->position, {screen.x / 2, screen.y * 0.78f});
+  ASSERT_FALSE(DollDateManager::Instance()->GetDollInfoByName("Poppy")->Archive->IsInBackpack);
+  const std::string placed = MK_TranslateManager::Instance()->Translate("TUTORIAL_PLACED");
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+        return tips && tips->TextContent && tips->TextContent->Value == placed;
+      },
+      10));
+  Play("wait 0.5");
+  EXPECT_THAT(drawn_poppies(), testing::ElementsAre(testing::HasSubstr("UITutorialTipsForm")));
+  Play("follow\nwait 1");
+  EXPECT_THAT(drawn_poppies(), testing::ElementsAre(testing::HasSubstr("World")));
 }
 
 // A wide screen's masks reach over the bag's second cell too.

@@ -110,6 +110,25 @@ TEST_F(ExtrasTest, BoostsAreChargedAtTheFirstMoveOnly) {
   EXPECT_EQ(stock(), 1) << "the boost that is on offer for a video stays";
 }
 
+// The start form's video offer lands the boost that it shows: the pins and the yarn ball stand on the board,
+// and the pinwheels double every plane of the level, changing no cell.
+TEST_F(ExtrasTest, TheVideoOfferLandsTheBoostThatItShows) {
+  for (const ItemId boost : {ItemId::Boost1, ItemId::Boost2, ItemId::Boost3}) {
+    SCOPED_TRACE(EnumName(boost));
+    Play("home\nreach 8");
+    Profile()->Info.AdvertisementData.AdRewardBoost = static_cast<int>(boost);
+    Play("tap BottomRight/Play\ntap UIStartLevelForm/Offer/Ad\nuntil PuzzleScene\nready");
+    EXPECT_EQ(SceneModel()->PuzzleBoostMag->IsDoublePlane, boost == ItemId::Boost3);
+    if (boost == ItemId::Boost1) {
+      EXPECT_THAT(Rows(), testing::AllOf(testing::ContainsRegex("[HV]"), testing::HasSubstr("A")));
+    }
+    if (boost == ItemId::Boost2) {
+      EXPECT_THAT(Rows(), testing::HasSubstr("*"));
+    }
+    Play("tap Options\ntap Quit\nuntil MainScene\nhome\nwait 61");
+  }
+}
+
 TEST_F(ExtrasTest, MovesArriveInFiveParts) {
   PlaySketch({".....", "..H..", "....."});
   std::vector<int> shown;

@@ -264,5 +264,18 @@ TEST_F(LevelScreensTest, TheGoalsHeadingLeavesWithTheGoalsWhenTheBonusCoinsCount
   EXPECT_TRUE(heading_shown());
 }
 
+// The side panel counts the bonus coins up to the total that the win form pays, whether the last bonus plays
+// out or is skipped.
+TEST_F(LevelScreensTest, TheBonusCoinsOnTheSidePanelReachTheWinsTotal) {
+  for (const char* end : {"", "tap Skip\n"}) {
+    SCOPED_TRACE(*end ? "skipped" : "played out");
+    Play(fmt::format("home\nlevel 2\nautoplay\n{}until UISuccessLevelForm", end));
+    const auto* hud = engine::Scene::FindComponent<UILevelInspector>();
+    ASSERT_TRUE(hud && hud->TargetCoin->Object()->IsActiveInHierarchy());
+    const int total = Torvik::Construct::MK_ConstructManager::Instance()->PuzzleResult.RewardCoin;
+    EXPECT_EQ(hud->TargetCoin->NumText->Value, std::to_string(total));
+  }
+}
+
 }  // namespace
 }  // namespace Quillo::UI

@@ -172,7 +172,9 @@ void UIOpenBoxForm::RefreshItemInfo() {
   }
   shown_.reset();
   Raise(InitBoxEvent(BoxType::Default, 0));
+  // No box, no title: the ribbon goes with it rather than stand blank.
   TitleName->Value.clear();
+  TitleName->Object()->Parent()->SetActive(false);
   RefreshTip(0);
 }
 
@@ -205,6 +207,7 @@ void UIOpenBoxForm::RefreshBoxView(const Choice& choice) {
   shown_ = choice;
   Raise(InitBoxEvent(choice.type, choice.id));
   TitleName->Value = choice.name;
+  TitleName->Object()->Parent()->SetActive(true);
   RefreshTip(choice.left_guaranteed);
 }
 

@@ -4,39 +4,44 @@
 
 #include "collection/model/doll_date_manager.h"
 #include "collection/view/dolls/skeletal_utility.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/registry.h"
 
 namespace Tov::Doll {
 
+REGISTER_COMPONENT(OnceOnScreen);
 REGISTER_COMPONENT(Mascot);
+
+void OnceOnScreen::OnEnable() {
+  Out().push_back(this);
+  Stand();
+}
+
+void OnceOnScreen::OnDisable() { std::erase(Out(), this); }
+
+bool OnceOnScreen::Standing() const {
+  const auto& out = Out();
+  const auto same = [&](const OnceOnScreen* other) { return other != this && other->Name == Name; };
+  if (StandsBack) return std::ranges::none_of(out, same);
+  const auto self = std::ranges::find(out, this);
+  return std::none_of(self + (self != out.end()), out.end(),
+                      [&](const OnceOnScreen* later) { return same(later) && !later->StandsBack; });
+}
+
+std::vector<const OnceOnScreen*>& OnceOnScreen::Out() { return Immortal<std::vector<const OnceOnScreen*>>(); }
+
+void OnceOnScreen::Stand() {
+  const bool standing = Standing();
+  for (Drawable* drawable : Object()->GetComponentsInChildren<Drawable>(true)) {
+    if (drawable->IsEnabled() != standing) drawable->SetEnabled(standing);
+  }
+}
 
 void Mascot::OnStart() {
   const auto* doll = Torvik::Construct::DollDateManager::Instance()->GetDollInfoByName(Name);
   if (!doll) return Log::Error("Doll Info not exist! {0}", Name);
   Quillo::Skeletal::SkeletalUtility::MultiFindSlotsAndReplace(GetComponent<Puppet>(),
                                                               doll->GetSkinSlotInfoById(Level));
-}
-
-void Mascot::OnEnable() {
-  Out().push_back(this);
-  Stand();
-}
-
-void Mascot::OnDisable() { std::erase(Out(), this); }
-
-bool Mascot::Standing() const {
-  const auto& out = Out();
-  const auto self = std::ranges::find(out, this);
-  return std::none_of(self + (self != out.end()), out.end(),
-                      [&](const Mascot* later) { return later->Name == Name; });
-}
-
-std::vector<const Mascot*>& Mascot::Out() { return Immortal<std::vector<const Mascot*>>(); }
-
-void Mascot::Stand() {
-  Puppet* puppet = GetComponent<Puppet>();
-  const bool standing = Standing();
-  if (puppet && puppet->IsEnabled() != standing) puppet->SetEnabled(standing);
 }
 
 }  // namespace Tov::Doll

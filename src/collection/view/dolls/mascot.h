@@ -8,29 +8,39 @@
 
 namespace Tov::Doll {
 
-/// Dresses the puppet on its object as one of the dolls, for a form that wants a guide.
-/// A doll stands on the screen once: while a later one of her is out, as a lesson's guide or a form's own
-/// beside the level's, those out before her step aside, and come back as she goes.
-class Mascot : public Component {
+/// One of the dolls on the screen. A doll stands on the screen once: while a later one of her is out, as a
+/// lesson's guide or a form's own beside the level's, those out before her step aside (what they draw is
+/// switched off), and come back as she goes. One placed in a house steps aside for every other one of her.
+class OnceOnScreen : public Component {
  public:
-  void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
-  // Each shows or hides only her own puppet, so that one who goes touches nobody else as she is destroyed.
+  // Each shows or hides only her own pictures, so that one who goes touches nobody else as she is destroyed.
   void OnLateUpdate() override { Stand(); }
 
-  /// Whether she is the last of her doll to come out, and so the one drawn.
+  /// Whether she is the one of her doll that is drawn.
   bool Standing() const;
 
   std::string Name;
-  int Level = 1;
+  /// She stands only while no other one of her is out, however long she has been out herself.
+  bool StandsBack = false;
 
-  REFLECT(Mascot, (), Name, Level)
+  REFLECT(OnceOnScreen, (), Name, StandsBack)
 
  private:
-  /// The mascots that are enabled, in the order that they came out.
-  static std::vector<const Mascot*>& Out();
+  /// Those that are enabled, in the order that they came out.
+  static std::vector<const OnceOnScreen*>& Out();
   void Stand();
+};
+
+/// Dresses the puppet on its object as one of the dolls, for a form that wants a guide.
+class Mascot : public OnceOnScreen {
+ public:
+  void OnStart() override;
+
+  int Level = 1;
+
+  REFLECT(Mascot, (OnceOnScreen), Level)
 };
 
 }  // namespace Tov::Doll

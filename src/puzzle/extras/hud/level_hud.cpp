@@ -78,6 +78,9 @@ void UILevelInspector::ChangeTargetNumberLabel(int index, int count, bool change
 }
 
 void UILevelInspector::ChangeCoinNumberLabel(int count) {
+  // The bonus coins only grow: a count of coins that were still in the air when the total came is behind it.
+  if (TargetCoin->Object()->IsActiveSelf() && count < bonusCoins_) return;
+  bonusCoins_ = count;
   TargetNode->SetActive(false);
   TargetCoin->Object()->SetActive(true);
   TargetCoin->ShowCount(count);

@@ -57,6 +57,9 @@ class UILevelInspector : public Component {
           OnResetButton, OnQuitButton, OnItemButton)
 
  private:
+  /// What the coin counter shows while the bonus coins are counted.
+  int bonusCoins_ = 0;
+
   void InitView();
   void OnInitLevelInspectorEvent();
   void InitInspector();
