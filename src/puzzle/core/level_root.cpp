@@ -102,8 +102,9 @@ void MK_GameMain::OnStart() {
   Profile()->ResetConsecutive();
 }
 
+// Whatever left the level without data (a refused file, a number past the arrangement) has said so already,
+// naming the level.
 void MK_GameMain::AbandonLevel() {
-  Log::Error("[GameMain] Level Data == null !!!!!");
   MK_GameLevelManager::ResetHiddenParam(false);
   LeaveScene();
   StartRoutine(ReturnHome());
