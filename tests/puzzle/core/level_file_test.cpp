@@ -196,6 +196,7 @@ TEST_F(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         "targets Red 1\nset 1: Red Nut\nfeed 1\n  .",
         "targets Red 1\nset 1: Red Paint, Red MusicBox\nfeed 1\n  .",
         "targets Red 1\nset 1: Red PropBlocker, Red\nfeed 1\n  .",
+        "targets Red 1\nkey z: ColorRocket, set 2\nset 2: Red, SubSnowMan, Preset\n  z",
         "targets FindHidden 1\nrandom popsicles 1 2, 2 1\nkey n: NoHidden, Ice\nkey h: Hidden, Ice, "
         "block-group 1\n"
         "  i i n\n  i i h\n  i . h"}) {

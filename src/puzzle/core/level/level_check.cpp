@@ -199,10 +199,9 @@ class BoardCheck {
       CheckDelivered(*set, *set, open);
       CheckFeed(*set);
     }
-    if (set && IsOneOf(cell.InitProp.Type, {RazidazeBox, Jupiter, ColorRocket})) {
-      CheckHeld(*set);
-      CheckDealt(*set);
-    }
+    if (set && IsOneOf(cell.InitProp.Type, {RazidazeBox, Jupiter, ColorRocket})) CheckHeld(*set);
+    // A colour rocket only reads the colours of its set.
+    if (set && IsOneOf(cell.InitProp.Type, {RazidazeBox, Jupiter})) CheckDealt(*set);
     if (!cell.IsInField()) return;
     CheckNode(cell);
     CheckSource(cell);
