@@ -103,8 +103,9 @@ void MK_GameMain::OnStart() {
 }
 
 // Whatever left the level without data (a refused file, a number past the arrangement) has said so already,
-// naming the level.
+// naming the level; this line only marks that the level is given up.
 void MK_GameMain::AbandonLevel() {
+  Log::Error("[GameMain] Level Data == null !!!!!");
   MK_GameLevelManager::ResetHiddenParam(false);
   LeaveScene();
   StartRoutine(ReturnHome());
