@@ -102,6 +102,8 @@ void MK_GameMain::OnStart() {
   Profile()->ResetConsecutive();
 }
 
+// Whatever left the level without data (a refused file, a number past the arrangement) has said so already,
+// naming the level; this line only marks that the level is given up.
 void MK_GameMain::AbandonLevel() {
   Log::Error("[GameMain] Level Data == null !!!!!");
   MK_GameLevelManager::ResetHiddenParam(false);

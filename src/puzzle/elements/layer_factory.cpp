@@ -5,6 +5,7 @@
 
 #include "foundation/game_debug.h"
 #include "puzzle/core/arena.h"
+#include "puzzle/core/board/block.h"
 #include "puzzle/core/level_root.h"
 #include "puzzle/core/nodes/node.h"
 #include "puzzle/elements/layers/drops.h"
@@ -38,8 +39,8 @@ struct LayerKind {
   const char* view = nullptr;
   MK_BlockPuzzleState* (*on_cell)(int param, MK_PuzzleBlockInstance*) = nullptr;
   MK_NodePuzzleState* (*on_node)(int param, MK_PuzzleNodeInstance*) = nullptr;
-  /// For a drop, which a launcher can throw and which sticks to normal nodes only: the error when it is
-  /// misplaced.
+  /// For a drop, which a launcher can throw and which sticks to normal nodes only: what the error names
+  /// when it is misplaced.
   const char* misplaced = nullptr;
   /// Level data cannot place it.
   bool thrown_only = false;
@@ -63,16 +64,16 @@ constexpr LayerKind kLayerKinds[] = {
     {.type = Kind::WaterDrop,
      .view = "Fendl_WaterDrop",
      .on_node = Fixed<MK_PuzzleStateWaterDrop, 1>,
-     .misplaced = "配置错误:未能将水滴配置在普通珠子上"},
+     .misplaced = "a water drop"},
     {.type = Kind::PaintDrop,
      .view = "Fendl_PaintDrop",
      .on_node = Fixed<MK_PuzzleStatePaintDrop, 1>,
-     .misplaced = "配置错误:未能将油漆滴配置在普通珠子上",
+     .misplaced = "a paint drop",
      .thrown_only = true},
     {.type = Kind::RazidazeBoxDrop,
      .view = "Fendl_RazidazeBoxDrop",
      .on_node = Fixed<MK_PuzzleStateRazidazeBoxDrop, 1>,
-     .misplaced = "配置错误:未能将神秘盒喷溅配置在普通珠子上",
+     .misplaced = "a mystery box's drop",
      .thrown_only = true},
 };
 
@@ -85,7 +86,9 @@ LayerKind RowOf(Kind type) {
 MK_NodePuzzleState* MakeOnNode(const LayerKind& kind, int param, MK_PuzzleNodeInstance* node) {
   if (!kind.on_node || !node) return nullptr;
   if (kind.misplaced && node->Type != NodeType::Normal) {
-    GameDebug::LogError(kind.misplaced);
+    const FastVector2Int at = node->StayingBlock ? node->StayingBlock->Coord : FastVector2Int();
+    GameDebug::LogError(fmt::format("{} goes only on a plain node, not on the {} at cell ({}, {})",
+                                    kind.misplaced, EnumName(node->Type), at.x, at.y));
     return nullptr;
   }
   return kind.on_node(param, node);

@@ -6,6 +6,7 @@
 
 #include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_size.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -13,7 +14,10 @@ using namespace MK_LevelData;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-TEST(LevelFile, PutsTheDrawnFieldInARingOfHolesUnderGenerators) {
+/// The check reads the rules of each kind of node from the game's assets.
+using LevelFile = EngineTest;
+
+TEST_F(LevelFile, PutsTheDrawnFieldInARingOfHolesUnderGenerators) {
   MK_GameLevelData board = ParseLevel("moves 9\ntargets Red 1\nfeed 4 5\n  - r\n  b gI\n").Boards.at(0);
   ASSERT_EQ(board.Width, 4);
   ASSERT_EQ(board.Height, 4);
@@ -28,7 +32,7 @@ TEST(LevelFile, PutsTheDrawnFieldInARingOfHolesUnderGenerators) {
   EXPECT_EQ(board.SubLevelDatas.at(0).Rect, (Rect{{1, 1}, {3, 3}}));
 }
 
-TEST(LevelFile, ReadsRegionsFromTheTopAndAddsUpTheirTargets) {
+TEST_F(LevelFile, ReadsRegionsFromTheTopAndAddsUpTheirTargets) {
   const MK_GameData level = ParseLevel(R"(
 board
 region rows 1 to 1
@@ -49,7 +53,7 @@ targets Red 10
               ElementsAre(LevelTarget{MK_GameTargetType::Red, 17}, LevelTarget{MK_GameTargetType::Blue, 3}));
 }
 
-TEST(LevelFile, ReadsDropSets) {
+TEST_F(LevelFile, ReadsDropSets) {
   const auto board = ParseLevel(
                          "colours Red Blue 40\nset 3 sequence: colours, Nut 2 first 3 shown, "
                          "Red with FoodBag 2 weight 5, set 1, collectable 2, collectable 3 Nut 2 min 4 shown"
@@ -73,7 +77,7 @@ TEST(LevelFile, ReadsDropSets) {
             std::tuple(3, MK_NodeInitProp(NodeType::Nut, NodeValue::None, 2), 4, true));
 }
 
-TEST(LevelFile, ReadsWaysInTeleportsAndPlacesOfBoards) {
+TEST_F(LevelFile, ReadsWaysInTeleportsAndPlacesOfBoards) {
   const MK_GameData level = ParseLevel(
       "key a: pull Up offset 0 0.5 UpLeft Low\nkey t: teleport In 2\nkey o: teleport Out 2\n  a t o\n"
       "board\noffset 18 -1\n  .\n");
@@ -93,7 +97,7 @@ TEST(LevelFile, ReadsWaysInTeleportsAndPlacesOfBoards) {
   EXPECT_EQ(std::pair(in.EntranceId(), first.GetBlock(3, 1)->ExitId()), std::pair(2, 2));
 }
 
-TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
+TEST_F(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
   constexpr std::pair<const char*, const char*> kCases[] = {
       {"  . z", "line 4: no key explains the mark 'z'"},
       {"  . .\n  .", "line 5: 1 cells, where the first row has 2"},
@@ -111,8 +115,21 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"key z: RazidazeBox, set 7\n  z", "there is no set 7, which the RazidazeBox there reads"},
       {"key z: Boulder\n  z", "a Boulder cannot be placed, only its parts"},
       {"colours None Red\n  .", "no colour, and its nodes would have no picture"},
-      {"set 1: Red, RazidazeBox\nfeed 1\n  .", "set 1 drops a RazidazeBox, and the board would never rest"},
-      {"set 1: Red, Normal\nfeed 1\n  .", "set 1 drops a node without a colour"},
+      {"set 1: Red, RazidazeBox\nfeed 1\n  .", "set 1 drops RazidazeBox, a kind that never falls"},
+      {"set 1: Red, Normal\nfeed 1\n  .", "set 1 drops a Normal without a colour"},
+      {"set 1: Blue, set 2\nset 2: Red, LockedNone first 1\nfeed 1\n  .",
+       "set 2, in set 1, drops LockedNone, a kind that never falls: it would stay in its generator"},
+      {"set 2: Red, SubSnowMan\nrandom boxes group 1: 2\n  .",
+       "set 2 is opened onto single nodes, and a SubSnowMan there would be a part without its whole"},
+      {"set 2: Red, Preset\nrandom boxes group 1: 2\n  .", "a Preset is no node that it could leave there"},
+      // Random popsicles go under ice that holds none already and is not marked `NoHidden`, all or none.
+      {"random popsicles 1 1\nkey n: NoHidden, Ice\n  n n\n  n n", "a random popsicle of 1 by 1 is larger"},
+      {"random popsicles 3 3\n  i i .\n  i i .\n  . . .",
+       "a random popsicle of 3 by 3 is larger than any ice"},
+      {"random popsicles 2 2, 2 2\n  i i i\n  i i i\n  i i i", "the 2 random popsicles do not all fit"},
+      {"random popsicles 1 0\n  i i", "a random popsicle of 1 by 0 has no cells"},
+      {"set 2: Red, Blue\nset 1: set 2 weight 30, Red\n  .", "line 5: a set within a set takes no weight"},
+      {"set 1: collectable 2 weight 30, Red\n  .", "line 4: a collectable takes no weight"},
       // Goals that are met before a move, and colours or drops that would leave the board never resting.
       {"targets Red -5\n  .", "the target Red asks for -5, and the level would be won before it is played"},
       {"targets Blue 3, Red 0\n  .", "the target Red asks for 0"},
@@ -174,7 +191,15 @@ TEST(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         // Rings through a teleport, which come to rest.
         "targets Red 1\nkey z: out 1\nkey e: in 1\n  z\n  e",
         "targets Red 1\nkey a: in 1\nkey d: out 1\n  . d\n  - .\n  a .\n",
-        "targets Red 1\nkey a: in 1\nkey d: out 1\nkey e: EmptyCherry, Jelly 2\n  . d\n  e .\n  a .\n"}) {
+        "targets Red 1\nkey a: in 1\nkey d: out 1\nkey e: EmptyCherry, Jelly 2\n  . d\n  e .\n  a .\n",
+        // Only plain nodes, balls that change colour and jigsaw pieces match by their colour.
+        "targets Red 1\nset 1: Red Nut\nfeed 1\n  .",
+        "targets Red 1\nset 1: Red Paint, Red MusicBox\nfeed 1\n  .",
+        "targets Red 1\nset 1: Red PropBlocker, Red\nfeed 1\n  .",
+        "targets Red 1\nkey z: ColorRocket, set 2\nset 2: Red, SubSnowMan, Preset\n  z",
+        "targets FindHidden 1\nrandom popsicles 1 2, 2 1\nkey n: NoHidden, Ice\nkey h: Hidden, Ice, "
+        "block-group 1\n"
+        "  i i n\n  i i h\n  i . h"}) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
         << playable;
   }
@@ -219,7 +244,7 @@ std::string Grid(int columns, int rows) {
   return text;
 }
 
-TEST(LevelFile, RefusesWhatTheScreenCannotShowOrThePlayerWouldWaitFor) {
+TEST_F(LevelFile, RefusesWhatTheScreenCannotShowOrThePlayerWouldWaitFor) {
   const auto load = [](const std::string& text) { CheckLevelSize(ParseLevel(text)); };
   const std::pair<std::string, const char*> kRefused[] = {
       // Refused as it is read, at the line that goes past the limit.
@@ -254,7 +279,7 @@ TEST(LevelFile, RefusesWhatTheScreenCannotShowOrThePlayerWouldWaitFor) {
 }
 
 // A huge grid is refused at its first row too many, however much of it follows.
-TEST(LevelFile, RefusesAHugeGridAtOnce) {
+TEST_F(LevelFile, RefusesAHugeGridAtOnce) {
   for (const int side : {1000, 3000}) {
     const std::string text = Grid(side, side);
     const auto start = std::chrono::steady_clock::now();
@@ -264,7 +289,7 @@ TEST(LevelFile, RefusesAHugeGridAtOnce) {
   }
 }
 
-TEST(LevelFile, MovesAreCountedWithoutOverflow) {
+TEST_F(LevelFile, MovesAreCountedWithoutOverflow) {
   const MK_GameData level = ParseLevel(Grid(4, 1));
   EXPECT_THAT(
       [&] { CheckLevel(level, 0, 2147483647); },

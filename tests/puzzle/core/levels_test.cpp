@@ -75,7 +75,9 @@ TEST_F(Levels, EveryKindOfNodeHasItsRules) {
 TEST_F(Levels, ABrokenLevelIsRefusedByNameAndTheGameGoesHome) {
   Assets::MountText("PuzzleLevels/level-02", "moves 5\ntargets Red 1\n  . z\n");
   EXPECT_THROW(player_.Enter(2), drive::Failure);
-  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("level-02 is refused: line 3")));
+  // One line names the level and its fault; the other only marks the level given up.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("level-02 is refused: line 3"),
+                                                 "[GameMain] Level Data == null !!!!!"));
   EXPECT_EQ(Scene::ActiveName(), "MainScene");
 }
 

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <set>
+#include <span>
 
 #include "puzzle/core/board/directions.h"
+#include "puzzle/core/nodes/basic_prop.h"
+#include "puzzle/core/nodes/node_factory.h"
 
 using namespace MK_LevelData;
 using Target = MK_GameTargetType;
@@ -55,9 +59,13 @@ class BoardCheck {
     CheckRegions(has_level_targets);
     CheckColours();
     CheckEasedColours();
+    CheckRandomPopsicles();
     for (const MK_GameLevelData::RazidazeBoxConfig& boxes : board_.RandomRazidazeBoxCount) {
       for (const int id : boxes.DropSetIds) {
-        if (const DropSetConfig* set = board_.DropSet.Find(id)) CheckHeld(*set);
+        if (const DropSetConfig* set = board_.DropSet.Find(id)) {
+          CheckHeld(*set);
+          CheckDealt(*set);
+        }
       }
     }
     for (const DropSetConfig& set : board_.DropSet.Drops) {
@@ -120,6 +128,64 @@ class BoardCheck {
       throw LevelError("an eased colour's share is below 0, and the draws would go astray");
   }
 
+  /// Random popsicles are hidden all together or not at all, each in a rectangle of ice that holds no
+  /// popsicle already and is not marked `NoHidden`; without them, their goal could never be met.
+  void CheckRandomPopsicles() const {
+    const std::vector<Vec2>& sizes = board_.RandomPopsicleSizeList;
+    if (sizes.empty()) return;
+    std::vector<bool> free(cells_.size());
+    for (size_t i = 0; i < cells_.size(); ++i) {
+      const BlockData& cell = cells_[i];
+      free[i] = cell.HasLayer(PopableElementType::Ice) && !cell.HasLayer(PopableElementType::Hidden) &&
+                !cell.HasLayer(PopableElementType::NoHidden);
+    }
+    const auto named = [](Vec2 size) {
+      return fmt::format("{} by {}", std::lrint(size.x), std::lrint(size.y));
+    };
+    for (const Vec2& size : sizes) {
+      if (std::lrint(size.x) < 1 || std::lrint(size.y) < 1)
+        throw LevelError("a random popsicle of {} has no cells, and the popsicles would not be hidden",
+                         named(size));
+      std::vector<bool> alone = free;
+      if (!PlacePopsicles(std::span(&size, 1), alone, nullptr))
+        throw LevelError(
+            "a random popsicle of {} is larger than any ice that may hide it (ice without "
+            "NoHidden and without a popsicle), so none would be hidden",
+            named(size));
+    }
+    int budget = 100'000;
+    if (!PlacePopsicles(sizes, free, &budget) && budget > 0)
+      throw LevelError(
+          "the {} random popsicles do not all fit under the ice that may hide them (ice without "
+          "NoHidden and without a popsicle), so none would be hidden",
+          sizes.size());
+  }
+
+  /// Whether the sizes, from the first, fit together in the free cells, which it takes. Each try costs one of
+  /// the budget, if there is one; a search that runs out of it tells false.
+  bool PlacePopsicles(std::span<const Vec2> sizes, std::vector<bool>& free, int* budget) const {
+    if (sizes.empty()) return true;
+    const int width = static_cast<int>(std::lrint(sizes.front().x));
+    const int height = static_cast<int>(std::lrint(sizes.front().y));
+    for (int y = 0; y + height <= board_.Height; ++y) {
+      for (int x = 0; x + width <= board_.Width; ++x) {
+        if (budget && (*budget)-- <= 0) return false;
+        const auto each = [&](auto&& act) {
+          for (int j = 0; j < height; ++j) {
+            for (int i = 0; i < width; ++i) act(board_.CoordToIndex(x + i, y + j));
+          }
+        };
+        bool fits = true;
+        each([&](int index) { fits = fits && free[index]; });
+        if (!fits) continue;
+        each([&](int index) { free[index] = false; });
+        if (PlacePopsicles(sizes.subspan(1), free, budget)) return true;
+        each([&](int index) { free[index] = true; });
+      }
+    }
+    return false;
+  }
+
   void CheckCell(const BlockData& cell) const {
     using enum NodeType;
     const DropSetConfig* const set = cell.DropSetId == -1 ? nullptr : board_.DropSet.Find(cell.DropSetId);
@@ -128,8 +194,14 @@ class BoardCheck {
       throw LevelError("there is no set {}, which the {} there reads, and the puzzle would crash",
                        cell.DropSetId, EnumName(cell.InitProp.Type));
     }
-    if (cell.Generating && set) CheckFeed(*set);
+    if (cell.Generating && set) {
+      std::vector<int> open;
+      CheckDelivered(*set, *set, open);
+      CheckFeed(*set);
+    }
     if (set && IsOneOf(cell.InitProp.Type, {RazidazeBox, Jupiter, ColorRocket})) CheckHeld(*set);
+    // A colour rocket only reads the colours of its set.
+    if (set && IsOneOf(cell.InitProp.Type, {RazidazeBox, Jupiter})) CheckDealt(*set);
     if (!cell.IsInField()) return;
     CheckNode(cell);
     CheckSource(cell);
@@ -156,17 +228,60 @@ class BoardCheck {
     }
   }
 
-  /// What a generator hands out must be able to rest where it lands, and be seen.
-  void CheckFeed(const DropSetConfig& set) const {
+  /// What a generator makes waits in it until it can fall: a kind that stays where it is made (a cake, a
+  /// launcher, a part of a larger node) would hold it, and the column under it would stay empty for good. A
+  /// kind that no node is made of is drawn again, as one whose limit is reached.
+  void CheckDelivered(const DropSetConfig& fed, const DropSetConfig& set, std::vector<int>& open) const {
+    if (std::ranges::count(open, set.Id) > 0) return;
+    open.push_back(set.Id);
+    const std::string name =
+        set.Id == fed.Id ? fmt::format("set {}", set.Id) : fmt::format("set {}, in set {},", set.Id, fed.Id);
+    for (const DropSetTypeData& entry : set.DropList) {
+      if (entry.Type == DropSetSubType::Group) {
+        if (const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID))
+          CheckDelivered(fed, *inner, open);
+        continue;
+      }
+      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
+      if (entry.Type != DropSetSubType::Node || !MK_NodeFactory::CanCreate(node.Type)) continue;
+      if (node.Type == NodeType::Normal && !IsColour(node.Value))
+        throw LevelError("{} drops a Normal without a colour, which would have no picture", name);
+      if (!MK_NodeFactory::GetNodeBasicProp(node.Type)->CanDrop)
+        throw LevelError(
+            "{} drops {}, a kind that never falls: it would stay in its generator, and the "
+            "column under it empty",
+            name, EnumName(node.Type));
+    }
+    open.pop_back();
+  }
+
+  /// A mystery box's drop turns the node that it lands on into its entry, where it stands: a part of a larger
+  /// node would have no whole, and a kind without a node would leave nothing there.
+  static void CheckDealt(const DropSetConfig& set) {
     using enum NodeType;
     for (const DropSetTypeData& entry : set.DropList) {
-      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
       if (entry.Type != DropSetSubType::Node) continue;
-      if (IsOneOf(node.Type, {RazidazeBox, Jupiter, ColorRocket}))
-        throw LevelError("set {} drops a {}, and the board would never rest", set.Id, EnumName(node.Type));
-      if (node == MK_NodeInitProp())
-        throw LevelError("set {} drops a node without a colour, which would have no picture", set.Id);
+      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
+      // `same with Ice`: a layer on whatever node it lands on.
+      if (node.Type == None && !entry.ProbilityData.ExtraConfigs.empty()) continue;
+      if (IsOneOf(node.Type,
+                  {SnowMan, SubSnowMan, Boulder, SubBoulder, PCornBox, PCornBar, SubPCornBox, SubPCornBar}))
+        throw LevelError(
+            "set {} is opened onto single nodes, and a {} there would be a part without its whole", set.Id,
+            EnumName(node.Type));
+      if (node.Type != HV1 && !MK_NodeFactory::CanCreate(node.Type))
+        throw LevelError("set {} is opened onto nodes, and a {} is no node that it could leave there", set.Id,
+                         EnumName(node.Type));
+      if (node.Type == Normal && !IsColour(node.Value))
+        throw LevelError(
+            "set {} is opened onto nodes, and would leave a Normal without a colour, which has no "
+            "picture",
+            set.Id);
     }
+  }
+
+  /// What a generator hands out must be able to rest where it lands.
+  void CheckFeed(const DropSetConfig& set) const {
     Drops drops;
     std::vector<int> open;
     AddDrops(set, drops, open);
@@ -208,9 +323,9 @@ class BoardCheck {
       const float weight = entry.ProbilityData.ForceWeight;
       if (weight < 0 || (weighed && !first_only && weight == 0)) continue;  // a turn that runs out, or none
       const MK_NodeInitProp& node = entry.ProbilityData.Prop;
-      if (IsColour(node.Value)) {
+      if (MatchesByColour(node)) {
         drops.colours.insert(node.Value);
-      } else if (node.Type != NodeType::None) {
+      } else if (MK_NodeFactory::CanCreate(node.Type) || node.Type == NodeType::HV1) {
         drops.others = true;
         drops.kinds.insert(node.Type);
       }
@@ -263,6 +378,12 @@ class BoardCheck {
   }
 
   static bool IsColour(NodeValue value) { return value > NodeValue::None && value < NodeValue::Count; }
+
+  /// A nut, a music box or a paint may be written with a colour, but only these match by it.
+  static bool MatchesByColour(const MK_NodeInitProp& node) {
+    using enum NodeType;
+    return IsColour(node.Value) && IsOneOf(node.Type, {Normal, DiscolorBall, JigsawPiece});
+  }
 
   std::ptrdiff_t CountInGroup(NodeType type, int group) const {
     return std::ranges::count_if(cells_, [&](const BlockData& cell) {

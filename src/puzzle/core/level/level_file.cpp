@@ -170,6 +170,12 @@ class BoardReader {
       piece.ShouldHighlight = words.Take("shown");
     } else {
       entry.ProbilityData = ReadDrop(words);
+      return;
+    }
+    if (words.Take("weight") || words.Take("first")) {
+      throw LevelError("{}", entry.Type == DropSetSubType::Group
+                                 ? "a set within a set takes no weight: it weighs what its own entries weigh"
+                                 : "a collectable takes no weight: it comes whenever one is due");
     }
   }
 
