@@ -492,6 +492,9 @@ void SqliteStorage::KeepCopy() {
     fs::rename(draft, file_ + kCopySuffix);
     if (reach_disk_) ReachDisk(fs::path(file_).parent_path().string());
   } catch (const std::exception& error) {
+    // A draft that the disk had no room for would only hold that room.
+    std::error_code none;
+    fs::remove(draft, none);
     Log::Warning("Cannot keep a copy of the save: {}", error.what());
   }
 }

@@ -236,6 +236,25 @@ TEST_P(StartWithNoRoom, ReadsWhatItCanAndSavesOnceThereIsRoom) {
 INSTANTIATE_TEST_SUITE_P(Saves, StartWithNoRoom, testing::Bool(),
                          [](const auto& info) { return info.param ? "SaveLost" : "SaveThere"; });
 
+TEST(Storage, ACopyThatFindsNoRoomLeavesNoPartOfItBehind) {
+  const TemporaryFolder folder;
+  Save save(folder);
+  save.values.SetString("album", std::string(200'000, 'x'));
+  // Into the file itself, so that the journal starts again from nothing.
+  save.values.Flush();
+  save.values.Commit();
+  {
+    const NoRoom room(100'000);
+    save.values.SetInt("coins", 1);
+    save.values.KeepCopy();
+    save.values.Commit();
+    EXPECT_FALSE(save.values.Failing());
+  }
+  EXPECT_FALSE(fs::exists(folder.Path() + "/prefs.db.last-good"));
+  EXPECT_FALSE(fs::exists(folder.Path() + "/prefs.db.draft"))
+      << "a copy left half made holds what room it took";
+}
+
 /// Another program that holds the save's write lock until `Release`.
 class Locker {
  public:
