@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/warning_form.h"
 #include "ui/time_configuration.h"
 #include "ui/ui_manager.h"
@@ -43,8 +44,10 @@ void GameRoot::OnStart() {
 
 void GameRoot::OnUpdate() {
   // The log has the cause; the player only needs to know that what is won now may be lost. Not over a board
-  // in play, nor during a switch of scene: on the main scene, where a level won has just been taken in.
+  // in play, nor during a switch of scene: on the main scene, where a level won has just been taken in. Nor
+  // during a lesson, whose mask would hold the warning's button and carry it over to other screens.
   if (first_ != this || warned_of_save_ || !Ports::preferences || !Ports::preferences->Failing()) return;
+  if (TutorialManager::IsTutorialRunning()) return;
   const auto* scenes = Quillo::Scene::DollsSceneManager::Instance();
   if (scenes->IsSwitching() || scenes->CurSceneType != Quillo::Scene::SceneType::MainScene) return;
   using namespace Quillo::UI;

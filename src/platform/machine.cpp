@@ -82,7 +82,13 @@ DataFolder::DataFolder(const std::optional<std::string>& path) {
   pictures_ = path ? path_ : UsersPictures();
   std::error_code ignored;  // The lock's own failure says it better.
   fs::create_directories(path_, ignored);
-  lock_ = open((path_ + "/lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  const std::string lock = path_ + "/lock";
+  lock_ = open(lock.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  // A folder that cannot be written still lets the game start from the save that it holds.
+  if (lock_ < 0 && (errno == EROFS || errno == EACCES)) {
+    lock_ = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock_ < 0 && errno == ENOENT && fs::is_directory(path_)) return;
+  }
   if (lock_ < 0)
     throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", path_, std::strerror(errno)));
   if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
@@ -90,7 +96,9 @@ DataFolder::DataFolder(const std::optional<std::string>& path) {
   throw std::runtime_error("Another copy of the game is using " + path_);
 }
 
-DataFolder::~DataFolder() { close(lock_); }
+DataFolder::~DataFolder() {
+  if (lock_ >= 0) close(lock_);
+}
 
 int64_t SystemClock::UtcMilliseconds() const { return Milliseconds(CLOCK_REALTIME); }
 

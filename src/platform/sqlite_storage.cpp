@@ -20,10 +20,26 @@ using engine::Preferences;
 
 constexpr const char* kCopySuffix = ".last-good";
 
-/// The file itself is at fault, as opposed to the disk or the folder.
-struct Damaged : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using Damaged = Preferences::Storage::Damaged;
+
+/// A failure that lies outside the file: no room, no right to write, a lock, the disk or the machine.
+bool OutsideTheFile(int result) {
+  switch (result & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
 
 class Statement {
  public:
@@ -75,7 +91,7 @@ class Statement {
   Statement& Check(int result) {
     if (result == SQLITE_OK) return *this;
     const char* message = sqlite3_errmsg(database_);
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
+    if (!OutsideTheFile(result)) throw Damaged(message);
     throw std::runtime_error(fmt::format("prefs.db: {}", message));
   }
 
@@ -102,6 +118,66 @@ Preferences::Values ReadAll(sqlite3* database) {
   return values;
 }
 
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+/// Opens a database file that is not the game's own connection. Throws when it cannot.
+Connection OpenFile(const std::string& name, int flags) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(name.c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
+  Connection database(opened, &sqlite3_close);
+  if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(opened));
+  return database;
+}
+
+/// A file name as a URI's path.
+std::string UriPath(const std::string& name) {
+  std::string path;
+  for (const char c : name)
+    path += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
+  return path;
+}
+
+/// The keys that the record holds and the file lacks; none without a record.
+std::vector<std::string> RecordedButMissing(sqlite3* database) {
+  std::vector<std::string> lost;
+  if (!Statement(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'stored_keys'")
+           .Step())
+    return lost;
+  for (Statement rows(database,
+                      "SELECT key FROM stored_keys WHERE typeof(key) = 'text' EXCEPT SELECT key FROM prefs");
+       rows.Step();)
+    lost.push_back(rows.Text(0));
+  return lost;
+}
+
+/// Starts the record of the keys from what the file holds, where it has none or a damaged one. In one
+/// transaction: a record made but left empty by a kill would take every later loss for none.
+void StartRecord(sqlite3* database) {
+  Run(database, "BEGIN");
+  Run(database, "CREATE TABLE IF NOT EXISTS stored_keys (key TEXT PRIMARY KEY) WITHOUT ROWID");
+  Run(database, "DELETE FROM stored_keys WHERE typeof(key) <> 'text'");
+  Run(database, "INSERT OR IGNORE INTO stored_keys SELECT key FROM prefs");
+  Run(database, "COMMIT");
+}
+
+/// Sets or deletes one value, and its key in the record with it: a key deleted on purpose leaves the record,
+/// one that vanishes does not.
+void Put(sqlite3* database, const std::string& key, const std::optional<Preferences::Value>& value) {
+  Statement change(database, value ? "REPLACE INTO prefs VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
+  change.Bind(key);
+  if (value) std::visit([&](const auto& it) { change.Bind(it); }, *value);
+  change.Step();
+  Statement(database,
+            value ? "INSERT OR IGNORE INTO stored_keys VALUES (?)" : "DELETE FROM stored_keys WHERE key = ?")
+      .Bind(key)
+      .Step();
+}
+
+bool Exists(const std::string& name) {
+  std::error_code none;
+  return fs::exists(fs::symlink_status(name, none));
+}
+
 }  // namespace
 
 SqliteStorage::SqliteStorage(const std::string& folder, bool reach_disk)
@@ -109,23 +185,148 @@ SqliteStorage::SqliteStorage(const std::string& folder, bool reach_disk)
 
 Preferences::Values SqliteStorage::Load() {
   const std::string copy = file_ + kCopySuffix;
-  // A save that is gone while its copy is not was lost, not given up: the player would rather go on.
-  if (!fs::exists(file_) && fs::exists(copy)) {
-    Log::Error("{} is missing, and the last good copy takes its place", file_);
-    damage_found_ = true;
-    fs::copy_file(copy, file_);
-  }
-  for (const bool copy_untried : {true, false}) {
-    try {
-      return OpenAndRead(true);
-    } catch (const Damaged& damage) {
-      Log::Error("{} is damaged ({}), and is moved aside", file_, damage.what());
+  try {
+    const bool link_taken = TakeLink();
+    // A save that is gone while its copy is not was lost, not given up: the player would rather go on.
+    if (!Exists(file_) && fs::exists(copy)) {
+      if (!link_taken) Log::Error("{} is missing, and the last good copy takes its place", file_);
       damage_found_ = true;
-      MoveAside();
-      if (copy_untried && fs::exists(copy)) fs::copy_file(copy, file_);
+      restore_from_ = copy;
+    }
+    for (const bool copy_untried : {true, false}) {
+      try {
+        Restore();
+        return OpenAndRead(true);
+      } catch (const Damaged& damage) {
+        Log::Error("{} is damaged ({}), and is moved aside", file_, damage.what());
+        damage_found_ = move_aside_ = true;
+        if (copy_untried && fs::exists(copy)) restore_from_ = copy;
+        MoveAside();
+      }
+    }
+    return OpenAndRead(false);
+  } catch (const Damaged&) {
+    throw;
+  } catch (const std::exception&) {
+    // No room, or no right to write: the game starts from what it can read, and saves once it can. The
+    // commits that fail until then say why.
+    return ReadWithoutWriting();
+  }
+}
+
+bool SqliteStorage::TakeLink() {
+  std::error_code none;
+  if (!fs::is_symlink(fs::symlink_status(file_, none))) return false;
+  const std::string target = fs::read_symlink(file_, none).string();
+  if (fs::is_regular_file(fs::status(file_, none))) {
+    Log::Error(
+        "{} is a link to {}, which the game does not write through: what that holds is copied in its place",
+        file_, target);
+    restore_from_ = file_;
+    Restore();
+    return false;
+  }
+  const bool copied = fs::exists(file_ + kCopySuffix);
+  Log::Error("{} is a link to {}, where there is no save: it is moved aside{}", file_, target,
+             copied ? ", and the last good copy takes its place" : "");
+  damage_found_ = move_aside_ = true;
+  MoveAside();
+  return true;
+}
+
+void SqliteStorage::Restore() {
+  if (!restore_from_) return;
+  // Written whole under another name first: a disk that fills up on the way leaves no part of a save behind.
+  const std::string draft = file_ + ".draft";
+  std::error_code none;
+  const auto clear = [&] {
+    for (const char* part : {"", "-wal", "-shm"}) fs::remove(draft + part, none);
+  };
+  try {
+    clear();
+    const std::string source = fs::canonical(*restore_from_).string();
+    fs::copy_file(source, draft);
+    // A linked save may hold its last frames in its journal, which the draft takes in as it is opened.
+    if (fs::file_size(source + "-wal", none) > 0 && !none) {
+      fs::copy_file(source + "-wal", draft + "-wal");
+      const Connection taken = OpenFile(draft, SQLITE_OPEN_READWRITE);
+      Run(taken.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    if (reach_disk_) ReachDisk(draft);
+    fs::rename(draft, file_);
+    if (reach_disk_) ReachDisk(fs::path(file_).parent_path().string());
+  } catch (...) {
+    clear();
+    throw;
+  }
+  restore_from_.reset();
+}
+
+Preferences::Values SqliteStorage::ReadWithoutWriting() {
+  database_.reset();
+  writable_ = false;
+  if (!restore_from_ && !move_aside_) {
+    try {
+      return ReadQuietly();
+    } catch (const std::exception& error) {
+      Log::Error("{} cannot be read ({}), and {}", file_, error.what(),
+                 fs::exists(file_ + kCopySuffix) ? "the last good copy takes its place" : "is moved aside");
+      damage_found_ = move_aside_ = true;
+      if (fs::exists(file_ + kCopySuffix)) restore_from_ = file_ + kCopySuffix;
     }
   }
-  return OpenAndRead(false);
+  return restore_from_ ? ReadFile(*restore_from_) : Preferences::Values();
+}
+
+Preferences::Values SqliteStorage::ReadQuietly() {
+  if (!fs::exists(file_) || fs::is_empty(file_)) return {};
+  const auto read = [&](const std::string& name, int flags, const char* setup) {
+    const Connection database = OpenFile(name, flags | SQLITE_OPEN_NOFOLLOW);
+    Run(database.get(), setup);
+    if (Statement check(database.get(), "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok")
+      throw Damaged(check.Text(0));
+    Preferences::Values values = ReadAll(database.get());
+    lost_ = RecordedButMissing(database.get());
+    return values;
+  };
+  try {
+    // Alone on the file, SQLite keeps the index of its journal in memory, and needs no room for one.
+    return read(file_, SQLITE_OPEN_READWRITE, "PRAGMA locking_mode = EXCLUSIVE");
+  } catch (const Damaged&) {
+    throw;
+  } catch (const std::exception&) {
+    // Where nothing can be written, a file without a journal beside it is the whole save.
+    std::error_code none;
+    if (fs::file_size(file_ + "-wal", none) > 0 && !none) throw;
+    return read("file:" + UriPath(file_) + "?immutable=1", SQLITE_OPEN_READONLY, "SELECT 1");
+  }
+}
+
+void SqliteStorage::OpenToWrite() {
+  sqlite3* database = nullptr;
+  const int opened = sqlite3_open_v2(
+      file_.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  database_.reset(database);
+  if (opened != SQLITE_OK) throw std::runtime_error("Cannot open " + file_);
+  Run(database, reach_disk_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
+}
+
+void SqliteStorage::Reopen() {
+  if (move_aside_) MoveAside();
+  Restore();
+  OpenToWrite();
+  sqlite3* database = database_.get();
+  Run(database, "PRAGMA journal_mode = WAL");
+  writable_ = true;
+  // What this start found, before anything of it changes.
+  if (std::exchange(aside_due_, false)) {
+    kept_aside_ = false;
+    KeepAside();
+  }
+  Run(database, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  if (!Statement(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'stored_keys'")
+           .Step())
+    StartRecord(database);
 }
 
 Preferences::Values SqliteStorage::OpenAndRead(bool copy_may_mend) {
@@ -133,11 +334,8 @@ Preferences::Values SqliteStorage::OpenAndRead(bool copy_may_mend) {
   const bool file_had_content = fs::exists(file_) && !fs::is_empty(file_);
   // SQLite would take a file cut down to nothing for a new one.
   if (fs::exists(file_) && !file_had_content && copy_exists) throw Damaged("it is empty");
-  sqlite3* database = nullptr;
-  const int opened = sqlite3_open(file_.c_str(), &database);
-  database_.reset(database);
-  if (opened != SQLITE_OK) throw std::runtime_error("Cannot open " + file_);
-  Run(database, reach_disk_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
+  OpenToWrite();
+  sqlite3* database = database_.get();
   if (Statement check(database, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok")
     throw Damaged(check.Text(0));
   if (file_had_content &&
@@ -194,10 +392,7 @@ std::vector<std::string> SqliteStorage::ReadLost(sqlite3* database) {
         unrecorded > 0) {
       faults.push_back(fmt::format("lacks {} of the keys that the save holds", unrecorded));
     }
-    for (Statement rows(
-             database, "SELECT key FROM stored_keys WHERE typeof(key) = 'text' EXCEPT SELECT key FROM prefs");
-         rows.Step();)
-      lost.push_back(rows.Text(0));
+    lost = RecordedButMissing(database);
   }
   if (!faults.empty()) {
     record_fault_ = fmt::format("{}", fmt::join(faults, ", and "));
@@ -213,14 +408,7 @@ std::vector<std::string> SqliteStorage::ReadLost(sqlite3* database) {
     damage_found_ = true;
     KeepAside();
   }
-  if (!has_record || !faults.empty()) {
-    // In one transaction: a record made but left empty by a kill would take every later loss for none.
-    Run(database, "BEGIN");
-    Run(database, "CREATE TABLE IF NOT EXISTS stored_keys (key TEXT PRIMARY KEY) WITHOUT ROWID");
-    Run(database, "DELETE FROM stored_keys WHERE typeof(key) <> 'text'");
-    Run(database, "INSERT OR IGNORE INTO stored_keys SELECT key FROM prefs");
-    Run(database, "COMMIT");
-  }
+  if (!has_record || !faults.empty()) StartRecord(database);
   return lost;
 }
 
@@ -245,17 +433,15 @@ std::optional<std::vector<std::string>> SqliteStorage::CopiedKeys() const {
   }
 }
 
-Preferences::Values SqliteStorage::LoadCopy() {
-  const std::string copy = file_ + kCopySuffix;
-  if (!fs::exists(copy)) return {};
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, &sqlite3_close);
+Preferences::Values SqliteStorage::LoadCopy() { return ReadFile(file_ + kCopySuffix); }
+
+Preferences::Values SqliteStorage::ReadFile(const std::string& name) {
+  if (!fs::exists(name)) return {};
   try {
-    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(opened));
-    if (Statement check(opened, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok")
+    const Connection database = OpenFile(name, SQLITE_OPEN_READONLY);
+    if (Statement check(database.get(), "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok")
       throw Damaged(check.Text(0));
-    return ReadAll(opened);
+    return ReadAll(database.get());
   } catch (const std::exception& error) {
     Log::Warning("Cannot read the last good copy of the save: {}", error.what());
     return {};
@@ -265,6 +451,11 @@ Preferences::Values SqliteStorage::LoadCopy() {
 void SqliteStorage::KeepAside() {
   // One start keeps one file: what it found.
   if (std::exchange(kept_aside_, true)) return;
+  // Kept as the file is opened to be written, before anything in it changes.
+  if (!writable_) {
+    aside_due_ = true;
+    return;
+  }
   try {
     Statement(database_.get(), "VACUUM INTO ?").Bind(FreeAsideName()).Step();
   } catch (const std::exception& error) {
@@ -284,8 +475,9 @@ void SqliteStorage::MoveAside() {
   database_.reset();
   const std::string aside = FreeAsideName();
   for (const char* part : {"", "-wal", "-shm"}) {
-    if (fs::exists(file_ + part)) fs::rename(file_ + part, aside + part);
+    if (Exists(file_ + part)) fs::rename(file_ + part, aside + part);
   }
+  move_aside_ = false;
 }
 
 void SqliteStorage::KeepCopy() {
@@ -300,11 +492,15 @@ void SqliteStorage::KeepCopy() {
     fs::rename(draft, file_ + kCopySuffix);
     if (reach_disk_) ReachDisk(fs::path(file_).parent_path().string());
   } catch (const std::exception& error) {
+    // A draft that the disk had no room for would only hold that room.
+    std::error_code none;
+    fs::remove(draft, none);
     Log::Warning("Cannot keep a copy of the save: {}", error.what());
   }
 }
 
 void SqliteStorage::Commit(const Preferences::Changes& changes, bool sync) {
+  if (!writable_) Reopen();
   sqlite3* database = database_.get();
   // What a failed commit left open.
   if (!sqlite3_get_autocommit(database)) Run(database, "ROLLBACK");
@@ -313,22 +509,48 @@ void SqliteStorage::Commit(const Preferences::Changes& changes, bool sync) {
     Run(database, "DELETE FROM prefs");
     Run(database, "DELETE FROM stored_keys");
   }
-  // The record of the keys changes with them: a key deleted on purpose leaves it, one that vanishes does not.
-  for (const auto& [key, value] : changes.values) {
-    Statement change(database,
-                     value ? "REPLACE INTO prefs VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
-    change.Bind(key);
-    if (value) std::visit([&](const auto& it) { change.Bind(it); }, *value);
-    change.Step();
-    Statement(database, value ? "INSERT OR IGNORE INTO stored_keys VALUES (?)"
-                              : "DELETE FROM stored_keys WHERE key = ?")
-        .Bind(key)
-        .Step();
-  }
+  for (const auto& [key, value] : changes.values) Put(database, key, value);
   Run(database, "COMMIT");
   if (sync && reach_disk_) Run(database, "PRAGMA wal_checkpoint");
   // A save given up as a whole is not lost: a copy of it would come back in its place at the next start.
   if (changes.erase_all_first) fs::remove(file_ + kCopySuffix);
+}
+
+void SqliteStorage::Rebuild(const Preferences::Values& values, const std::string& why) {
+  const std::string draft = file_ + ".draft";
+  std::error_code none;
+  fs::remove(draft, none);
+  try {
+    const Connection made = OpenFile(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Run(made.get(), "BEGIN");
+    Run(made.get(), "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Run(made.get(), "CREATE TABLE stored_keys (key TEXT PRIMARY KEY) WITHOUT ROWID");
+    for (const auto& [key, value] : values) Put(made.get(), key, value);
+    Run(made.get(), "COMMIT");
+  } catch (...) {
+    fs::remove(draft, none);
+    throw;
+  }
+  if (reach_disk_) ReachDisk(draft);
+  // Closed, the file takes in its journal; then it is kept as it was, under another name, as damage is.
+  database_.reset();
+  const std::string aside = FreeAsideName();
+  fs::create_hard_link(file_, aside, none);
+  if (none) fs::copy_file(file_, aside, none);
+  if (none) {
+    fs::remove(draft, none);
+    OpenToWrite();
+    throw std::runtime_error(fmt::format("Cannot keep {} aside", file_));
+  }
+  fs::rename(draft, file_);
+  if (Exists(file_ + "-wal")) fs::rename(file_ + "-wal", aside + "-wal", none);
+  fs::remove(file_ + "-shm", none);
+  if (reach_disk_) ReachDisk(fs::path(file_).parent_path().string());
+  kept_aside_ = damage_found_ = true;
+  Log::Error("{} refuses to be written ({}): it is kept aside as {}, and made anew from what the game holds",
+             file_, why, aside);
+  writable_ = false;
+  Reopen();
 }
 
 }  // namespace platform

@@ -26,6 +26,7 @@ class SqliteStorage : public engine::Preferences::Storage {
   engine::Preferences::Values LoadCopy() override;
   void KeepCopy() override;
   void KeepAside() override;
+  void Rebuild(const engine::Preferences::Values& values, const std::string& why) override;
   std::vector<std::string> Lost() override { return lost_; }
   std::string RecordFault() override { return record_fault_; }
 
@@ -41,6 +42,20 @@ class SqliteStorage : public engine::Preferences::Storage {
   std::vector<std::string> ReadLost(sqlite3* database);
   /// The keys of the last good copy, when it reads and has a record of its own.
   std::optional<std::vector<std::string>> CopiedKeys() const;
+  /// A link in place of the save is never written through: a link to a file has what that holds copied in
+  /// its place, and one to nothing is moved aside, with a line. True for the latter.
+  bool TakeLink();
+  /// Puts a whole copy of `restore_from_` in the save's place, if there is one to put.
+  void Restore();
+  /// For a start that cannot write: what can be read, with nothing written, and no file left half made.
+  engine::Preferences::Values ReadWithoutWriting();
+  /// What the save holds, read on a full disk or in a folder that cannot be written.
+  engine::Preferences::Values ReadQuietly();
+  /// What the file `name` holds; nothing, with a line, when it does not read.
+  engine::Preferences::Values ReadFile(const std::string& name);
+  void OpenToWrite();
+  /// Finishes what a start that could not write left undone, before the first commit that goes through.
+  void Reopen();
   void MoveAside();
   std::string FreeAsideName() const;
 
@@ -51,6 +66,14 @@ class SqliteStorage : public engine::Preferences::Storage {
   std::vector<std::string> lost_;
   std::string record_fault_;
   bool kept_aside_ = false;
+  /// The file is open to be written; until then, commits first finish opening it.
+  bool writable_ = true;
+  /// What takes the save's place once it can be written.
+  std::optional<std::string> restore_from_;
+  /// The file found is to go aside first.
+  bool move_aside_ = false;
+  /// What was found is to be kept aside as soon as it can be.
+  bool aside_due_ = false;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 

@@ -648,3 +648,71 @@ TEST_F(CopiedSave, ALostRowThatTheCopyHoldsAsJunkGivesOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Refusal {
+  const char* name;
+  const char* sql;
+  const char* logged;  ///< why the file refused the write
+};
+
+/// A save that reads but takes no write: the game must not lose each run's play at the quit.
+class RefusingSave : public CopiedSave, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusingSave, IsKeptAsideAndMadeAnewWithThePlayOfThatStart) {
+  Rewrite(save_, GetParam().sql);
+  const std::string copy = FileBytes(save_ + ".last-good");
+  const std::string logged = fmt::format(
+      "{} refuses to be written ({}): it is kept aside as {}.damaged-1, and "
+      "made anew from what the game holds",
+      save_, GetParam().logged, save_);
+  EXPECT_THAT(ErrorsOfAGame(fmt::format("allow-error refuses to be written\n{}win\n", kProgress), options_),
+              testing::ElementsAre(testing::HasSubstr(logged)));
+  EXPECT_EQ(FileBytes(save_ + ".last-good"), copy) << "the damaged start replaced the last good copy";
+  EXPECT_THAT(
+      ErrorsOfAGame("home\nexpect level 3\nexpect lives 5\nexpect dolls 2\nexpect items 3\n", options_),
+      testing::IsEmpty())
+      << "the level won in the damaged start was lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusingSave,
+    testing::Values(
+        Refusal{"ExtraColumn", "alter table prefs add column extra",
+                "table prefs has 3 columns but 2 values were supplied"},
+        Refusal{"Trigger",
+                "create trigger no before insert on prefs begin select raise(abort, 'no writes'); end",
+                "no writes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CopiedSave, ALinkToNothingInPlaceOfTheSaveGivesWayToTheLastGoodCopy) {
+  std::filesystem::remove(save_);
+  std::filesystem::create_symlink("/nonexistent/prefs.db", save_);
+  KeepsTheProgress(
+      fmt::format("{} is a link to /nonexistent/prefs.db, where there is no save: it is moved "
+                  "aside, and the last good copy takes its place",
+                  save_));
+  EXPECT_TRUE(std::filesystem::is_symlink(save_ + ".damaged-1")) << "the link is not kept";
+}
+
+TEST_F(CopiedSave, ALinkToASaveElsewhereIsCopiedInItsPlaceAndNeverWrittenThrough) {
+  const platform::TemporaryFolder elsewhere;
+  const std::string target = elsewhere.Path() + "/save.db";
+  std::filesystem::rename(save_, target);
+  std::filesystem::create_symlink(target, save_);
+  const std::string held = FileBytes(target);
+  EXPECT_THAT(ErrorsOfAGame(fmt::format("allow-error is a link to\n{}win\n", kProgress), options_),
+              testing::ElementsAre(testing::HasSubstr(
+                  fmt::format("{} is a link to {}, which the game does not write through: what that holds is "
+                              "copied in its place",
+                              save_, target))));
+  EXPECT_EQ(FileBytes(target), held) << "the game wrote through the link";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {}), 1)
+      << "the game left files beside the linked save";
+  EXPECT_THAT(
+      ErrorsOfAGame("home\nexpect level 3\nexpect lives 5\nexpect dolls 2\nexpect items 3\n", options_),
+      testing::IsEmpty());
+}
+
+}  // namespace

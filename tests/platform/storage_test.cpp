@@ -55,16 +55,28 @@ TEST(Storage, KilledInMidWriteItReopensAtAWholeFrame) {
   }
 }
 
+/// Changes the file behind the game's back, as another program would.
+void Rewrite(const std::string& file, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(database);
+}
+
+/// A save of 20 coins, whose last good copy holds 10.
+void SaveTwice(const TemporaryFolder& folder) {
+  for (const int coins : {10, 20}) {
+    Save save(folder);
+    save.values.SetInt("coins", coins);
+    if (coins == 10) save.values.KeepCopy();
+    save.values.Commit();
+  }
+}
+
 TEST(Storage, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
   for (const std::uintmax_t cut_to : {0, 60, 4200}) {
     const TemporaryFolder folder;
-    for (const int coins : {10, 20}) {
-      Save save(folder);
-      save.values.SetInt("coins", coins);
-      // Only the first start goes well.
-      if (coins == 10) save.values.KeepCopy();
-      save.values.Commit();
-    }
+    SaveTwice(folder);
     const std::string file = folder.Path() + "/prefs.db";
     fs::resize_file(file, cut_to);
     EXPECT_EQ(Save(folder).values.GetInt("coins"), 10) << cut_to;
@@ -87,15 +99,6 @@ TEST(Storage, ASaveGivenUpAsAWholeStaysGoneAtTheNextStart) {
   EXPECT_FALSE(fs::exists(folder.Path() + "/prefs.db.last-good"));
 }
 
-/// Deletes rows behind the game's back, as another program would.
-void DeleteRows(const std::string& file, const std::string& where) {
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-  const std::string sql = "DELETE FROM prefs WHERE " + where;
-  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(database);
-}
-
 std::string Bytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -116,7 +119,7 @@ TEST(Storage, ARowLostOnItsOwnIsTakenFromTheCopyAndOneDeletedOnPurposeIsNot) {
     save.values.SetInt("fresh", 1);
     save.values.Commit();
   }
-  DeleteRows(file, "key IN ('level', 'fresh')");
+  Rewrite(file, "DELETE FROM prefs WHERE key IN ('level', 'fresh')");
   const std::string copy = Bytes(file + ".last-good");
   {
     Save save(folder);
@@ -153,6 +156,103 @@ TEST(Storage, AWriteThatFindsNoRoomIsTriedAgain) {
   const Save save(folder);
   EXPECT_EQ(save.values.GetString("album").size(), 500'000u);
   EXPECT_EQ(save.values.GetFloat("volume"), 0.1f);
+}
+
+class RefusingFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(RefusingFile, IsKeptAsideAndMadeAnewFromWhatItHolds) {
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  SaveTwice(folder);
+  Rewrite(file, GetParam());
+  const std::string copy = Bytes(file + ".last-good");
+  {
+    Save save(folder);
+    EXPECT_EQ(save.values.GetInt("coins"), 20);
+    save.values.SetInt("coins", 30);
+    save.values.KeepCopy();
+    save.values.Commit();
+    EXPECT_FALSE(save.values.Failing());
+    save.values.SetInt("lives", 4);
+    save.values.Commit();
+    EXPECT_FALSE(save.values.Failing());
+  }
+  EXPECT_EQ(Bytes(file + ".last-good"), copy) << "the start that met a refusal replaced the copy";
+  sqlite3* aside = nullptr;
+  ASSERT_EQ(sqlite3_open((file + ".damaged-1").c_str(), &aside), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(aside, "select count(*) from prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(aside);
+  const Save again(folder);
+  EXPECT_EQ(again.values.All(), (Preferences::Values{{"coins", 30}, {"lives", 4}}));
+  EXPECT_TRUE(again.values.Mends().taken.empty() && again.values.Mends().forgotten.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusingFile,
+    testing::Values("alter table prefs add column extra",
+                    "create trigger no before insert on prefs begin select raise(abort, 'no writes'); end",
+                    "create trigger no before insert on stored_keys begin select raise(fail, 'no'); end"));
+
+/// Lets no file of this process grow past `bytes` while it lives, as a disk that is full.
+class NoRoom {
+ public:
+  explicit NoRoom(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{bytes, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~NoRoom() { Free(); }
+  void Free() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_{};
+};
+
+class StartWithNoRoom : public testing::TestWithParam<bool> {};
+
+TEST_P(StartWithNoRoom, ReadsWhatItCanAndSavesOnceThereIsRoom) {
+  const bool save_lost = GetParam();
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  SaveTwice(folder);
+  if (save_lost) fs::remove(file);
+  {
+    NoRoom room(1);
+    Save save(folder);
+    EXPECT_EQ(save.values.GetInt("coins"), save_lost ? 10 : 20);
+    save.values.SetInt("coins", 30);
+    save.values.Commit();
+    EXPECT_TRUE(save.values.Failing());
+    EXPECT_EQ(fs::exists(file), !save_lost) << "a save left half made";
+    room.Free();
+    save.values.SetInt("lives", 4);
+    save.values.Commit();
+    EXPECT_FALSE(save.values.Failing());
+  }
+  EXPECT_EQ(Save(folder).values.All(), (Preferences::Values{{"coins", 30}, {"lives", 4}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, StartWithNoRoom, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SaveLost" : "SaveThere"; });
+
+TEST(Storage, ACopyThatFindsNoRoomLeavesNoPartOfItBehind) {
+  const TemporaryFolder folder;
+  Save save(folder);
+  save.values.SetString("album", std::string(200'000, 'x'));
+  // Into the file itself, so that the journal starts again from nothing.
+  save.values.Flush();
+  save.values.Commit();
+  {
+    const NoRoom room(100'000);
+    save.values.SetInt("coins", 1);
+    save.values.KeepCopy();
+    save.values.Commit();
+    EXPECT_FALSE(save.values.Failing());
+  }
+  EXPECT_FALSE(fs::exists(folder.Path() + "/prefs.db.last-good"));
+  EXPECT_FALSE(fs::exists(folder.Path() + "/prefs.db.draft"))
+      << "a copy left half made holds what room it took";
 }
 
 /// Another program that holds the save's write lock until `Release`.

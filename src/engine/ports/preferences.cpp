@@ -80,7 +80,7 @@ void Preferences::DeleteAll() {
 void Preferences::Commit() {
   if (pending_.values.empty() && !pending_.erase_all_first && !sync_wanted_ && !copy_wanted_) return;
   try {
-    if (storage_) storage_->Commit(pending_, sync_wanted_);
+    if (storage_) Write();
   } catch (const std::exception& error) {
     // A lock or a full disk lasts; a line a frame would only bury the first.
     if (failures_++ == 0) Log::Error("Cannot save, and will try again: {}", error.what());
@@ -94,6 +94,21 @@ void Preferences::Commit() {
   if (!std::exchange(copy_wanted_, false)) return;
   copy_kept_ = true;
   if (!damage_met_ && storage_) storage_->KeepCopy();
+}
+
+void Preferences::Write() {
+  try {
+    return storage_->Commit(pending_, sync_wanted_);
+  } catch (const Storage::Damaged& refusal) {
+    // A file that takes no write would lose all later play at every start: what the game holds goes to a new
+    // one, and this start, which did not end as it began, leaves the last good copy as it is.
+    if (rebuilt_) throw;
+    damage_met_ = true;
+    storage_->Rebuild(values_, refusal.what());
+    rebuilt_ = true;
+  }
+  // What the new file holds already; this does what the changes do besides, as giving up the copy.
+  storage_->Commit(pending_, sync_wanted_);
 }
 
 void Preferences::CommitLast(std::chrono::milliseconds patience) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,10 +34,18 @@ class Preferences {
   /// Where the values are kept between runs.
   class Storage {
    public:
+    /// The file itself is at fault, as opposed to the disk, the folder or another program's lock.
+    struct Damaged : std::runtime_error {
+      using std::runtime_error::runtime_error;
+    };
+
     virtual ~Storage() = default;
     virtual Values Load() = 0;
-    /// One transaction. Throws when it cannot be written.
+    /// One transaction. Throws when it cannot be written: `Damaged` when the file refuses the write.
     virtual void Commit(const Changes& changes, bool sync) = 0;
+    /// After a commit that the file refused: the file is kept aside, and made anew holding `values`, with
+    /// one line that names `why`. Throws as `Commit` does when the new one cannot be written.
+    virtual void Rebuild(const Values&, const std::string& why) { throw Damaged(why); }
     /// What the copy from the last good start holds; nothing when there is none.
     virtual Values LoadCopy() { return {}; }
     /// Makes the values as committed the last good copy.
@@ -108,6 +117,9 @@ class Preferences {
 
  private:
   void Set(std::string_view key, Value value);
+  /// Commits what is pending; a file that refuses it is made anew once a run, so that play goes on being
+  /// kept.
+  void Write();
   void MendLost(const std::vector<std::string>& lost);
   const Values& Copy();
 
@@ -121,6 +133,7 @@ class Preferences {
   bool copy_wanted_ = false;
   bool copy_kept_ = false;
   bool damage_met_ = false;
+  bool rebuilt_ = false;
   std::optional<Values> copy_;
   Mended mended_;
 };
