@@ -26,16 +26,35 @@ drive=build/$build/pellwick-drive
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Ten times what a run of 100000 frames takes, for one that neither ends nor crashes; the sanitizers make
-# the game about five times slower.
-limit=$(( frames / 250 + 60 ))
-[[ $build == release ]] || limit=$(( limit * 5 ))
+# A run that hangs makes no more deeds. So long without one, however slow the machine, is a hang: a deed
+# comes every few hundred frames, which take well under a second, and the sanitizers make the game about five
+# times slower. A whole run takes as long as the machine lets it.
+patience=300
+[[ $build == release ]] || patience=$(( patience * 5 ))
+
+# The frame of the last deed in a log.
+last_deed() { grep -o 'frame [0-9]*: .*' "$1" | tail -n 1; }
 
 play() {
   local seed=$1 dir=$work/$1
   mkdir -p "$dir/data"
-  timeout "$limit" "$drive" monkey --frames "$frames" --seed "$seed" --data-dir "$dir/data" --verbose \
-    >"$dir/out" 2>"$dir/log" </dev/null
+  "$drive" monkey --frames "$frames" --seed "$seed" --data-dir "$dir/data" --verbose \
+    >"$dir/out" 2>"$dir/log" </dev/null &
+  local monkey=$! deed='' now still=0
+  while kill -0 "$monkey" 2>/dev/null; do
+    sleep 5
+    now=$(last_deed "$dir/log")
+    if [[ $now != "$deed" ]]; then
+      deed=$now
+      still=0
+    elif (( (still += 5) >= patience )); then
+      kill "$monkey"
+      wait "$monkey"
+      echo hung >"$dir/rc"
+      return
+    fi
+  done
+  wait "$monkey"
   echo $? >"$dir/rc"
 }
 
@@ -53,15 +72,15 @@ failed=0
 for seed in "$@"; do
   dir=$work/$seed
   rc=$(cat "$dir/rc")
-  last=$(grep -o 'frame [0-9]*: .*' "$dir/log" | tail -n 1)
+  last=$(last_deed "$dir/log")
   summary=$(grep -o '"frames":[0-9]*,"stalls":[0-9]*,"errors":[0-9]*' "$dir/out" | tail -n 1)
-  if ((rc == 0)); then
+  if [[ $rc == 0 ]]; then
     echo "seed $seed: ${summary:-no summary}"
     continue
   fi
   failed=1
-  if ((rc == 124)); then
-    what="hung, still running after ${limit} s"
+  if [[ $rc == hung ]]; then
+    what="hung, no deed for ${patience} s"
   elif [[ -n $summary ]]; then
     what="stalled or logged an error ($summary)"
   else

@@ -7,6 +7,7 @@ REGISTER_COMPONENT(MK_SceneSwitchAnim);
 
 void MK_SceneSwitchAnim::ShowAnimation() {
   if (!Anim) return;
+  closing_ = true;
   hiding_.Stop();
   SetVisible(true);
   Anim->SetAnimation("in", false);
@@ -15,6 +16,7 @@ void MK_SceneSwitchAnim::ShowAnimation() {
 }
 
 float MK_SceneSwitchAnim::RemoveAnimation() {
+  closing_ = false;
   if (!Anim) return 0;
   if (Anim->AnimationName() != "out") Anim->SetAnimation("out", false);
   hiding_.Stop();

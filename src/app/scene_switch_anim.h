@@ -11,6 +11,8 @@ class MK_SceneSwitchAnim : public OrvaneFramework::Singleton<MK_SceneSwitchAnim>
   void ShowAnimation();
   /// Gives the seconds until it is hidden.
   float RemoveAnimation();
+  /// From `ShowAnimation` until `RemoveAnimation`: the curtains close, or are closed, on a scene that goes.
+  bool IsClosing() const { return closing_; }
 
   void OnStart() override;
 
@@ -27,4 +29,5 @@ class MK_SceneSwitchAnim : public OrvaneFramework::Singleton<MK_SceneSwitchAnim>
   void SetVisible(bool visible);
 
   RoutineHandle hiding_;
+  bool closing_ = false;
 };

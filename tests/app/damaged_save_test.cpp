@@ -544,11 +544,9 @@ TEST_F(CopiedSave, ItemsThatTheGameDoesNotKnowAreNamedOnceWithTheirCount) {
       unknown += fmt::format(",{{\"itemId\":{},\"quantity\":1}}", 900000 + id);
     return items.insert(items.size() - 1, unknown);
   });
-  const auto start = std::chrono::steady_clock::now();
+  // How a long list is read in its length, PlayerPrefs.ALongListIsReadInItsLength shows.
   const std::vector<std::string> errors =
       ErrorsOfAGame(fmt::format("allow-error items that the game does not know\n{}", kProgress), options_);
-  // A start that read the list in a time that grows with its square took over half a minute.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
   EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("300000 items that the game does not know")));
 }
 

@@ -1,5 +1,3 @@
-#include <chrono>
-#include <thread>
 
 #include "app/game_utility.h"
 #include "app/job_loader.h"
@@ -24,10 +22,7 @@ TEST_F(AppUtilitiesTest, JobsCallBackInOrderEvenAfterOneThrows) {
                       heard += 'b';
                       loader->StartWork([] {}, [&] { heard += 'c'; });
                     });
-  for (int tries = 0; heard.size() < 3 && tries < 5000; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Step(1);
-  }
+  StepUntil([&] { return heard.size() >= 3; });
   EXPECT_EQ(heard, "abc");
 }
 

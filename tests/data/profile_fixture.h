@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <thread>
 
 #include "collection/model/cats/user_cat_info_manager.h"
 #include "collection/model/doll_date_manager.h"
@@ -51,15 +50,6 @@ class ProfileFixture : public EngineTest {
     Pass(moment.time_since_epoch() - std::chrono::milliseconds(clock_.Wall));
   }
   void SetTimeZone(std::chrono::seconds offset) { clock_.Zone = static_cast<int>(offset.count()); }
-
-  /// Steps until the worker thread has done its part. False if it never does.
-  bool StepUntil(const std::function<bool()>& done) {
-    for (int tries = 0; tries < 10'000 && !done(); ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Step(1);
-    }
-    return done();
-  }
 
  private:
   struct JumpingClock : engine::Clock {

@@ -1,5 +1,6 @@
 #include "foundation/storage/player_prefs.h"
 
+#include "drive/cost.h"
 #include "engine/ports/preferences.h"
 #include "foundation/crypto/ciphers.h"
 #include "foundation/utility/dictionaries.h"
@@ -105,6 +106,19 @@ TEST_F(PlayerPrefs, ACorruptArrayIsEmpty) {
     EXPECT_THAT(Prefs::GetBoolArray("", "List"), IsEmpty());
     EXPECT_THAT(Prefs::GetStringArray("", "List"), IsEmpty());
   }
+}
+
+// A reader that looked through the whole list at the end of each of its members made a save of 300,000 items
+// take over half a minute to start.
+TEST_F(PlayerPrefs, ALongListIsReadInItsLength) {
+  const Sampler sampler{"Rose", Sewing::Stitch::Cross, 3, {{1, 0.5f}}};
+  for (const int samplers : {10'000, 100'000})
+    Prefs::SaveObjectList("", std::to_string(samplers), std::vector(samplers, sampler));
+  const auto read = [](int samplers) {
+    Prefs::ForgetCaches();
+    EXPECT_EQ(Prefs::GetObjectList<Sampler>("", std::to_string(samplers)).size(), samplers);
+  };
+  EXPECT_LT(drive::CostRatio(read, 10'000, 100'000), 30);
 }
 
 TEST(JsonCodec, RefusesWhatItCannotKeep) {

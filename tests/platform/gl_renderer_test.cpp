@@ -92,10 +92,7 @@ TEST_F(GlRendererTest, AReadAheadThatFailsOrOutlivesItsTextureLeavesTheRestDrawn
   gone.reset();
   // The reader's thread may be slow to come to the broken file on a busy machine.
   std::vector<std::string> errors;
-  for (int frame = 0; frame < 1000 && errors.empty(); ++frame) {
-    Frames(1);
-    errors = TakeErrors();
-  }
+  StepUntil([&] { return !(errors = TakeErrors()).empty(); }, [&] { Frames(1); });
   EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("Cannot read " + broken->file)));
   Draw({broken.get(), kept.get()});
   EXPECT_THAT(ColourAt(*Ports::renderer->ReadPixels(), 0.95f), testing::ElementsAre(0, 0, 255));

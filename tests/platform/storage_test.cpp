@@ -313,7 +313,8 @@ TEST(Storage, ALockThatGoesLosesNothingAndItsFailuresAreLogged) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       other.Release();
     });
-    save.values.CommitLast(std::chrono::seconds(5));
+    // Far more than the lock is kept, however slow the machine: the commit ends as soon as it can.
+    save.values.CommitLast(std::chrono::minutes(1));
     release.join();
   }
   EXPECT_EQ(Save(folder).values.GetInt("coins"), 5);

@@ -127,6 +127,18 @@ TEST_F(DriverInGame, GoesHomeFromALevelUnderWayOrDecided) {
   EXPECT_GT(coins(), before);
 }
 
+// A restart closes the curtains and switches to the level again, and until the level is back, the one on show
+// is going, with its board: `ready` waits for the level that the restart brings, and a move made at once, for
+// its board.
+TEST_F(DriverInGame, AwaitsTheLevelThatARestartBrings) {
+  // Before the first move, the restart asks nothing.
+  Play("home\nlevel 3\nready\ntap Options\nwait 0.5\ntap Restart\nwait 1.5\nmove\nexpect moves 19");
+  constexpr std::string_view kRestart =
+      "tap Options\ntap Restart\ntap UIRestartPuzzleForm/OK\nwait 1.5\nexpect moves 19\n";
+  Play(fmt::format("{}ready\nexpect moves 20", kRestart));
+  Play(fmt::format("move\n{}move\nexpect moves 19", kRestart));
+}
+
 // Buttons stilled for a moment, as while a form slides in over the store, are no stall, however often the
 // moment comes round; half a minute in which nothing answers is.
 TEST_F(DriverInGame, CountsOnlyHalfAMinuteInWhichNothingAnswersAsAStall) {

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "drive/driver.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
@@ -23,6 +27,20 @@ class EngineTest : public testing::Test, public drive::Driver {
 
   /// Runs script lines. (`Run` is the test framework's.)
   Json Play(std::string_view script) { return Driver::Run(script); }
+
+  /// Steps (by `step`, or a frame) until `done`, with time between the steps for the game's other threads. It
+  /// waits as long as a busy machine may keep them from their work, and gives false only after minutes, as
+  /// for a thread that never gets there.
+  bool StepUntil(const std::function<bool()>& done, const std::function<void()>& step = {}) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    bool reached = done();
+    while (!reached && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      step ? step() : Step(1);
+      reached = done();
+    }
+    return reached;
+  }
 
  private:
   static drive::Options EmptyScene() {

@@ -2,8 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-
+#include "drive/cost.h"
 #include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_size.h"
 #include "support/engine_test.h"
@@ -278,15 +277,15 @@ TEST_F(LevelFile, RefusesWhatTheScreenCannotShowOrThePlayerWouldWaitFor) {
     EXPECT_NO_THROW(load(largest)) << largest.substr(0, 80);
 }
 
-// A huge grid is refused at its first row too many, however much of it follows.
+// A huge grid is refused at its first row too many, however much of it follows: a hundred times the rows
+// cost hardly more.
 TEST_F(LevelFile, RefusesAHugeGridAtOnce) {
-  for (const int side : {1000, 3000}) {
-    const std::string text = Grid(side, side);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THAT([&] { ParseLevel(text); },
+  const std::map<int, std::string> grids = {{10, Grid(1000, 10)}, {1000, Grid(1000, 1000)}};
+  const auto refuse = [&](int rows) {
+    EXPECT_THAT([&] { ParseLevel(grids.at(rows)); },
                 testing::ThrowsMessage<LevelError>(HasSubstr("line 4: a grid of more than 176 columns")));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << side;
-  }
+  };
+  EXPECT_LT(drive::CostRatio(refuse, 10, 1000), 10);
 }
 
 TEST_F(LevelFile, MovesAreCountedWithoutOverflow) {

@@ -1,5 +1,4 @@
-#include <chrono>
-
+#include "drive/cost.h"
 #include "puzzle/core/board/sub_level.h"
 #include "puzzle/core/level/arrangement.h"
 #include "puzzle/core/level/level_check.h"
@@ -40,28 +39,30 @@ TEST_F(Levels, ALevelTooLargeForTheScreenIsRefusedAsItLoadsWithALine) {
 }
 
 // A colour named again counted as another colour, and every draw weighed the whole list once for each entry.
-TEST_F(Levels, ALongLineOfColoursIsRefusedAtOnceAndALongListIsDrawnFromInItsLength) {
-  std::string colours = "colours Blue";
-  for (int named = 0; named < 20'000; ++named) colours += " Red";
-  Assets::MountText("PuzzleLevels/reds", "moves 5\n" + colours + "\ntargets Red 1\n  . . . .\n  . . . .\n");
-  MK_LevelArrangeData::LevelArrangeItem item;
-  item.LevelName = "reds";
-  const auto start = std::chrono::steady_clock::now();
-  item.Init();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  EXPECT_FALSE(item.LevelAsset);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
-                                "PuzzleLevels/reds is refused: board 1: the colour Red is named twice")));
+TEST_F(Levels, ALongLineOfColoursIsRefusedAsItIsReadAndALongListIsDrawnFromInItsLength) {
+  const auto refuse = [this](int reds) {
+    std::string colours = "colours Blue";
+    for (int named = 0; named < reds; ++named) colours += " Red";
+    Assets::MountText("PuzzleLevels/reds", "moves 5\n" + colours + "\ntargets Red 1\n  . . . .\n  . . . .\n");
+    MK_LevelArrangeData::LevelArrangeItem item;
+    item.LevelName = "reds";
+    item.Init();
+    EXPECT_FALSE(item.LevelAsset);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                  "PuzzleLevels/reds is refused: board 1: the colour Red is named twice")));
+  };
+  EXPECT_LT(drive::CostRatio(refuse, 20'000, 200'000), 30);
 
   // The balance of colours is tuned for the level in play.
   PlayLevel("colours Red Blue\ntargets Red 1\n . . . .\n . . . .\n");
-  const std::vector<MK_LevelData::DropProp> list(20'000,
-                                                 {MK_NodeInitProp(NodeType::Normal, NodeValue::Red), 1});
   const PlacedColours placed = {{NodeValue::Red, 3}, {NodeValue::Blue, 2}};
-  const auto drawing = std::chrono::steady_clock::now();
-  for (int draw = 0; draw < 10; ++draw)
-    ASSERT_NE(MK_NodeFactory::GetRandomProp(list, nullptr, &placed), nullptr);
-  EXPECT_LT(std::chrono::steady_clock::now() - drawing, std::chrono::seconds(1));
+  const auto draw = [&](int listed) {
+    const std::vector<MK_LevelData::DropProp> list(listed,
+                                                   {MK_NodeInitProp(NodeType::Normal, NodeValue::Red), 1});
+    for (int draw = 0; draw < 10; ++draw)
+      ASSERT_NE(MK_NodeFactory::GetRandomProp(list, nullptr, &placed), nullptr);
+  };
+  EXPECT_LT(drive::CostRatio(draw, 2'000, 20'000), 30);
 }
 
 TEST_F(Levels, EveryKindOfNodeHasItsRules) {

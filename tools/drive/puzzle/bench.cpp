@@ -1,13 +1,21 @@
-// The `bench` verb: what the busiest level costs, against the least that this renderer could cost.
+// The `bench` verb: what the busiest level costs, against the least that this renderer could cost. The
+// `switches` verb: what each kind of scene switch costs. The `long-inputs` verb: what the longest inputs that
+// the game reads or refuses cost, in the sizes that the tests take to show how their cost grows.
 
 #include <chrono>
-#include <ctime>
 
+#include "data/profile/profile_records.h"
+#include "drive/cost.h"
 #include "drive/puzzle/level_player.h"
+#include "engine/assets/assets.h"
 #include "engine/ports/renderer.h"
 #include "engine/scene/scene.h"
+#include "foundation/storage/player_prefs.h"
 #include "fx/image/image_effects.h"
+#include "puzzle/core/level/arrangement.h"
+#include "puzzle/core/level/level_file.h"
 #include "puzzle/core/level/level_manager.h"
+#include "puzzle/core/nodes/node_factory.h"
 
 namespace drive {
 namespace {
@@ -19,19 +27,6 @@ double Milliseconds(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// Of this thread's own time, which leaves out what other programs take from it.
-template <class Work>
-double CpuMilliseconds(Work&& work) {
-  const auto now = [] {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-  };
-  const double start = now();
-  work();
-  return now() - start;
 }
 
 float Percentile(Samples samples, size_t percent) {
@@ -244,6 +239,59 @@ const Verb kSwitches("switches", "", [](const Options& options, const Words&) {
   result.emplace_back("puzzle_again_ms", again);
   result.emplace_back("puzzle_to_main_ms", to_main);
   Print(result);
+  return driver.TakeErrors().empty() ? 0 : 1;
+});
+
+// Each in this thread's own time.
+const Verb kLongInputs("long-inputs", "", [](const Options& options, const Words&) {
+  Driver driver(options);
+  const auto cost = [](const std::function<void()>& work) {
+    return std::round(LeastCpuMilliseconds(work) * 100) / 100;
+  };
+  constexpr int kReds = 200'000;
+  std::string reds = "moves 5\ncolours Blue";
+  for (int named = 0; named < kReds; ++named) reds += " Red";
+  engine::Assets::MountText("PuzzleLevels/reds", reds + "\ntargets Red 1\n  . . . .\n  . . . .\n");
+  const double refuse_colours = cost([] {
+    MK_LevelArrangeData::LevelArrangeItem item;
+    item.LevelName = "reds";
+    item.Init();
+  });
+  driver.TakeErrors();
+
+  // The balance of colours is tuned for the level in play.
+  LevelPlayer(driver).Enter(1);
+  const std::vector<MK_LevelData::DropProp> colours(20'000,
+                                                    {MK_NodeInitProp(NodeType::Normal, NodeValue::Red), 1});
+  const PlacedColours placed = {{NodeValue::Red, 3}, {NodeValue::Blue, 2}};
+  const double draw = cost([&] {
+    for (int draw = 0; draw < 10; ++draw) MK_NodeFactory::GetRandomProp(colours, nullptr, &placed);
+  });
+
+  std::string grid = "moves 5\ncolours Red Blue\ntargets Red 1\n";
+  std::string row;
+  for (int column = 0; column < 1000; ++column) row += "  .";
+  for (int line = 0; line < 1000; ++line) grid += row + "\n";
+  const double refuse_grid = cost([&] {
+    try {
+      ParseLevel(grid);
+    } catch (const LevelError&) {
+    }
+  });
+
+  constexpr int kItems = 300'000;
+  DravoUtils::DravoPlayerPref::SaveObjectList(
+      "", "Items", std::vector<Torvik::Construct::UserItemData>(kItems, {900000, 1}));
+  const double read_items = cost([] {
+    DravoUtils::DravoPlayerPref::ForgetCaches();
+    DravoUtils::DravoPlayerPref::GetObjectList<Torvik::Construct::UserItemData>("", "Items");
+  });
+  DravoUtils::DravoPlayerPref::DeleteObjectList<Torvik::Construct::UserItemData>("", "Items");
+
+  Print(Json::Object{{"refuse_200000_colours_ms", refuse_colours},
+                     {"draw_10_from_20000_colours_ms", draw},
+                     {"refuse_1000_by_1000_grid_ms", refuse_grid},
+                     {"read_300000_stored_items_ms", read_items}});
   return driver.TakeErrors().empty() ? 0 : 1;
 });
 

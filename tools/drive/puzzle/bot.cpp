@@ -165,6 +165,7 @@ class Appraisal {
 }  // namespace
 
 std::optional<Bot::Move> Bot::Choose(MK_PuzzleBoard* board) {
+  if (!board) return std::nullopt;
   const Appraisal appraisal(board);
   std::optional<Move> best;
   float best_worth = 0;

@@ -1,6 +1,7 @@
 // Playing through the screens around a level: `win`, `lose`, and the ways to those forms.
 
 #include "app/scene_manager.h"
+#include "app/scene_switch_anim.h"
 #include "data/profile/user_info_manager.h"
 #include "drive/forms.h"
 #include "drive/puzzle/level_player.h"
@@ -18,8 +19,12 @@ namespace {
 constexpr int kMostTries = 100;
 constexpr double kSecondsForAllLives = 24 * 3600;
 
+/// A level behind closing curtains or in a switch of scene (as a restart closes them, and switches to the
+/// level again) is going, with its board.
 bool IsRunning() {
-  return LevelPlayer::IsInLevel() && MK_PuzzleGameMain::Instance()->State() == GameState::Running;
+  const bool going = (MK_SceneSwitchAnim::IsInstanceExist() && MK_SceneSwitchAnim::Instance()->IsClosing()) ||
+                     Quillo::Scene::DollsSceneManager::Instance()->IsSwitching();
+  return !going && LevelPlayer::IsInLevel() && MK_PuzzleGameMain::Instance()->State() == GameState::Running;
 }
 
 void AwaitPlay(Driver& driver) {
@@ -105,6 +110,8 @@ Json Win(Driver& driver, const Words& words) {
 /// Lets the bot make one move.
 Json Move(Driver& driver, const Words&) {
   AwaitPlay(driver);
+  // Its board may have come to rest in a result, or gone.
+  if (!IsRunning()) throw Failure("there is no level under way to move in");
   LevelPlayer player(driver);
   player.Make(Bot(driver.Settings().seed).Choose(LevelPlayer::Board()).value());
   if (!player.Settle()) throw Failure("stall: " + LevelPlayer::DescribeBusyCells());
@@ -128,7 +135,8 @@ const Command kCommands[] = {
      Win},
     {"move", "", "has the bot make one move", Move},
     {"lose", "", "spends all the moves, up to the offer of more", Lose},
-    {"ready", "", "waits until the level is under way and its board rests",
+    {"ready", "",
+     "waits until the level is under way and its board rests; after a restart, the level that it brings",
      [](Driver& driver, const Words&) {
        AwaitPlay(driver);
        return Json();
