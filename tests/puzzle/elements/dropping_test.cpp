@@ -88,6 +88,22 @@ TEST_F(DroppingTest, ARingOfEmptyCellsComesToRest) {
   EXPECT_EQ(Drawn(), Sketch{"H-__"});
 }
 
+// Nothing feeds the ring that runs down the first column and back up through the teleport: each empty cell
+// waits for the one above it, which would pass the waiting round for ever.
+TEST_F(DroppingTest, AnEmptyRingThroughATeleportComesToRest) {
+  PlayColumns("key n: in 1\nkey o: out 1", " _o - -\n _  - -\n _n - Hs\n");
+  EXPECT_EQ(Drawn(), (Sketch{"_--", "_--", "_-H"}));
+}
+
+// The red node goes once round the two columns and stays in the first entrance. The second column pulls
+// slantwise from the first exit when its own has nothing, so the empty cells form a ring that only that
+// node, which does not go round again, could fill.
+TEST_F(DroppingTest, ARingThatANodeHasBeenRoundComesToRestEmpty) {
+  PlayColumns("key a: in 1\nkey b: out 1\nkey d: in 2\nkey e: out 2",
+              " _b _e - -\n _  _  - -\n rd _a - Hs\n");
+  EXPECT_EQ(Drawn(), (Sketch{"__--", "__--", "r_-H"}));
+}
+
 // The empty cell pulls the red node up from its lower left, and the cell it left pulls from the upper right.
 TEST_F(DroppingTest, TwoCellsThatPullFromEachOtherDoNotHandANodeBackAndForth) {
   PlayColumns("key a: pull UpRight Low\nkey d: pull DownLeft Low", " -  _d - -\n ra Hs s s\n");
