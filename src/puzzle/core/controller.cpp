@@ -111,7 +111,7 @@ void MK_PuzzleGameMain::Update(float deltaTime) {
     if (_isGameStartOver && !_SceneInstance->SceneView->IsNavigating()) TransitionTo(GameState::Prepare);
   } else if (_gameStatistics->AllBlocksIdle) {
     PoolManager::Instance()->PrepareWantedInstanceOneStep();
-    _gameStatistics->GamePuzzleInfo.ComboCount = 0;
+    _gameStatistics->GamePuzzleInfo.ResetCascade();
   }
 }
 

@@ -211,12 +211,13 @@ TEST_F(Levels, NodesFallingInARingNeverRest) {
   }
 }
 
-// The check refuses it: the bot, playing it all the same, is left waiting.
-TEST_F(Levels, PlanesAloneStallInPlay) {
+// The check refuses it. Played all the same, each plane that goes off sets off those that fall in after it,
+// until a long cascade brings the board's colours in their place: the bot plays it to its end.
+TEST_F(Levels, PlanesAloneComeToRestOnceTheirCascadeRunsLong) {
   PlayRefused(
       "moves 60\ntargets Purple 999\ncolours Purple Yellow Blue\nset 1: Cross\nfeed 1 -1 1\n . . . . .\n"
       " . . . . .\n . . . . .\n . . . - .\n . . . . -\n . . . . .\n - - . . .\n");
-  EXPECT_TRUE(player_.PlayOut().stalled);
+  EXPECT_FALSE(player_.PlayOut().stalled) << LevelPlayer::DescribeBusyCells();
 }
 
 // The exit feeds the entrance slantwise, past a hole or a node that stays there. A node that has fallen out

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "puzzle/core/board/sub_level.h"
+#include "puzzle/core/nodes/node_holder.h"
 #include "puzzle/elements/dropping/drop_collect_quota.h"
 #include "puzzle/elements/dropping/node_generator.h"
 #include "puzzle/match/groups/power_groups.h"
@@ -16,6 +19,27 @@ class DroppingTest : public SketchTest {
   void Smash(Place place) {
     MK_PuzzlePopGroupPower::CreateNormalHammer(Cell(place))->Pop();
     Settle();
+  }
+
+  /// How many items go off after the smash until the board rests. Failing to rest within a minute fails.
+  int ItemsGoneOffAfterSmashing(Place place) {
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell(place))->Pop();
+    std::set<const MK_PuzzleNodeInstance*> going_off;
+    int gone_off = 0;
+    int idle_frames = 0;
+    for (int frame = 0; frame < 60 * 60 && idle_frames < 3; ++frame) {
+      Step();
+      std::set<const MK_PuzzleNodeInstance*> now;
+      for (const MK_PuzzleNodeInstance* node : Board()->NodeHolder->Nodes()) {
+        if (node->IsItemNode() && node->IsInState(NodeStateId::Popping)) now.insert(node);
+      }
+      gone_off +=
+          static_cast<int>(std::ranges::count_if(now, [&](auto* node) { return !going_off.contains(node); }));
+      going_off = std::move(now);
+      idle_frames = SceneModel()->IsSceneIdle() ? idle_frames + 1 : 0;
+    }
+    EXPECT_EQ(idle_frames, 3) << "the board did not rest: " << LevelPlayer::DescribeBusyCells();
+    return gone_off;
   }
 
   /// The next things that the generator over the first column would drop, by their first letters.
@@ -88,11 +112,41 @@ TEST_F(DroppingTest, ARingOfEmptyCellsComesToRest) {
   EXPECT_EQ(Drawn(), Sketch{"H-__"});
 }
 
+// Nothing feeds the ring that runs down the first column and back up through the teleport: each empty cell
+// waits for the one above it, which would pass the waiting round for ever.
+TEST_F(DroppingTest, AnEmptyRingThroughATeleportComesToRest) {
+  PlayColumns("key n: in 1\nkey o: out 1", " _o - -\n _  - -\n _n - Hs\n");
+  EXPECT_EQ(Drawn(), (Sketch{"_--", "_--", "_-H"}));
+}
+
+// The red node goes once round the two columns and stays in the first entrance. The second column pulls
+// slantwise from the first exit when its own has nothing, so the empty cells form a ring that only that
+// node, which does not go round again, could fill.
+TEST_F(DroppingTest, ARingThatANodeHasBeenRoundComesToRestEmpty) {
+  PlayColumns("key a: in 1\nkey b: out 1\nkey d: in 2\nkey e: out 2",
+              " _b _e - -\n _  _  - -\n rd _a - Hs\n");
+  EXPECT_EQ(Drawn(), (Sketch{"__--", "__--", "r_-H"}));
+}
+
 // The empty cell pulls the red node up from its lower left, and the cell it left pulls from the upper right.
 TEST_F(DroppingTest, TwoCellsThatPullFromEachOtherDoNotHandANodeBackAndForth) {
   PlayColumns("key a: pull UpRight Low\nkey d: pull DownLeft Low", " -  _d - -\n ra Hs s s\n");
   Settle();
   EXPECT_EQ(Drawn(), (Sketch{"-r--", "_H.."}));
+}
+
+// A plane that goes off sets off those around it and the one it flies to, and its column refills with planes
+// from the set: a cascade of them went on for half a minute and more. Once 40 items have gone off, the set's
+// items fall as plain nodes, so a cascade sets off at most those and what the board and its generators hold.
+TEST_F(DroppingTest, ACascadeOfPlanesFromASetEnds) {
+  constexpr int kBoardAndGenerators = 25 + 5;
+  for (const int seed : {1, 4, 5}) {
+    PlayLevel(
+        "targets Blue 35\nset 1: Nut, Cross\nkey n: Nut\nkey a: generator, set 1\n a a a a a\n X n X n X\n"
+        " n X n X n\n X n X n X\n n X n X n\n X n X n X\n",
+        seed);
+    EXPECT_LE(ItemsGoneOffAfterSmashing({1, 2}), 40 + kBoardAndGenerators) << "seed " << seed;
+  }
 }
 
 TEST_F(DroppingTest, AGeneratorAtItsLimitRestsAndThenDropsAgain) {

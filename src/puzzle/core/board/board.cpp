@@ -13,6 +13,7 @@
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/core/scene/statistics.h"
 #include "puzzle/elements/dropping/drop_collect_quota.h"
+#include "puzzle/elements/dropping/drop_node_finder.h"
 #include "puzzle/elements/layer.h"
 #include "puzzle/elements/layer_factory.h"
 #include "puzzle/elements/layers/spreading_ice.h"
@@ -183,6 +184,7 @@ void MK_PuzzleBoard::UpdateBlocks(float deltaTime) {
     MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle = false;
     return;
   }
+  MK_PuzzleBlockDropNodeFinder::MarkReachableCells(_blocks);
   for (MK_PuzzleBlockInstance* block : _blocks) block->UpdateBlock(deltaTime);
   NodeHolder->Update(deltaTime);
 }

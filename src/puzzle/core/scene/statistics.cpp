@@ -19,13 +19,15 @@ int64_t SecondsSince(DateTime then) { return TimeUtility::ToSeconds(TimeUtility:
 }  // namespace
 
 void MK_PuzzleGameStatistics::PuzzleInfo::ResetTurn() {
-  NormalPopGroupCount = RocketPopGroupCount = AreaPopGroupCount = ComboCount = 0;
+  NormalPopGroupCount = RocketPopGroupCount = AreaPopGroupCount = 0;
+  ResetCascade();
   TotalHammerThisTurn = TotalSuperHammerThisTurn = TotalGloveThisTurn = TotalCrossTargetThisTurn = 0;
   ++CheckTurnCount;
 }
 
 void MK_PuzzleGameStatistics::OnNodePoped(MK_PuzzleNodeInstance* node, MK_PuzzlePoppingMethod* popInfo) {
   const MK_PuzzlePopGroup* group = popInfo->PoppingGroup;
+  if (node->IsItemNode()) ++GamePuzzleInfo.ItemsSetOff;
   if (NodeTypeHelper::NodeTypeEqual(node->Type, NodeType::HV1)) {
     ++GamePuzzleInfo.RocketPopGroupCount;
     ++GamePuzzleInfo.RocketTotalPopCount;

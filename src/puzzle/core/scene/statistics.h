@@ -17,12 +17,16 @@ class MK_PuzzleGameStatistics {
       return TotalHammerThisTurn + TotalSuperHammerThisTurn + TotalGloveThisTurn > 0;
     }
     void ResetTurn();
+    /// As the board comes to rest.
+    void ResetCascade() { ComboCount = ItemsSetOff = 0; }
 
     // This turn.
     int NormalPopGroupCount = 0;
     int RocketPopGroupCount = 0;
     int AreaPopGroupCount = 0;
     int ComboCount = 0;
+    /// Since the board last rested.
+    int ItemsSetOff = 0;
     int TotalHammerThisTurn = 0;
     int TotalSuperHammerThisTurn = 0;
     int TotalGloveThisTurn = 0;

@@ -82,9 +82,41 @@ bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
       AddDroppingTarget(node, way.IsTelePot, entry);
     return true;
   }
-  if (source->Generating || IsWaitingForOwner(source)) return false;
+  if (source->Generating || !source->DropNodeFinder->reachable_ || IsWaitingForOwner(source)) return false;
   awaited_ = source;
   return true;
+}
+
+void MK_PuzzleBlockDropNodeFinder::MarkReachableCells(const std::vector<MK_PuzzleBlockInstance*>& cells) {
+  // Kept from frame to frame, so that a frame allocates nothing.
+  static std::vector<MK_PuzzleBlockInstance*> reached;
+  const auto reach = [](MK_PuzzleBlockInstance* cell) {
+    MK_PuzzleBlockDropNodeFinder* const finder = cell->DropNodeFinder;
+    if (finder->reachable_ || !cell->IsEmtpyBlock()) return;
+    finder->reachable_ = std::ranges::any_of(
+        finder->_dropInPriorityList, [finder](const auto& entry) { return finder->IsReachedBy(entry); });
+    if (finder->reachable_) reached.push_back(cell);
+  };
+  for (MK_PuzzleBlockInstance* cell : cells) cell->DropNodeFinder->reachable_ = false;
+  for (MK_PuzzleBlockInstance* cell : cells) reach(cell);
+  while (!reached.empty()) {
+    const MK_PuzzleBlockInstance* const cell = reached.back();
+    reached.pop_back();
+    for (const MK_DroppingPriority& way_out : cell->DropNodeFinder->_dropOutPriorityList) {
+      if (MK_PuzzleBlockInstance* next = cell->GetDropLogicNeighbour(way_out._dir)) reach(next);
+    }
+  }
+}
+
+bool MK_PuzzleBlockDropNodeFinder::IsReachedBy(const MK_DroppingPriority& entry) const {
+  const auto way = _ownerBlock->GetDropNeighbourBlock(entry._dir);
+  const MK_PuzzleBlockInstance* source = way.Block;
+  if (!source || !source->CanAllStatuesDrop() || !_ownerBlock->CanMoveInDir(source, entry._dir)) return false;
+  if (source->Generating) return true;
+  const MK_PuzzleNodeInstance* node = source->StayingNode;
+  if (!node) return !source->InvalidBlock && source->DropNodeFinder->reachable_;
+  if (!node->CanDrop() && node->IsInState(NodeStateId::Idle)) return false;
+  return !node->HasJustFallenFrom(_ownerBlock) && !(way.IsTelePot && node->HasComeOutOf(_ownerBlock));
 }
 
 /// Empty cells that pull from each other in a ring would keep the board busy for ever.

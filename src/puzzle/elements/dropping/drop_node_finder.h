@@ -22,6 +22,12 @@ class MK_PuzzleBlockDropNodeFinder {
   const Priorities& DropInPriority() const { return _dropInPriorityList; }
   const Priorities& DropOutPriority() const { return _dropOutPriorityList; }
 
+  /// Marks, before the cells of a board search in a frame, each empty cell that a node may still reach: one
+  /// that has a way in from a generator, from a node that may fall, or from such a cell. A ring of empty
+  /// cells that nothing reaches would otherwise hand its waiting round for ever, never all at rest in one
+  /// frame.
+  static void MarkReachableCells(const std::vector<MK_PuzzleBlockInstance*>& cells);
+
   /// True while the cell is busy: locked, or waiting for a node.
   bool UpdateDropLogic(float deltaTime);
 
@@ -35,6 +41,8 @@ class MK_PuzzleBlockDropNodeFinder {
   /// Claims the source's node, or starts to wait for one. False when the source has nothing to give.
   bool TryPull(const MK_DroppingPriority& entry);
   bool IsWaitingForOwner(const MK_PuzzleBlockInstance* source) const;
+  /// Whether a node may come in along that way: from a generator, a node that may fall, or a reachable cell.
+  bool IsReachedBy(const MK_DroppingPriority& entry) const;
   void AddDroppingTarget(MK_PuzzleNodeInstance* node, bool isTelePot, const MK_DroppingPriority& entry) const;
   /// Sends an entry to the back of its priority, so that equal sources take turns.
   static void DownPriority(size_t index, Priorities& list);
@@ -46,4 +54,6 @@ class MK_PuzzleBlockDropNodeFinder {
   float _delayCount = 0;
   /// The empty cell that the last search settled on.
   const MK_PuzzleBlockInstance* awaited_ = nullptr;
+  /// Of an empty cell, as `MarkReachableCells` last found it.
+  bool reachable_ = true;
 };

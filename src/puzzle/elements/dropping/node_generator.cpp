@@ -15,14 +15,19 @@ namespace {
 
 bool IsLastBonus() { return MK_PuzzleGameMain::Instance()->State() == GameState::LastBonus; }
 
-/// Past so many matches without the board coming to rest, new nodes come in the board's colours alike:
-/// weights that favour one colour would otherwise match what falls on it for ever. A cascade of the
-/// shipped levels makes about 20.
+/// Past so many matches, or items gone off, without the board coming to rest, new nodes come in the board's
+/// colours alike: weights that favour one colour would otherwise match what falls on it for ever, and items
+/// from a set would set off those that fall after them. A cascade of the shipped levels makes about 20
+/// matches, and sets off a few items.
 constexpr int kLongCascade = 40;
 
 bool IsCascadeLong() {
-  return MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.ComboCount >= kLongCascade;
+  const MK_PuzzleGameStatistics::PuzzleInfo& cascade = MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo;
+  return cascade.ComboCount >= kLongCascade || cascade.ItemsSetOff >= kLongCascade;
 }
+
+/// Planes, line and area items, colour clears and what they merge into.
+bool IsItem(NodeType type) { return type >= NodeType::Cross && type <= NodeType::Merged_All_Changing; }
 
 /// What matches the nodes of its colour, with whatever layers it brings: a set that drops a colour only in
 /// such kinds (a ball that changes colour, a node under a drop) cascades as one of plain colours does.
@@ -77,10 +82,15 @@ MK_NodeKey* MK_PuzzleBlockNodeGenerator::GenerateNodeKey(const Props& notAccepta
 }
 
 MK_NodeKey* MK_PuzzleBlockNodeGenerator::Evened(MK_NodeKey* key, const Props& notAcceptable) const {
-  if (!key || !MatchesByColour(key->Prop) || IsLastBonus() || !IsCascadeLong()) return key;
+  if (!key || IsLastBonus() || !IsCascadeLong()) return key;
+  const bool item = IsItem(key->Prop.Type);
+  if (!item && !MatchesByColour(key->Prop)) return key;
   const std::vector<MK_LevelData::DropProp> even = Evenly(_defaultDropConfig->List);
-  if (const MK_LevelData::DropProp* colour = MK_NodeFactory::GetRandomProp(even, &notAcceptable))
-    key->Prop.Value = colour->Prop.Value;
+  const MK_LevelData::DropProp* colour = MK_NodeFactory::GetRandomProp(even, &notAcceptable);
+  if (!colour) return key;
+  // An item comes as a plain node, with whatever layers it brings.
+  if (item) key->Prop = colour->Prop;
+  key->Prop.Value = colour->Prop.Value;
   return key;
 }
 

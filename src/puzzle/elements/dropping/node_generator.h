@@ -52,7 +52,8 @@ class MK_PuzzleBlockNodeGenerator {
   MK_PuzzleBoard* Board() const;
 
  private:
-  /// Once a cascade runs long, gives a node that matches by colour the board's colours' even chances.
+  /// Once a cascade runs long, gives a node that matches by colour the board's colours' even chances, and
+  /// makes an item a plain node of one of them.
   MK_NodeKey* Evened(MK_NodeKey* key, const Props& notAcceptable) const;
 
   MK_PuzzleBlockInstance* _ownerBlock = nullptr;
