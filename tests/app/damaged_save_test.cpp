@@ -10,6 +10,8 @@
 #include <regex>
 #include <set>
 
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
 #include "foundation/crypto/ciphers.h"
 #include "foundation/storage/player_prefs.h"
 #include "platform/sqlite_storage.h"
@@ -537,7 +539,7 @@ void EditStored(const drive::Options& options, const std::string& key,
   store.Step();
 }
 
-TEST_F(CopiedSave, ItemsThatTheGameDoesNotKnowAreNamedOnceWithTheirCount) {
+TEST_F(CopiedSave, ItemsThatTheGameDoesNotKnowAreKept) {
   EditStored(options_, kItems, [](std::string items) {
     std::string unknown;
     for (int id = 0; id < 300000; ++id)
@@ -545,11 +547,12 @@ TEST_F(CopiedSave, ItemsThatTheGameDoesNotKnowAreNamedOnceWithTheirCount) {
     return items.insert(items.size() - 1, unknown);
   });
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<std::string> errors =
-      ErrorsOfAGame(fmt::format("allow-error items that the game does not know\n{}", kProgress), options_);
+  // They may come from a sheet that a later update mends: they are no damage, and the progress stays.
+  const std::vector<std::string> errors = ErrorsOfAGame(kProgress, options_);
   // A start that read the list in a time that grows with its square took over half a minute.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
-  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("300000 items that the game does not know")));
+  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_THAT(ErrorsOfAGame("home\nexpect stock [0,0,0]\n", options_), testing::IsEmpty());
 }
 
 }  // namespace
@@ -646,5 +649,95 @@ TEST_F(CopiedSave, ALostRowThatTheCopyHoldsAsJunkGivesOneLine) {
       ErrorsOfAGame(fmt::format("allow-error The save has lost\n{}", kItemsOfANewPlayer), options_),
       testing::ElementsAre(testing::HasSubstr(std::string(kItems) + ", which the last good copy holds")));
 }
+
+}  // namespace
+
+namespace {
+
+/// What a start finds of the player's progress, its houses too.
+constexpr char kProgressAndHouses[] =
+    "home\nexpect level 2\nexpect coins 414\nexpect lives 5\nexpect dolls 2\nexpect items 3\nexpect houses "
+    "1\n";
+
+/// The lines of a sheet's text, and the text of such lines.
+std::vector<std::string> LinesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  for (const std::string_view line : Split(text, '\n')) lines.emplace_back(line);
+  return lines;
+}
+
+std::string TextOf(const std::vector<std::string>& lines) {
+  return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+struct SheetFault {
+  const char* name;
+  std::string (*breaks)(std::string_view shipped);
+};
+
+/// The first row is the third line: the names of the columns and their types come first.
+const SheetFault kSheetFaults[] = {
+    {"ACellTooFew",
+     [](std::string_view shipped) {
+       std::vector<std::string> lines = LinesOf(shipped);
+       lines.at(2).erase(lines[2].rfind(','));
+       return TextOf(lines);
+     }},
+    {"ACellTooMany",
+     [](std::string_view shipped) {
+       std::vector<std::string> lines = LinesOf(shipped);
+       lines.at(2) += ",1";
+       return TextOf(lines);
+     }},
+    {"Empty", [](std::string_view) { return std::string(); }},
+    {"IdColumnLost",
+     [](std::string_view shipped) {
+       std::vector<std::string> lines = LinesOf(shipped);
+       for (std::string& line : lines) line.erase(0, line.find(',') + 1);
+       return TextOf(lines);
+     }},
+};
+
+/// The sheets that the save's entries refer to: items, dolls, looks, houses, series and furniture.
+const char* const kSavedSheets[] = {
+    "Config/CSV/Item/ItemBaseInfo", "Config/CSV/Dolls/DollsConfig",  "Config/CSV/Dolls/DollsSkinConfig",
+    "Config/CSV/Dolls/HouseConfig", "Config/CSV/Dolls/SeriesConfig", "Config/CSV/Dolls/ItemSeriesConfig",
+    "Config/CSV/Dolls/ItemConfig",
+};
+
+/// A content update with a broken sheet, over a save that holds what it explains, and then the shipped sheet.
+class BrokenSheetOverASave : public CopiedSave,
+                             public testing::WithParamInterface<std::tuple<const char*, SheetFault>> {};
+
+TEST_P(BrokenSheetOverASave, LetsNothingGoAndLeavesTheLastGoodCopy) {
+  const auto& [sheet, fault] = GetParam();
+  const std::string copy = FileBytes(save_ + ".last-good");
+  {
+    drive::Options no_scene = options_;
+    no_scene.load_first_scene = false;
+    drive::Driver game(no_scene);
+    const std::optional<std::string> shipped = engine::Assets::LoadText(sheet);
+    ASSERT_TRUE(shipped);
+    engine::Assets::MountText(sheet, fault.breaks(*shipped));
+    Scene::Load(0);
+    game.Step();
+    game.Run("home\nexpect level 2\nexpect coins 414\nexpect lives 5\nwait 1");
+    const std::vector<std::string> errors = game.TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors[0], testing::HasSubstr(sheet));
+  }
+  EXPECT_TRUE(FileBytes(save_ + ".last-good") == copy)
+      << "a start with a broken sheet replaced the last good copy";
+  EXPECT_THAT(ErrorsOfAGame(kProgressAndHouses, options_), testing::IsEmpty());
+  EXPECT_FALSE(FileBytes(save_ + ".last-good") == copy) << "a good start leaves a copy again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, BrokenSheetOverASave,
+                         testing::Combine(testing::ValuesIn(kSavedSheets), testing::ValuesIn(kSheetFaults)),
+                         [](const auto& info) {
+                           const std::string_view sheet = std::get<0>(info.param);
+                           return std::string(sheet.substr(sheet.rfind('/') + 1)) +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace

@@ -8,14 +8,22 @@
 #include "data/key_value_manager.h"
 #include "data/profile/user_info_manager.h"
 #include "data/sheets/config_manager.h"
+#include "engine/base/strings.h"
 
 namespace Torvik::Construct {
 namespace {
 
+/// "DollsConfigSheet" for `Config::DollsConfigSheet`.
+template <class Sheet>
+std::string SheetName() {
+  const std::string name = TypeName(typeid(Sheet));
+  return name.substr(name.rfind(':') + 1);
+}
+
 template <class Sheet>
 const Sheet& Load() {
   const Sheet& sheet = *MK_ConfManager::Instance()->LoadCSVSheet<Sheet>();
-  if (!sheet.HasFile()) Log::Error("[DollsInfoManager] Load DollsConfigSheet Fail!");
+  if (!sheet.HasFile()) Log::Error("[DollsInfoManager] Load {} Fail!", SheetName<Sheet>());
   return sheet;
 }
 

@@ -66,7 +66,8 @@ void MK_UserInfoManager::KeepStoredNumbersInRange() {
                   "MK_UserInfo__Level", DravoPlayerPref::GetLastGoodInt(Info.Tag(), "MK_UserInfo__Level")))
     Info.SaveLevel();
   std::optional<std::list<UserItemData>> good_items;
-  bool items_kept = DropUnknownItems();
+  NameUnknownItems();
+  bool items_kept = false;
   for (UserItemData& item : Info.ItemDataList) {
     if (item.quantity >= 0) continue;
     if (!good_items) {
@@ -83,22 +84,19 @@ void MK_UserInfoManager::KeepStoredNumbersInRange() {
   if (items_kept) Info.SaveItemDataList();
 }
 
-bool MK_UserInfoManager::DropUnknownItems() {
-  // No play stores an item that the game does not know, and none could be used or shown.
+void MK_UserInfoManager::NameUnknownItems() const {
+  // An item that no sheet knows is kept as it is, as the collection keeps its own: a sheet that a content
+  // update broke would otherwise take every player's coins and lives for good.
   const auto* items = MK_ConfManager::Instance()->LoadItemBaseInfoSheet();
   std::vector<std::string> unknown;
-  std::erase_if(Info.ItemDataList, [&](const UserItemData& item) {
-    if (items->GetItemBaseInfoData(item.itemId)) return false;
-    unknown.push_back(std::to_string(item.itemId));
-    return true;
-  });
-  if (unknown.empty()) return false;
-  DravoPlayerPref::MetDamage();
-  Log::Error(
-      "prefs.db: MK_UserInfo__ItemDataList holds {} {} that the game does not know (ids {}), which {} let go",
-      unknown.size(), unknown.size() == 1 ? "item" : "items", FewNames(unknown),
-      unknown.size() == 1 ? "is" : "are");
-  return true;
+  for (const UserItemData& item : Info.ItemDataList) {
+    if (!items->GetItemBaseInfoData(item.itemId)) unknown.push_back(std::to_string(item.itemId));
+  }
+  if (unknown.empty()) return;
+  Log::Warning(
+      "prefs.db: MK_UserInfo__ItemDataList holds {} {} that the game does not know (ids {}), kept as "
+      "stored",
+      unknown.size(), unknown.size() == 1 ? "item" : "items", FewNames(unknown));
 }
 
 void MK_UserInfoManager::PostInit() {
