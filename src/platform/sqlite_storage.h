@@ -28,6 +28,7 @@ class SqliteStorage : public engine::Preferences::Storage {
   void KeepAside() override;
   std::vector<std::string> Lost() override { return lost_; }
   std::string RecordFault() override { return record_fault_; }
+  std::vector<std::string> LostUnrecorded() override { return lost_unrecorded_; }
 
  private:
   /// With `copy_may_mend`, a file that is empty, or holds no table or no value, is damaged while there is a
@@ -39,6 +40,8 @@ class SqliteStorage : public engine::Preferences::Storage {
   /// what no key can match, or lacks a key that the file holds is damaged: then the keys that the copy holds
   /// and the file lacks are lost too, the file is kept aside, and its record is mended.
   std::vector<std::string> ReadLost(sqlite3* database);
+  /// The keys that the last good copy holds and that the file, its record and `lost_` all lack.
+  std::vector<std::string> ReadLostUnrecorded(sqlite3* database) const;
   /// The keys of the last good copy, when it reads and has a record of its own.
   std::optional<std::vector<std::string>> CopiedKeys() const;
   void MoveAside();
@@ -49,6 +52,7 @@ class SqliteStorage : public engine::Preferences::Storage {
   /// This start found the file missing or damaged.
   bool damage_found_ = false;
   std::vector<std::string> lost_;
+  std::vector<std::string> lost_unrecorded_;
   std::string record_fault_;
   bool kept_aside_ = false;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;

@@ -406,6 +406,18 @@ TEST_P(PartlyDamagedSave, ARowDeletedIsTakenFromTheLastGoodCopy) {
   KeepsTheProgress(fmt::format("The save has lost {}, and the last good copy gives them back", GetParam()));
 }
 
+/// The game deletes no key in play that the copy holds readable, so a row lost with its entry in the record
+/// was lost behind its back too.
+class RowAndItsRecordLost : public PartlyDamagedSave {};
+
+TEST_P(RowAndItsRecordLost, IsTakenFromTheLastGoodCopy) {
+  Rewrite(save_, fmt::format("delete from prefs where key = '{0}'; delete from stored_keys where key = '{0}'",
+                             StoredKey(GetParam()))
+                     .c_str());
+  KeepsTheProgress(fmt::format("The save has lost {}, and the last good copy gives them back", GetParam()));
+  EXPECT_TRUE(std::filesystem::exists(save_ + ".damaged-1"));
+}
+
 /// A test's name for a row.
 std::string RowName(const testing::TestParamInfo<const char*>& info) {
   std::string name;
@@ -415,6 +427,7 @@ std::string RowName(const testing::TestParamInfo<const char*>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PartlyDamagedSave, testing::ValuesIn(kRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Rows, RowAndItsRecordLost, testing::ValuesIn(kRows), RowName);
 
 class NullList : public PartlyDamagedSave {};
 
