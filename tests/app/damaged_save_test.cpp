@@ -36,7 +36,9 @@ const Damage kDamages[] = {
     {"LevelBelowOne", kLevel, "-4", "MK_UserInfo__Level holds -4"},
     {"ItemsNotJson", kItems, "[{\"itemId\": 30002,", kItems},
     {"ItemsOfTheWrongType", kItems, "{\"itemId\": \"coins\"}", kItems},
-    {"CoinsBelowZero", kItems, "[{\"itemId\": 30002, \"quantity\": -500}]", "(item 30002) holds -500"},
+    {"CoinsBelowZero", kItems,
+     "[{\"itemId\": 30002, \"quantity\": -500}, {\"itemId\": 30001, \"quantity\": 5}]",
+     "(item 30002) holds -500"},
 };
 
 /// Plays a script in a new process, and gives the error lines of its log. It must end well.
@@ -493,6 +495,19 @@ INSTANTIATE_TEST_SUITE_P(
              "ItemDataList is damaged (1: missing field \"itemId\")"},
         Edit{"DollsWithoutTheirIds", "_ListTorvik.Construct.DollArchiveData__MK_DollsInfo__Dolls",
              "\"ConfigID\":[0-9]+,", "", "Dolls is damaged (0: missing field \"ConfigID\")"},
+        Edit{"CollectedItemsBelowZero", "_ListTorvik.Construct.ItemArchiveData__MK_DollsInfo__Items",
+             "\"Count\":[0-9]+,\"AvailableCount\":[0-9]+", "\"Count\":-100,\"AvailableCount\":-100",
+             "MK_DollsInfo__Items holds counts below 0, which are out of range, and are taken from the last "
+             "good"},
+        Edit{"DollsBelowZero", "_ListTorvik.Construct.DollArchiveData__MK_DollsInfo__Dolls",
+             "\"Count\":1,\"IsInBackpack\"", "\"Count\":-100,\"IsInBackpack\"",
+             "MK_DollsInfo__Dolls holds counts below 0"},
+        Edit{"SkinsBelowZero", "_ListTorvik.Construct.DollArchiveData__MK_DollsInfo__Dolls",
+             "\\{\"ID\":([0-9]+),\"Count\":[0-9]+\\}", "{\"ID\":$1,\"Count\":-3}",
+             "MK_DollsInfo__Dolls holds counts below 0"},
+        Edit{"ItemsWithoutCoinsOrLives", kItems, "^.*$", "[]",
+             "ItemDataList lacks the coins or the lives that every player has, and is taken from the last "
+             "good"},
         Edit{"FurnitureWithoutItsState", "_ListTorvik.Construct.HouseArchiveData__MK_DollsInfo__Houses",
              ",\"FurnitureState\":\"[A-Za-z]+\"", "",
              "Houses is damaged (0: FurniturePlaceInfoList: 0: missing"}),
@@ -738,6 +753,13 @@ TEST_P(BrokenSheetOverASave, LetsNothingGoAndLeavesTheLastGoodCopy) {
     const std::vector<std::string> errors = game.TakeErrors();
     ASSERT_FALSE(errors.empty());
     EXPECT_THAT(errors[0], testing::HasSubstr(sheet));
+    // The collection names each sheet that it could not load.
+    const std::string_view name = std::string_view(sheet).substr(std::string_view(sheet).rfind('/') + 1);
+    if (std::string_view(sheet).find("/Dolls/") != std::string_view::npos) {
+      EXPECT_THAT(
+          errors,
+          testing::Contains(testing::HasSubstr(fmt::format("[DollsInfoManager] Load {}Sheet Fail!", name))));
+    }
   }
   EXPECT_TRUE(FileBytes(save_ + ".last-good") == copy)
       << "a start with a broken sheet replaced the last good copy";

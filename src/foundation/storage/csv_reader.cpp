@@ -114,10 +114,14 @@ T ReadCell(std::string_view column, CSVData::Cells headers, CSVData::Cells value
 
 constexpr std::string_view kCountWanted = "a whole number of 0 or more";
 
-std::optional<int> ParseCount(std::string_view cell) {
+/// A whole number of `lowest` or more.
+template <int lowest>
+std::optional<int> ParseAtLeast(std::string_view cell) {
   const std::optional<int> number = StringConverter::ParseInt(cell);
-  return number && *number >= 0 ? number : std::nullopt;
+  return number && *number >= lowest ? number : std::nullopt;
 }
+
+constexpr auto ParseCount = ParseAtLeast<0>;
 
 /// The parts of the list cell of `column`, each read with `parse`: an empty one gives 0, and so, reported,
 /// does one that does not parse.
@@ -218,6 +222,10 @@ int CSVData::ReadInt(std::string_view fieldName, Cells headers, Cells values, in
 
 int CSVData::ReadCount(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
   return ReadCell(fieldName, headers, values, defaultValue, ParseCount, kCountWanted);
+}
+
+int CSVData::ReadAtLeastOne(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
+  return ReadCell(fieldName, headers, values, defaultValue, ParseAtLeast<1>, "a whole number of 1 or more");
 }
 
 int CSVData::ReadHexInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {

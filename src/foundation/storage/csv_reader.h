@@ -36,6 +36,8 @@ class CSVData {
   static int ReadInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
   /// A whole number that cannot be below 0, such as a price or a count.
   static int ReadCount(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
+  /// A whole number that plays only from 1 on, such as a maximum or a duration.
+  static int ReadAtLeastOne(std::string_view fieldName, Cells headers, Cells values, int defaultValue);
   static int ReadHexInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
   static uint64_t ReadULong(std::string_view fieldName, Cells headers, Cells values,
                             uint64_t defaultValue = 0);
