@@ -9,6 +9,7 @@
 #include "collection/view/box/free_box_tip_form.h"
 #include "collection/view/events.h"
 #include "data/profile/user_info_manager.h"
+#include "foundation/storage/csv_reader.h"
 #include "foundation/storage/player_prefs.h"
 #include "fx/audio.h"
 #include "services/analytics/analytics_utility.h"
@@ -59,7 +60,9 @@ void MainScene::EnterScene() {
   Raise(UpdateCoinEvent());
   Raise(ChangeLevelEvent());
   MK_UserInfoManager::Instance()->UpdateIsNewUser();
-  DravoUtils::DravoPlayerPref::KeepLastGood();
+  // A sheet that did not read may leave what the save holds unexplained: the copy waits for a start that
+  // read them all.
+  if (!DravoUtils::CSVReader::AnySheetFailed()) DravoUtils::DravoPlayerPref::KeepLastGood();
   MK_AudioManager::PostEvent(FWEvent::Login_BGM_Play);
   Raise(CheckVideoButtonEvent());
 

@@ -178,6 +178,18 @@ bool Exists(const std::string& name) {
   return fs::exists(fs::symlink_status(name, none));
 }
 
+/// The keys of `keys` that the file and `known` both lack.
+std::vector<std::string> Lacking(sqlite3* database, const std::vector<std::string>& keys,
+                                 const std::vector<std::string>& known) {
+  std::set<std::string> held(known.begin(), known.end());
+  for (Statement rows(database, "SELECT key FROM prefs"); rows.Step();) held.insert(rows.Text(0));
+  std::vector<std::string> lacking;
+  for (const std::string& key : keys) {
+    if (held.insert(key).second) lacking.push_back(key);
+  }
+  return lacking;
+}
+
 }  // namespace
 
 SqliteStorage::SqliteStorage(const std::string& folder, bool reach_disk)
@@ -347,7 +359,13 @@ Preferences::Values SqliteStorage::OpenAndRead(bool copy_may_mend) {
   if (values.empty() && copy_exists) throw Damaged("it holds no values, and the last good copy does");
   DropForeignKeys(database);
   lost_ = ReadLost(database);
+  lost_unrecorded_ = ReadLostUnrecorded(database);
   return values;
+}
+
+std::vector<std::string> SqliteStorage::ReadLostUnrecorded(sqlite3* database) const {
+  const std::optional<std::vector<std::string>> copied = CopiedKeys();
+  return copied ? Lacking(database, *copied, lost_) : std::vector<std::string>();
 }
 
 void SqliteStorage::DropForeignKeys(sqlite3* database) {
@@ -397,13 +415,7 @@ std::vector<std::string> SqliteStorage::ReadLost(sqlite3* database) {
   if (!faults.empty()) {
     record_fault_ = fmt::format("{}", fmt::join(faults, ", and "));
     // What the copy holds and the file lacks may have gone with the record.
-    if (copy_record) {
-      std::set<std::string> held(lost.begin(), lost.end());
-      for (Statement rows(database, "SELECT key FROM prefs"); rows.Step();) held.insert(rows.Text(0));
-      for (const std::string& key : *copy_record) {
-        if (held.insert(key).second) lost.push_back(key);
-      }
-    }
+    if (copy_record) std::ranges::copy(Lacking(database, *copy_record, lost), std::back_inserter(lost));
     // The file is kept as it was found before its record is mended.
     damage_found_ = true;
     KeepAside();

@@ -29,6 +29,7 @@ class SqliteStorage : public engine::Preferences::Storage {
   void Rebuild(const engine::Preferences::Values& values, const std::string& why) override;
   std::vector<std::string> Lost() override { return lost_; }
   std::string RecordFault() override { return record_fault_; }
+  std::vector<std::string> LostUnrecorded() override { return lost_unrecorded_; }
 
  private:
   /// With `copy_may_mend`, a file that is empty, or holds no table or no value, is damaged while there is a
@@ -40,6 +41,8 @@ class SqliteStorage : public engine::Preferences::Storage {
   /// what no key can match, or lacks a key that the file holds is damaged: then the keys that the copy holds
   /// and the file lacks are lost too, the file is kept aside, and its record is mended.
   std::vector<std::string> ReadLost(sqlite3* database);
+  /// The keys that the last good copy holds and that the file, its record and `lost_` all lack.
+  std::vector<std::string> ReadLostUnrecorded(sqlite3* database) const;
   /// The keys of the last good copy, when it reads and has a record of its own.
   std::optional<std::vector<std::string>> CopiedKeys() const;
   /// A link in place of the save is never written through: a link to a file has what that holds copied in
@@ -64,6 +67,7 @@ class SqliteStorage : public engine::Preferences::Storage {
   /// This start found the file missing or damaged.
   bool damage_found_ = false;
   std::vector<std::string> lost_;
+  std::vector<std::string> lost_unrecorded_;
   std::string record_fault_;
   bool kept_aside_ = false;
   /// The file is open to be written; until then, commits first finish opening it.

@@ -10,6 +10,8 @@
 #include <regex>
 #include <set>
 
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
 #include "foundation/crypto/ciphers.h"
 #include "foundation/storage/player_prefs.h"
 #include "platform/sqlite_storage.h"
@@ -34,7 +36,9 @@ const Damage kDamages[] = {
     {"LevelBelowOne", kLevel, "-4", "MK_UserInfo__Level holds -4"},
     {"ItemsNotJson", kItems, "[{\"itemId\": 30002,", kItems},
     {"ItemsOfTheWrongType", kItems, "{\"itemId\": \"coins\"}", kItems},
-    {"CoinsBelowZero", kItems, "[{\"itemId\": 30002, \"quantity\": -500}]", "(item 30002) holds -500"},
+    {"CoinsBelowZero", kItems,
+     "[{\"itemId\": 30002, \"quantity\": -500}, {\"itemId\": 30001, \"quantity\": 5}]",
+     "(item 30002) holds -500"},
 };
 
 /// Plays a script in a new process, and gives the error lines of its log. It must end well.
@@ -404,6 +408,18 @@ TEST_P(PartlyDamagedSave, ARowDeletedIsTakenFromTheLastGoodCopy) {
   KeepsTheProgress(fmt::format("The save has lost {}, and the last good copy gives them back", GetParam()));
 }
 
+/// The game deletes no key in play that the copy holds readable, so a row lost with its entry in the record
+/// was lost behind its back too.
+class RowAndItsRecordLost : public PartlyDamagedSave {};
+
+TEST_P(RowAndItsRecordLost, IsTakenFromTheLastGoodCopy) {
+  Rewrite(save_, fmt::format("delete from prefs where key = '{0}'; delete from stored_keys where key = '{0}'",
+                             StoredKey(GetParam()))
+                     .c_str());
+  KeepsTheProgress(fmt::format("The save has lost {}, and the last good copy gives them back", GetParam()));
+  EXPECT_TRUE(std::filesystem::exists(save_ + ".damaged-1"));
+}
+
 /// A test's name for a row.
 std::string RowName(const testing::TestParamInfo<const char*>& info) {
   std::string name;
@@ -413,6 +429,7 @@ std::string RowName(const testing::TestParamInfo<const char*>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PartlyDamagedSave, testing::ValuesIn(kRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Rows, RowAndItsRecordLost, testing::ValuesIn(kRows), RowName);
 
 class NullList : public PartlyDamagedSave {};
 
@@ -478,6 +495,19 @@ INSTANTIATE_TEST_SUITE_P(
              "ItemDataList is damaged (1: missing field \"itemId\")"},
         Edit{"DollsWithoutTheirIds", "_ListTorvik.Construct.DollArchiveData__MK_DollsInfo__Dolls",
              "\"ConfigID\":[0-9]+,", "", "Dolls is damaged (0: missing field \"ConfigID\")"},
+        Edit{"CollectedItemsBelowZero", "_ListTorvik.Construct.ItemArchiveData__MK_DollsInfo__Items",
+             "\"Count\":[0-9]+,\"AvailableCount\":[0-9]+", "\"Count\":-100,\"AvailableCount\":-100",
+             "MK_DollsInfo__Items holds counts below 0, which are out of range, and are taken from the last "
+             "good"},
+        Edit{"DollsBelowZero", "_ListTorvik.Construct.DollArchiveData__MK_DollsInfo__Dolls",
+             "\"Count\":1,\"IsInBackpack\"", "\"Count\":-100,\"IsInBackpack\"",
+             "MK_DollsInfo__Dolls holds counts below 0"},
+        Edit{"SkinsBelowZero", "_ListTorvik.Construct.DollArchiveData__MK_DollsInfo__Dolls",
+             "\\{\"ID\":([0-9]+),\"Count\":[0-9]+\\}", "{\"ID\":$1,\"Count\":-3}",
+             "MK_DollsInfo__Dolls holds counts below 0"},
+        Edit{"ItemsWithoutCoinsOrLives", kItems, "^.*$", "[]",
+             "ItemDataList lacks the coins or the lives that every player has, and is taken from the last "
+             "good"},
         Edit{"FurnitureWithoutItsState", "_ListTorvik.Construct.HouseArchiveData__MK_DollsInfo__Houses",
              ",\"FurnitureState\":\"[A-Za-z]+\"", "",
              "Houses is damaged (0: FurniturePlaceInfoList: 0: missing"}),
@@ -537,17 +567,18 @@ void EditStored(const drive::Options& options, const std::string& key,
   store.Step();
 }
 
-TEST_F(CopiedSave, ItemsThatTheGameDoesNotKnowAreNamedOnceWithTheirCount) {
+TEST_F(CopiedSave, ItemsThatTheGameDoesNotKnowAreKept) {
   EditStored(options_, kItems, [](std::string items) {
     std::string unknown;
     for (int id = 0; id < 300000; ++id)
       unknown += fmt::format(",{{\"itemId\":{},\"quantity\":1}}", 900000 + id);
     return items.insert(items.size() - 1, unknown);
   });
-  // How a long list is read in its length, PlayerPrefs.ALongListIsReadInItsLength shows.
-  const std::vector<std::string> errors =
-      ErrorsOfAGame(fmt::format("allow-error items that the game does not know\n{}", kProgress), options_);
-  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("300000 items that the game does not know")));
+  // They may come from a sheet that a later update mends: they are no damage, and the progress stays. How a
+  // long list is read in its length, PlayerPrefs.ALongListIsReadInItsLength shows.
+  const std::vector<std::string> errors = ErrorsOfAGame(kProgress, options_);
+  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_THAT(ErrorsOfAGame("home\nexpect stock [0,0,0]\n", options_), testing::IsEmpty());
 }
 
 }  // namespace
@@ -712,5 +743,98 @@ TEST_F(CopiedSave, ALinkToASaveElsewhereIsCopiedInItsPlaceAndNeverWrittenThrough
       ErrorsOfAGame("home\nexpect level 3\nexpect lives 5\nexpect dolls 2\nexpect items 3\n", options_),
       testing::IsEmpty());
 }
+
+/// What a start finds of the player's progress, its houses too.
+constexpr char kProgressAndHouses[] =
+    "home\nexpect level 2\nexpect coins 414\nexpect lives 5\nexpect dolls 2\nexpect items 3\nexpect houses "
+    "1\n";
+
+/// The lines of a sheet's text, and the text of such lines.
+std::vector<std::string> LinesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  for (const std::string_view line : Split(text, '\n')) lines.emplace_back(line);
+  return lines;
+}
+
+std::string TextOf(const std::vector<std::string>& lines) {
+  return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+struct SheetFault {
+  const char* name;
+  std::string (*breaks)(std::string_view shipped);
+};
+
+/// The first row is the third line: the names of the columns and their types come first.
+const SheetFault kSheetFaults[] = {
+    {"ACellTooFew",
+     [](std::string_view shipped) {
+       std::vector<std::string> lines = LinesOf(shipped);
+       lines.at(2).erase(lines[2].rfind(','));
+       return TextOf(lines);
+     }},
+    {"ACellTooMany",
+     [](std::string_view shipped) {
+       std::vector<std::string> lines = LinesOf(shipped);
+       lines.at(2) += ",1";
+       return TextOf(lines);
+     }},
+    {"Empty", [](std::string_view) { return std::string(); }},
+    {"IdColumnLost",
+     [](std::string_view shipped) {
+       std::vector<std::string> lines = LinesOf(shipped);
+       for (std::string& line : lines) line.erase(0, line.find(',') + 1);
+       return TextOf(lines);
+     }},
+};
+
+/// The sheets that the save's entries refer to: items, dolls, looks, houses, series and furniture.
+const char* const kSavedSheets[] = {
+    "Config/CSV/Item/ItemBaseInfo", "Config/CSV/Dolls/DollsConfig",  "Config/CSV/Dolls/DollsSkinConfig",
+    "Config/CSV/Dolls/HouseConfig", "Config/CSV/Dolls/SeriesConfig", "Config/CSV/Dolls/ItemSeriesConfig",
+    "Config/CSV/Dolls/ItemConfig",
+};
+
+/// A content update with a broken sheet, over a save that holds what it explains, and then the shipped sheet.
+class BrokenSheetOverASave : public CopiedSave,
+                             public testing::WithParamInterface<std::tuple<const char*, SheetFault>> {};
+
+TEST_P(BrokenSheetOverASave, LetsNothingGoAndLeavesTheLastGoodCopy) {
+  const auto& [sheet, fault] = GetParam();
+  const std::string copy = FileBytes(save_ + ".last-good");
+  {
+    drive::Options no_scene = options_;
+    no_scene.load_first_scene = false;
+    drive::Driver game(no_scene);
+    const std::optional<std::string> shipped = engine::Assets::LoadText(sheet);
+    ASSERT_TRUE(shipped);
+    engine::Assets::MountText(sheet, fault.breaks(*shipped));
+    Scene::Load(0);
+    game.Step();
+    game.Run("home\nexpect level 2\nexpect coins 414\nexpect lives 5\nwait 1");
+    const std::vector<std::string> errors = game.TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors[0], testing::HasSubstr(sheet));
+    // The collection names each sheet that it could not load.
+    const std::string_view name = std::string_view(sheet).substr(std::string_view(sheet).rfind('/') + 1);
+    if (std::string_view(sheet).find("/Dolls/") != std::string_view::npos) {
+      EXPECT_THAT(
+          errors,
+          testing::Contains(testing::HasSubstr(fmt::format("[DollsInfoManager] Load {}Sheet Fail!", name))));
+    }
+  }
+  EXPECT_TRUE(FileBytes(save_ + ".last-good") == copy)
+      << "a start with a broken sheet replaced the last good copy";
+  EXPECT_THAT(ErrorsOfAGame(kProgressAndHouses, options_), testing::IsEmpty());
+  EXPECT_FALSE(FileBytes(save_ + ".last-good") == copy) << "a good start leaves a copy again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, BrokenSheetOverASave,
+                         testing::Combine(testing::ValuesIn(kSavedSheets), testing::ValuesIn(kSheetFaults)),
+                         [](const auto& info) {
+                           const std::string_view sheet = std::get<0>(info.param);
+                           return std::string(sheet.substr(sheet.rfind('/') + 1)) +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace

@@ -76,6 +76,23 @@ TEST_F(Sheets, AValueThatCannotBeBelowZeroIsLoggedAndTakesItsDefault) {
                   HasSubstr("BuySteps, row 2 (2), column Steps: \"-5\" is not")));
 }
 
+// Lives that can never be more than 0 would be cut to none and saved so, and a refill that takes no time
+// would never come: both read as the least that plays, named as any cell that does not read.
+TEST_F(Sheets, LivesThatCanNeverBeHadAndARefillOfNoTimeAreLoggedAndReadAsOne) {
+  UseSheet<KeyValueInfoSheet>("Key,ValueStr", "LifeMax,0\nLifeRecoverTime,0\nInitialLife,0\n");
+  const KeyValueInfoSheet& tuning = *Manager().LoadKeyValueInfoSheet();
+  EXPECT_EQ(tuning.GetKeyValueInfoData("LifeMax")->ValueStr, "1");
+  EXPECT_EQ(tuning.GetKeyValueInfoData("LifeRecoverTime")->ValueStr, "1");
+  EXPECT_EQ(tuning.GetKeyValueInfoData("InitialLife")->ValueStr, "0");
+  // Named once a sheet and column, as any cell.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("KeyValueInfo, row 1 (LifeMax), column ValueStr: "
+                                                           "\"0\" is not a whole number of 1 or more, and it "
+                                                           "reads as 1")));
+  UseSheet<KeyValueInfoSheet>("Key,ValueStr", "LifeRecoverTime,-3\n");
+  EXPECT_EQ(Manager().LoadKeyValueInfoSheet()->GetKeyValueInfoData("LifeRecoverTime")->ValueStr, "1");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("\"-3\" is not a whole number of 1 or more")));
+}
+
 // Where 0 or less has a meaning of its own, a value below 0 is no fault: an offer without a buy button, an
 // advertisement limited to one show a day, or without a total limit.
 TEST_F(Sheets, OnlyTheColumnsThatCannotBeBelowZeroRefuseIt) {

@@ -104,7 +104,7 @@ std::string Bytes(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(Storage, ARowLostOnItsOwnIsTakenFromTheCopyAndOneDeletedOnPurposeIsNot) {
+TEST(Storage, ARowLostOnItsOwnIsTakenFromTheCopyAndSoIsOneThatLeftTheRecordToo) {
   const TemporaryFolder folder;
   const std::string file = folder.Path() + "/prefs.db";
   {
@@ -125,16 +125,19 @@ TEST(Storage, ARowLostOnItsOwnIsTakenFromTheCopyAndOneDeletedOnPurposeIsNot) {
     Save save(folder);
     EXPECT_EQ(save.values.Mends().taken, std::vector<std::string>{"level"});
     EXPECT_EQ(save.values.Mends().forgotten, std::vector<std::string>{"fresh"});
-    // The one lost since the copy is gone; the one deleted on purpose stays deleted.
-    EXPECT_EQ(save.values.All(), (Preferences::Values{{"coins", 20}, {"level", 2}}));
+    // The one made since the copy is gone. The game deletes no key in play that the copy holds, so one that
+    // left the record too comes back, for the layer that reads it to confirm.
+    EXPECT_EQ(save.values.Mends().unrecorded, std::vector<std::string>{"name"});
+    EXPECT_EQ(save.values.All(), (Preferences::Values{{"coins", 20}, {"level", 2}, {"name", "Ada"}}));
     save.values.KeepCopy();
     save.values.Commit();
   }
   EXPECT_EQ(Bytes(file + ".last-good"), copy) << "the start that found damage replaced the copy";
   EXPECT_TRUE(fs::exists(file + ".damaged-1")) << "what was found is kept aside";
   const Save again(folder);
-  EXPECT_EQ(again.values.All(), (Preferences::Values{{"coins", 20}, {"level", 2}}));
-  EXPECT_TRUE(again.values.Mends().taken.empty() && again.values.Mends().forgotten.empty())
+  EXPECT_EQ(again.values.All(), (Preferences::Values{{"coins", 20}, {"level", 2}, {"name", "Ada"}}));
+  EXPECT_TRUE(again.values.Mends().taken.empty() && again.values.Mends().forgotten.empty() &&
+              again.values.Mends().unrecorded.empty())
       << "the record was not mended with the values";
 }
 

@@ -41,10 +41,12 @@ const Command kDamageSave(
       return Json(Json::Object{{"damaged", static_cast<int>(damaged.size())}});
     });
 
-/// "dolls" counts the dolls that the player has.
+/// "dolls" and "houses" count the dolls and the houses that the player has.
 const StateFields kState([](Json& state) {
   using Torvik::Construct::DollDateManager;
-  if (DollDateManager::HasInstance()) state["dolls"] = DollDateManager::Instance()->GetDollCount();
+  if (!DollDateManager::HasInstance()) return;
+  state["dolls"] = DollDateManager::Instance()->GetDollCount();
+  state["houses"] = DollDateManager::Instance()->GetHouseCount();
 });
 
 }  // namespace

@@ -8,14 +8,25 @@
 #include "data/key_value_manager.h"
 #include "data/profile/user_info_manager.h"
 #include "data/sheets/config_manager.h"
+#include "engine/base/strings.h"
+#include "foundation/storage/player_prefs.h"
 
 namespace Torvik::Construct {
 namespace {
 
+using DravoUtils::DravoPlayerPref;
+
+/// "DollsConfigSheet" for `Config::DollsConfigSheet`.
+template <class Sheet>
+std::string SheetName() {
+  const std::string name = TypeName(typeid(Sheet));
+  return name.substr(name.rfind(':') + 1);
+}
+
 template <class Sheet>
 const Sheet& Load() {
   const Sheet& sheet = *MK_ConfManager::Instance()->LoadCSVSheet<Sheet>();
-  if (!sheet.HasFile()) Log::Error("[DollsInfoManager] Load DollsConfigSheet Fail!");
+  if (!sheet.HasFile()) Log::Error("[DollsInfoManager] Load {} Fail!", SheetName<Sheet>());
   return sheet;
 }
 
@@ -85,11 +96,63 @@ void CountProgress(Series& series, int& total, const std::vector<Member*>& membe
   archive.IsComplete = archive.CollectCount == total;
 }
 
+/// A count of one entry of a stored list, by the name of its field.
+template <class ArchiveData>
+struct Count {
+  std::string_view name;
+  int ArchiveData::*field;
+};
+
+/// What a stored list holds below 0, which no play reaches, is damage: each such count is taken from the
+/// entry of the same id in the last good copy where that one is 0 or more, and is 0 otherwise, with one line
+/// for the list. `skins` also looks at the counts of each doll's skins.
+template <class ArchiveData, size_t N>
+void KeepCountsInRange(std::deque<ArchiveData>& stored, std::string_view field,
+                       const Count<ArchiveData> (&counts)[N],
+                       std::vector<SkinArchiveData> ArchiveData::*skins = nullptr) {
+  std::optional<std::deque<ArchiveData>> copy;
+  std::vector<std::string> found;
+  const auto keep = [&](int& value, std::string_view name, const ArchiveData& entry, auto good_of) {
+    if (value >= 0) return;
+    if (!copy) {
+      copy = DravoPlayerPref::GetLastGoodObjectList<ArchiveData, std::deque>(MK_DollsInfo::Tag(), field)
+                 .value_or(std::deque<ArchiveData>());
+    }
+    const ArchiveData* good = FindBy(*copy, &ArchiveData::ConfigID, entry.ConfigID);
+    const std::optional<int> kept = good ? good_of(*good) : std::nullopt;
+    const bool from_copy = kept && *kept >= 0;
+    found.push_back(fmt::format("{} of {} is {} and {}", name, entry.ConfigID, value,
+                                from_copy ? fmt::format("the copy's {}", *kept) : std::string("0")));
+    value = from_copy ? *kept : 0;
+  };
+  for (ArchiveData& entry : stored) {
+    for (const auto& [name, count] : counts)
+      keep(entry.*count, name, entry,
+           [&](const ArchiveData& good) -> std::optional<int> { return good.*count; });
+    if (!skins) continue;
+    for (SkinArchiveData& skin : entry.*skins) {
+      keep(skin.Count, fmt::format("skin {} Count", skin.ID), entry,
+           [&](const ArchiveData& good) -> std::optional<int> {
+             const auto held = std::ranges::find(good.*skins, skin.ID, &SkinArchiveData::ID);
+             return held == (good.*skins).end() ? std::nullopt : std::optional(held->Count);
+           });
+    }
+  }
+  if (found.empty()) return;
+  DravoPlayerPref::MetDamage();
+  Log::Error(
+      "prefs.db: {} holds counts below 0, which are out of range, and are taken from the last good copy or "
+      "as 0 "
+      "({})",
+      field, FewNames(found));
+}
+
 }  // namespace
 
 void DollDateManager::Init() {
   if (IsInit) return;
   Info.InitFromUserData();
+  KeepStoredCountsInRange();
   JoinDolls();
   JoinSheet<Config::HouseConfigSheet>(houses_, Info.Houses);
   JoinSheet<Config::ItemConfigSheet>(items_, Info.Items);
@@ -101,6 +164,24 @@ void DollDateManager::Init() {
   RefreshAllSeriesData();
   RefreshAllItemSeriesData();
   IsInit = true;
+}
+
+void DollDateManager::KeepStoredCountsInRange() {
+  // Saved with the rest of the collection as the start joins it to its sheets.
+  KeepCountsInRange(
+      Info.Dolls, "MK_DollsInfo__Dolls",
+      {{"Count", &DollArchiveData::Count}, {"AvailableCount", &DollArchiveData::AvailableCount}},
+      &DollArchiveData::CollectSkin);
+  KeepCountsInRange(
+      Info.Items, "MK_DollsInfo__Items",
+      {{"Count", &ItemArchiveData::Count}, {"AvailableCount", &ItemArchiveData::AvailableCount}});
+  KeepCountsInRange(Info.Series, "MK_DollsInfo__Series",
+                    {{"Count", &SeriesArchiveData::Count},
+                     {"CollectCount", &SeriesArchiveData::CollectCount},
+                     {"GuaranteedCumulativeCount", &SeriesArchiveData::GuaranteedCumulativeCount}});
+  KeepCountsInRange(
+      Info.ItemSeries, "MK_DollsInfo__ItemSeries",
+      {{"Count", &ItemSeriesArchiveData::Count}, {"CollectCount", &ItemSeriesArchiveData::CollectCount}});
 }
 
 void DollDateManager::JoinDolls() {

@@ -255,6 +255,8 @@ class DollDateManager : public SimpleSingleton<DollDateManager> {
     std::vector<Entry*> List;
   };
 
+  /// Counts below 0 in the stored lists are logged, and taken from the last good copy or made 0.
+  void KeepStoredCountsInRange();
   void JoinDolls();
   void RefreshProgress(SeriesInfo& series) const;
   void RefreshProgress(ItemSeriesInfo& series) const;

@@ -50,6 +50,7 @@ void MK_UserInfoManager::Init() {
   Info.InitFromUserData();
   // After the read, which forgets a list that is damaged in the last good copy too.
   items_were_stored_ = DravoPlayerPref::HasObjectList<UserItemData>(Info.Tag(), "MK_UserInfo__ItemDataList");
+  KeepEveryPlayersItems();
   Setting.InitFromUserData();
   for (std::vector<int>* counters : {&Info.ItemCostList, &Info.ItemBuyList}) {
     counters->resize(std::max(counters->size(), MK_UserInfo::kCounterSlots));
@@ -66,7 +67,8 @@ void MK_UserInfoManager::KeepStoredNumbersInRange() {
                   "MK_UserInfo__Level", DravoPlayerPref::GetLastGoodInt(Info.Tag(), "MK_UserInfo__Level")))
     Info.SaveLevel();
   std::optional<std::list<UserItemData>> good_items;
-  bool items_kept = DropUnknownItems();
+  NameUnknownItems();
+  bool items_kept = false;
   for (UserItemData& item : Info.ItemDataList) {
     if (item.quantity >= 0) continue;
     if (!good_items) {
@@ -83,22 +85,19 @@ void MK_UserInfoManager::KeepStoredNumbersInRange() {
   if (items_kept) Info.SaveItemDataList();
 }
 
-bool MK_UserInfoManager::DropUnknownItems() {
-  // No play stores an item that the game does not know, and none could be used or shown.
+void MK_UserInfoManager::NameUnknownItems() const {
+  // An item that no sheet knows is kept as it is, as the collection keeps its own: a sheet that a content
+  // update broke would otherwise take every player's coins and lives for good.
   const auto* items = MK_ConfManager::Instance()->LoadItemBaseInfoSheet();
   std::vector<std::string> unknown;
-  std::erase_if(Info.ItemDataList, [&](const UserItemData& item) {
-    if (items->GetItemBaseInfoData(item.itemId)) return false;
-    unknown.push_back(std::to_string(item.itemId));
-    return true;
-  });
-  if (unknown.empty()) return false;
-  DravoPlayerPref::MetDamage();
-  Log::Error(
-      "prefs.db: MK_UserInfo__ItemDataList holds {} {} that the game does not know (ids {}), which {} let go",
-      unknown.size(), unknown.size() == 1 ? "item" : "items", FewNames(unknown),
-      unknown.size() == 1 ? "is" : "are");
-  return true;
+  for (const UserItemData& item : Info.ItemDataList) {
+    if (!items->GetItemBaseInfoData(item.itemId)) unknown.push_back(std::to_string(item.itemId));
+  }
+  if (unknown.empty()) return;
+  Log::Warning(
+      "prefs.db: MK_UserInfo__ItemDataList holds {} {} that the game does not know (ids {}), kept as "
+      "stored",
+      unknown.size(), unknown.size() == 1 ? "item" : "items", FewNames(unknown));
 }
 
 void MK_UserInfoManager::PostInit() {
@@ -118,10 +117,46 @@ void MK_UserInfoManager::PostInit() {
     SetUserItemData(ItemId::Coin, KeyValueManager::Instance()->GetInt("InitialGold"));
     Info.SaveItemDataList();
   }
+  if (items_lack_essentials_) GiveNewPlayersEssentials();
   lives_.InitFromUserData();
   lives_.UpdateLife();
   MK_UserPaymentManager::Instance()->InitPaymentData(Info.PaymentRecordList);
   UpdateLoginData();
+}
+
+void MK_UserInfoManager::KeepEveryPlayersItems() {
+  const auto lacks = [](const std::list<UserItemData>& items) {
+    return std::ranges::any_of(std::array{ItemId::Coin, ItemId::Life}, [&](ItemId id) {
+      return std::ranges::find(items, static_cast<int>(id), &UserItemData::itemId) == items.end();
+    });
+  };
+  if (Info.IsNewUser || !items_were_stored_ || !lacks(Info.ItemDataList)) return;
+  // Every player has coins and lives from the first start on: a list without them lost them.
+  DravoPlayerPref::MetDamage();
+  const auto good = DravoPlayerPref::GetLastGoodObjectList<UserItemData, std::list>(
+      Info.Tag(), "MK_UserInfo__ItemDataList");
+  if (!good || lacks(*good)) {
+    items_lack_essentials_ = true;
+    return;
+  }
+  Log::Error(
+      "prefs.db: MK_UserInfo__ItemDataList lacks the coins or the lives that every player has, and is "
+      "taken from the last good copy");
+  Info.ItemDataList = *good;
+  Info.SaveItemDataList();
+}
+
+void MK_UserInfoManager::GiveNewPlayersEssentials() {
+  Log::Error(
+      "prefs.db: MK_UserInfo__ItemDataList lacks the coins or the lives that every player has, which the "
+      "last good copy lacks too, and its player is given a new player's");
+  const KeyValueManager& tuning = *KeyValueManager::Instance();
+  for (const auto& [id, count] : {std::pair{ItemId::Coin, tuning.GetInt("InitialGold")},
+                                  std::pair{ItemId::Life, tuning.GetInt("InitialLife")}}) {
+    UserItemData& entry = FindOrAdd(Info.ItemDataList, &UserItemData::itemId, static_cast<int>(id));
+    entry.quantity = std::max(entry.quantity, count);
+  }
+  Info.SaveItemDataList();
 }
 
 void MK_UserInfoManager::InitAsNewUser() {

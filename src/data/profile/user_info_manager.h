@@ -308,8 +308,14 @@ class MK_UserInfoManager : public SimpleSingleton<MK_UserInfoManager> {
   void KeepPlayerWhoShowsProgress();
   /// Whether the save held its list of items as the game started: a player's list is stored once and kept.
   bool items_were_stored_ = true;
-  /// Drops the stored items that the game does not know, with a line. True when there were any.
-  bool DropUnknownItems();
+  /// As the list is read: one that lacks the coins or the lives, which every player has, is damage, and is
+  /// taken from the last good copy, with a line; else it waits for a new player's
+  /// (`GiveNewPlayersEssentials`).
+  void KeepEveryPlayersItems();
+  void GiveNewPlayersEssentials();
+  bool items_lack_essentials_ = false;
+  /// Names the stored items that the game does not know, which are kept.
+  void NameUnknownItems() const;
   /// A level or a quantity that no play can reach is logged, and brought into range.
   void KeepStoredNumbersInRange();
   /// Starts the first week, when the bonus is unlocked and has not begun. True if it did.

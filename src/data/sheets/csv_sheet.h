@@ -39,10 +39,11 @@ class BaseCSVSheet {
  protected:
   /// None, and an error in the log, when the file is missing or malformed.
   template <class Row>
-  static std::optional<std::vector<Row>> LoadSheet(std::string_view path, int count) {
+  static std::optional<std::vector<Row>> LoadSheet(std::string_view path, int count, std::string_view key) {
     try {
-      return DravoUtils::CSVReader::ParseCSVFile<Row>(path, count);
+      return DravoUtils::CSVReader::ParseCSVFile<Row>(path, count, key);
     } catch (const DravoUtils::CSVError& error) {
+      DravoUtils::CSVReader::NoteSheetFailed();
       Log::Error("The sheet {} is malformed: {}", path, error.what());
       return std::nullopt;
     }
@@ -143,6 +144,7 @@ class CSVSheet : public BaseCSVSheet {
  private:
   static void Index(const Row*& entry, const Row& row) { entry = &row; }
   static void ReportDuplicate(const Key& key) {
+    DravoUtils::CSVReader::NoteSheetFailed();
     if constexpr (fmt::is_formattable<Key>::value) {
       engine::Log::Error("The sheet {} has two rows with the key {}; the later is used", Sheet::CONFIG_PATH,
                          key);
@@ -152,11 +154,22 @@ class CSVSheet : public BaseCSVSheet {
   }
   static void Index(std::vector<const Row*>& entry, const Row& row) { entry.push_back(&row); }
 
+  /// The name of the column `kKey`.
+  static std::string_view KeyColumn() {
+    std::string_view name;
+    ForEachField<Row>([&](auto field) {
+      if constexpr (std::is_same_v<std::remove_cv_t<decltype(field.pointer)>, decltype(kKey)>) {
+        if (field.pointer == kKey) name = field.name;
+      }
+    });
+    return name;
+  }
+
   /// False when that has been done before.
   bool LoadRows() {
     if (loaded_) return false;
     loaded_ = true;
-    auto rows = LoadSheet<Row>(Sheet::CONFIG_PATH, DefaultSheetCapacity);
+    auto rows = LoadSheet<Row>(Sheet::CONFIG_PATH, DefaultSheetCapacity, KeyColumn());
     has_file_ = rows.has_value();
     if (rows) DataArray = std::move(*rows);
     return true;

@@ -85,9 +85,14 @@ struct KeyValueInfoData : SheetRow<KeyValueInfoData> {
 
   void ParseData(int64_t index, int fieldCount, Cells headers, Cells values) override {
     SheetRow::ParseData(index, fieldCount, headers, values);
-    if (StringConverter::ParseInt(ValueStr))
-      ValueStr = std::to_string(ReadCount("ValueStr", headers, values));
+    if (!StringConverter::ParseInt(ValueStr)) return;
+    ValueStr = std::to_string(std::ranges::count(kAtLeastOne, Key) > 0
+                                  ? ReadAtLeastOne("ValueStr", headers, values, 1)
+                                  : ReadCount("ValueStr", headers, values));
   }
+
+  /// Tuning that plays only from 1 on: the most lives, and the seconds that one takes to come back.
+  static constexpr std::string_view kAtLeastOne[] = {"LifeMax", "LifeRecoverTime"};
 
   REFLECT(KeyValueInfoData, (), Key, ValueStr)
 };

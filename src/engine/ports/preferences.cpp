@@ -22,6 +22,18 @@ Preferences::Preferences(Storage* storage)
   mended_.record = storage_->RecordFault();
   if (!mended_.record.empty()) MetDamage();
   MendLost(storage_->Lost());
+  MendUnrecorded(storage_->LostUnrecorded());
+}
+
+void Preferences::MendUnrecorded(const std::vector<std::string>& lost) {
+  for (const std::string& key : lost) {
+    const auto found = Copy().find(key);
+    // What the copy holds unreadable would be forgotten again at every start.
+    if (found == Copy().end() || std::holds_alternative<Unreadable>(found->second)) continue;
+    pending_.values[key] = values_[key] = found->second;
+    mended_.unrecorded.push_back(key);
+  }
+  if (!mended_.unrecorded.empty()) Flush();
 }
 
 void Preferences::MendLost(const std::vector<std::string>& lost) {

@@ -59,6 +59,9 @@ class Preferences {
     /// of the save's keys "; empty when nothing was. `Lost` then holds what the last good copy holds and the
     /// file lacks, since the record cannot tell.
     virtual std::string RecordFault() { return {}; }
+    /// The keys that the last good copy holds and that the file and its record both lack. The game deletes no
+    /// key in play that the copy holds readable, so these went behind its back.
+    virtual std::vector<std::string> LostUnrecorded() { return {}; }
   };
 
   /// What a start found lost, by stored key.
@@ -69,6 +72,9 @@ class Preferences {
     std::vector<std::string> forgotten;
     /// What was wrong with the record of the keys (see `Storage::RecordFault`).
     std::string record;
+    /// Taken from the last good copy, though the record had let them go too (see `Storage::LostUnrecorded`):
+    /// not yet damage, until the layer that reads them finds that they read.
+    std::vector<std::string> unrecorded;
   };
 
   /// Without storage the values last as long as the process. Values that the storage lost are taken from the
@@ -121,6 +127,7 @@ class Preferences {
   /// kept.
   void Write();
   void MendLost(const std::vector<std::string>& lost);
+  void MendUnrecorded(const std::vector<std::string>& lost);
   const Values& Copy();
 
   Storage* storage_;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/base/lifetime.h"
 #include "engine/base/strings.h"
 #include "foundation/crypto/ciphers.h"
 #include "foundation/storage/file_utility.h"
@@ -81,6 +82,7 @@ thread_local Reading* reading = nullptr;
 template <class T>
 void Report(std::string_view column, std::string_view problem, const T& fallback, bool missing = false) {
   if (!reading || !reading->reported.emplace(column).second) return;
+  if (!missing) CSVReader::NoteSheetFailed();
   Log::Write(missing ? LogLevel::Warning : LogLevel::Error,
              fmt::format("The sheet {}, row {} ({}), column {}: {}, and it reads as {}",
                          reading->path.empty() ? "(text)" : reading->path, reading->index, reading->first,
@@ -112,10 +114,14 @@ T ReadCell(std::string_view column, CSVData::Cells headers, CSVData::Cells value
 
 constexpr std::string_view kCountWanted = "a whole number of 0 or more";
 
-std::optional<int> ParseCount(std::string_view cell) {
+/// A whole number of `lowest` or more.
+template <int lowest>
+std::optional<int> ParseAtLeast(std::string_view cell) {
   const std::optional<int> number = StringConverter::ParseInt(cell);
-  return number && *number >= 0 ? number : std::nullopt;
+  return number && *number >= lowest ? number : std::nullopt;
 }
+
+constexpr auto ParseCount = ParseAtLeast<0>;
 
 /// The parts of the list cell of `column`, each read with `parse`: an empty one gives 0, and so, reported,
 /// does one that does not parse.
@@ -141,13 +147,15 @@ void NameColumns(std::vector<std::string>& headers) {
 
 }  // namespace
 
-void CSVReader::ReadRows(std::string_view text, std::string_view path,
+void CSVReader::ReadRows(std::string_view text, std::string_view path, std::string_view key,
                          const std::function<CSVData&()>& add_row) {
   Tokenizer tokenizer(text);
   std::vector<std::string> headers;
   std::vector<std::string> values;
-  if (!tokenizer.Next(headers)) return;
+  if (!tokenizer.Next(headers)) throw CSVError("it is empty");
   NameColumns(headers);
+  if (!key.empty() && std::ranges::find(headers, key) == headers.end())
+    throw CSVError(fmt::format("it has no column {}, by which its rows are found", key));
   tokenizer.Next(values);
   Reading place{.path = path};
   struct Restore {
@@ -161,6 +169,7 @@ void CSVReader::ReadRows(std::string_view text, std::string_view path,
                                  headers.size()));
     }
     if (values[0].empty()) {
+      NoteSheetFailed();
       Log::Error("CSV parse error: value is null, path: {}, index: {}", path, index);
       continue;
     }
@@ -175,9 +184,22 @@ std::optional<std::string> CSVReader::GetTextReaderForCSV(std::string_view csvPa
   if (auto text = assets ? assets->LoadAsset<std::string>(std::string(csvPath)) : Assets::LoadText(csvPath))
     return text;
   if (auto text = FileHelper::ReadFromStreamingAsset(fmt::format("{}.csv", csvPath))) return text;
+  NoteSheetFailed();
   Log::Error("Can not find csv at {}", csvPath);
   return std::nullopt;
 }
+
+namespace {
+
+struct SheetFaults {
+  bool any = false;
+};
+
+}  // namespace
+
+bool CSVReader::AnySheetFailed() { return engine::OfThisRun<SheetFaults>().any; }
+
+void CSVReader::NoteSheetFailed() { engine::OfThisRun<SheetFaults>().any = true; }
 
 std::string CSVReader::Decipher(std::span<const uint8_t> bytes) {
   return AsText(MK_LuaScriptCrypto::Decrypt(bytes));
@@ -200,6 +222,10 @@ int CSVData::ReadInt(std::string_view fieldName, Cells headers, Cells values, in
 
 int CSVData::ReadCount(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
   return ReadCell(fieldName, headers, values, defaultValue, ParseCount, kCountWanted);
+}
+
+int CSVData::ReadAtLeastOne(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {
+  return ReadCell(fieldName, headers, values, defaultValue, ParseAtLeast<1>, "a whole number of 1 or more");
 }
 
 int CSVData::ReadHexInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue) {

@@ -36,6 +36,8 @@ class CSVData {
   static int ReadInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
   /// A whole number that cannot be below 0, such as a price or a count.
   static int ReadCount(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
+  /// A whole number that plays only from 1 on, such as a maximum or a duration.
+  static int ReadAtLeastOne(std::string_view fieldName, Cells headers, Cells values, int defaultValue);
   static int ReadHexInt(std::string_view fieldName, Cells headers, Cells values, int defaultValue = 0);
   static uint64_t ReadULong(std::string_view fieldName, Cells headers, Cells values,
                             uint64_t defaultValue = 0);
@@ -80,12 +82,14 @@ class CSVAutoTypeVar final : public CSVData {
 /// are empty lines and lines that begin with '#'. Malformed text throws `CSVError`.
 class CSVReader {
  public:
-  /// Nothing, and an error in the log, when there is no such sheet. `count` is a guess at its length.
+  /// Nothing, and an error in the log, when there is no such sheet. `count` is a guess at its length. A sheet
+  /// without the column `key`, by which its rows are found, is malformed.
   template <class T>
-  static std::optional<std::vector<T>> ParseCSVFile(std::string_view path, int count = 4) {
+  static std::optional<std::vector<T>> ParseCSVFile(std::string_view path, int count = 4,
+                                                    std::string_view key = {}) {
     const std::optional<std::string> text = GetTextReaderForCSV(path);
     if (!text) return std::nullopt;
-    return ParseCSVFileInternal<T>(*text, path, count);
+    return ParseCSVFileInternal<T>(*text, path, count, key);
   }
   template <class T>
   static std::vector<T> ParseCSVFileWithContent(std::string_view content, int count) {
@@ -97,10 +101,11 @@ class CSVReader {
     return ParseCSVFileWithContent<T>(Decipher(bytesContent), 4);
   }
   template <class T>
-  static std::vector<T> ParseCSVFileInternal(std::string_view text, std::string_view path, int count) {
+  static std::vector<T> ParseCSVFileInternal(std::string_view text, std::string_view path, int count,
+                                             std::string_view key = {}) {
     std::vector<T> rows;
     rows.reserve(count > 0 ? count : 0);
-    ReadRows(text, path, [&]() -> CSVData& { return rows.emplace_back(); });
+    ReadRows(text, path, key, [&]() -> CSVData& { return rows.emplace_back(); });
     return rows;
   }
   /// The asset of that path, or else the file of that path with ".csv".
@@ -108,8 +113,13 @@ class CSVReader {
 
   static inline bool useEncrypted = true;
 
+  /// A sheet of this run logged an error: what the game makes of the save may lack what that sheet explains,
+  /// so the start does not make it the last good copy. On the main thread, where sheets are read.
+  static bool AnySheetFailed();
+  static void NoteSheetFailed();
+
  private:
-  static void ReadRows(std::string_view text, std::string_view path,
+  static void ReadRows(std::string_view text, std::string_view path, std::string_view key,
                        const std::function<CSVData&()>& add_row);
   static std::string Decipher(std::span<const uint8_t> bytes);
 };

@@ -1,6 +1,7 @@
 #include "foundation/storage/player_prefs.h"
 
 #include <map>
+#include <set>
 #include <variant>
 
 #include "engine/base/strings.h"
@@ -63,21 +64,46 @@ void PutStored(const std::string& stored_key, const std::optional<Preferences::V
   Store().SetString(stored_key, std::get<std::string>(*value));
 }
 
+/// The plain keys that the last good copy gave back though the record of keys had let them go too: they are
+/// named once they are read, as given back when they read, and let go as the record did when they do not.
+struct Unconfirmed {
+  std::set<std::string, std::less<>> keys;
+};
+
+/// The entries of `key` that were given back unconfirmed, which are confirmed now.
+std::vector<std::string> TakeUnconfirmed(const std::string& key, bool is_long) {
+  auto& unconfirmed = OfThisRun<Unconfirmed>().keys;
+  std::vector<std::string> taken;
+  for (const std::string& plain : is_long ? std::vector{LowKey(key), HighKey(key)} : std::vector{key}) {
+    if (unconfirmed.erase(plain) > 0) taken.push_back(plain);
+  }
+  return taken;
+}
+
 /// Runs `access`, which reads the entry `key`. When the entry turns out to be damaged, the value of the last
 /// good copy takes its place if it reads. One bad in both is forgotten, and reads as the default: the file as
 /// it was found is kept aside, and a value left damaged would make every later start a damaged one, which
 /// never leaves a copy again. One bad value must not stop the game, nor make it forget what the player had.
 template <class Access>
 void Survive(const std::string& key, Access access, bool is_long = false) {
+  std::vector<std::string> stored;
+  for (const std::string& plain : is_long ? std::vector{LowKey(key), HighKey(key)} : std::vector{key})
+    stored.push_back(StoredForm(plain));
+  const std::vector<std::string> given_back = TakeUnconfirmed(key, is_long);
   try {
-    return access();
+    access();
+    if (given_back.empty()) return;
+    Store().MetDamage();
+    return Log::Error("The save has lost {}, and the last good copy gives them back", FewNames(given_back));
   } catch (const StoredArrays::Error& error) {
     return Log::Warning("{}", error.what());
   } catch (const std::runtime_error& error) {
+    if (!given_back.empty()) {
+      // Not the game's to read in the copy either: gone, as the record said.
+      for (const std::string& entry : stored) PutStored(entry, std::nullopt);
+      return;
+    }
     Store().MetDamage();
-    std::vector<std::string> stored;
-    for (const std::string& plain : is_long ? std::vector{LowKey(key), HighKey(key)} : std::vector{key})
-      stored.push_back(StoredForm(plain));
     bool in_copy = true;
     for (const std::string& entry : stored) {
       const auto good = Store().LastGood(entry);
@@ -267,6 +293,18 @@ void DravoPlayerPref::LogLostEntries() {
     }
   }
   for (const std::string& key : lost.forgotten) forgotten.push_back(plain(key));
+  // Lost with its entry in the record: junk in the copy is let go as the record did, and what reads is damage
+  // that the copy mends.
+  for (const std::string& key : lost.unrecorded) {
+    if (junk_of_ours(key)) {
+      PutStored(key, std::nullopt);
+    } else if (Enciphered::sUseEncry && plain(key) != key) {
+      OfThisRun<Unconfirmed>().keys.insert(plain(key));
+    } else {
+      MetDamage();
+      taken.push_back(plain(key));
+    }
+  }
   std::vector<std::string> parts;
   if (!taken.empty()) parts.push_back(FewNames(taken) + ", and the last good copy gives them back");
   if (!junk.empty()) parts.push_back(FewNames(junk) + ", which the last good copy holds only as junk");
