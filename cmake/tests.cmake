@@ -28,3 +28,9 @@ foreach(name "" "InHaste")
                                                  --plays 3 ${haste})
   set_tests_properties(Fuzz.KeptLevels${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+# A level that goes past the memory budget is a fault, named with what it took.
+add_test(NAME Fuzz.ALevelPastTheMemoryBudgetFails
+         COMMAND pellwick-drive fuzz --files ${CMAKE_SOURCE_DIR}/tests/puzzle/fuzz --plays 1 --memory 1)
+set_tests_properties(Fuzz.ALevelPastTheMemoryBudgetFails PROPERTIES PASS_REGULAR_EXPRESSION
+                     "it took [0-9]+ MB at its peak, past the budget of 1 MB\",\"name\":\"every-cell-chained.txt")

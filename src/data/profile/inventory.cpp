@@ -175,6 +175,12 @@ bool MK_UserInfoManager::AddCoin(int count, bool isPayCoin) {
   return added;
 }
 
+int MK_UserInfoManager::AddCoinUpToTheMost(int count) {
+  const int added = std::clamp(count, 0, CoinDiff(std::numeric_limits<int>::max()));
+  AddCoin(added);
+  return added;
+}
+
 bool MK_UserInfoManager::CostCoin(int count) {
   if (count < 0 || (count > 0 && !ModifyCoin(-count))) return false;
   CountUse(kCoinsSpentSlot, count);

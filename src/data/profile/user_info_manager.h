@@ -110,6 +110,9 @@ class MK_UserInfoManager : public SimpleSingleton<MK_UserInfoManager> {
   /// False, and nothing changes, for 0 and when the balance would go below 0 or overflow.
   bool ModifyCoin(int count);
   bool AddCoin(int count, bool isPayCoin = false);
+  /// As much of a reward as the balance has room for: a win's pay near the top is capped, not lost. Gives
+  /// what was added.
+  int AddCoinUpToTheMost(int count);
   bool CostCoin(int count);
   void SetCoin(int count);
 

@@ -250,7 +250,7 @@ void MK_GameMain::OpenSuccessPanel() {
   _gamePuzzleScene->LeaveScene();
   if (shown) return;
   // The form pays the reward and takes the player home; without it, this does.
-  Profile()->AddCoin(MK_ConstructManager::Instance()->PuzzleResult.RewardCoin);
+  Profile()->AddCoinUpToTheMost(MK_ConstructManager::Instance()->PuzzleResult.RewardCoin);
   Raise(Quillo::UI::LeavePuzzleEvent());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/construct_manager.h"
 #include "data/key_value_manager.h"
+#include "data/numbers.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "foundation/random.h"
@@ -19,6 +20,7 @@
 #include "puzzle/core/level_root.h"
 #include "puzzle/core/nodes/node.h"
 #include "puzzle/core/nodes/node_factory.h"
+#include "puzzle/core/scene/scene_model.h"
 #include "puzzle/core/scene/statistics.h"
 #include "puzzle/extras/level_inspector.h"
 #include "puzzle/extras/power_configuration.h"
@@ -56,21 +58,39 @@ BlockList LooseItems(const MK_PuzzleBoard* board, NodeType type = NodeType::None
   return MK_BlockListHelper::GetBareBlocks(board->GetActiveItemBlocks(type));
 }
 
-Routine UntilIdle() {
-  while (!MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle) co_await NextFrame();
+/// As the all-idle flag of the statistics, but for the region in play and the ring around it alone. Nodes
+/// that fall in other regions, as the columns of a tall board refill far above the region in play, are no
+/// part of the phase: waiting for them held it for minutes.
+bool InPlayIsIdle(const MK_PuzzleBoard* board) {
+  if (MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle) return true;
+  if (board->GetSubRegionCount() < 2 || MK_PuzzleGameMain::MK_PuzzleScene()->IsAnythingInFlight())
+    return false;
+  const FastRectInt& region = board->ActiveRect();
+  for (const MK_PuzzleBlockInstance* cell : board->Blocks()) {
+    const FastVector2Int at = cell->Coord;
+    if (at.x < region.xMin - 1 || at.x > region.xMax || at.y < region.yMin - 1 || at.y > region.yMax)
+      continue;
+    const MK_PuzzleNodeInstance* node = cell->StayingNode;
+    if (cell->IsPulling() || (node && (!node->IsBlockIdle() || node->IsTeleporting))) return false;
+  }
+  return true;
+}
+
+Routine UntilIdle(const MK_PuzzleBoard* board) {
+  while (!InPlayIsIdle(board)) co_await NextFrame();
 }
 
 /// The idle flag tells of the last frame, so it cannot know of pops that have only just been ordered.
-Routine UntilSettled() {
+Routine UntilSettled(const MK_PuzzleBoard* board) {
   co_await NextFrame();
-  co_await UntilIdle();
+  co_await UntilIdle(board);
 }
 
 Routine PopRound(const MK_PuzzleBoard* board) {
   for (const LastBonusDelayConfig& step : Tuning().PopDelayConfig) {
     if (LooseItems(board, step.Type).empty()) continue;
     if (step.StartDelay < 0) {
-      co_await UntilIdle();
+      co_await UntilIdle(board);
     } else {
       co_await Seconds(step.StartDelay);
     }
@@ -84,7 +104,7 @@ Routine PopRound(const MK_PuzzleBoard* board) {
     }
     co_await Seconds(delay);
   }
-  co_await UntilSettled();
+  co_await UntilSettled(board);
 }
 
 void FlyStar(MK_PuzzleBlockInstance* block, const Helper::GenerateNode& generateNode) {
@@ -137,7 +157,7 @@ Routine PlayOut(const MK_PuzzleBoard* board, Helper::GenerateNode generateNode) 
     for (const MK_PuzzleBlockInstance* block : items) {
       if (block->StayingNode) MK_PuzzlePopGroupSelf::CreateAndPop(block->StayingNode, true, nullptr, 0);
     }
-    co_await UntilSettled();
+    co_await UntilSettled(board);
   }
   if (skip_form) skip_form->Close();
   Finish();
@@ -150,10 +170,13 @@ void Skip(const MK_PuzzleBoard* board) {
   MK_GameMain::Instance()->SwitchNodeManager->HideSelectBox();
   for (const MK_PuzzleBlockInstance* block : LooseItems(board))
     Helper::AddItemCoin(LastBonusItemPopEvent(block->StayingNode->Type));
-  const int moves = MovesLeft();
-  const int guesses =
-      moves + static_cast<int>(static_cast<float>(moves) * Random::Shared().Range(0.f, kMostExtraShare));
-  for (int i = 0; i < guesses; ++i) Helper::AddGuessCoin();
+  // The level check keeps the moves to a few score. Whatever the count, the sum is taken wide, and the
+  // guesses stop at a count that no level reaches, so that the skip ends within the frame.
+  constexpr int64_t kMostGuesses = 10'000;
+  const int64_t moves = std::max(MovesLeft(), 0);
+  const int64_t guesses =
+      moves + static_cast<int64_t>(static_cast<float>(moves) * Random::Shared().Range(0.f, kMostExtraShare));
+  for (int64_t i = 0; i < std::min(guesses, kMostGuesses); ++i) Helper::AddGuessCoin();
   MK_GameMain::Instance()->StopAllRoutines();
   Finish();
 }
@@ -234,8 +257,8 @@ int MK_LastBonusHelper::GetCoinCount(NodeType type) {
 
 void MK_LastBonusHelper::AddItemCoin(const LastBonusItemPopEvent& event) {
   if (IsCatLevel()) return;
-  Result().RewardCoin += GetCoinCount(event.type);
-  ++Result().RewardTicket;
+  Result().RewardCoin = SaturatingAdd(Result().RewardCoin, GetCoinCount(event.type));
+  Result().RewardTicket = SaturatingAdd(Result().RewardTicket, 1);
   MK_GameMain::GameScene()->UpdateBonusCoin(Result().RewardCoin, MK_GameMain::Instance()->coinChangeTime);
 }
 
@@ -248,6 +271,6 @@ void MK_LastBonusHelper::AddGuessCoin() {
 
 void MK_LastBonusHelper::AddLevelSuccessGoldBonus() {
   if (IsCatLevel()) return;
-  Result().RewardCoin += GetBaseCoin();
-  Result().RewardTicket += kTicketsForTheWin;
+  Result().RewardCoin = SaturatingAdd(Result().RewardCoin, GetBaseCoin());
+  Result().RewardTicket = SaturatingAdd(Result().RewardTicket, kTicketsForTheWin);
 }

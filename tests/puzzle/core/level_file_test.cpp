@@ -288,14 +288,22 @@ TEST_F(LevelFile, RefusesAHugeGridAtOnce) {
   EXPECT_LT(drive::CostRatio(refuse, 10, 1000), 10);
 }
 
-TEST_F(LevelFile, MovesAreCountedWithoutOverflow) {
+// Every move left at a win plays out in the last bonus, so a huge count would keep the player there for
+// years.
+TEST_F(LevelFile, MovesAreCountedWithoutOverflowAndKeptToWhatTheCounterShows) {
   const MK_GameData level = ParseLevel(Grid(4, 1));
-  EXPECT_THAT(
-      [&] { CheckLevel(level, 0, 2147483647); },
-      testing::ThrowsMessage<LevelError>(HasSubstr("2147483652 moves are more than the counter holds")));
-  EXPECT_THAT([&] { CheckLevel(level, 5, -2147483647 - 1); },
-              testing::ThrowsMessage<LevelError>(HasSubstr("there are no moves")));
-  EXPECT_NO_THROW(CheckLevel(level, 0, 2147483642));
+  const auto refused = [](std::string_view text) {
+    return testing::ThrowsMessage<LevelError>(HasSubstr(text));
+  };
+  EXPECT_THAT([&] { CheckLevel(level, 0, 2147483647); },
+              refused("2147483652 moves are more than the 99 a level may start with"));
+  EXPECT_THAT([&] { CheckLevel(level, 5, -2147483647 - 1); }, refused("there are no moves"));
+  EXPECT_THAT([&] { CheckLevel(level, 1000000000); }, refused("1000000000 moves are more than the 99"));
+  EXPECT_THAT([&] { CheckLevel(level, 90, 10); }, refused("100 moves are more than the 99"));
+  EXPECT_THAT([] { CheckLevel(ParseLevel("moves 2147483647" + Grid(4, 1).substr(7))); },
+              refused("2147483647 moves"));
+  EXPECT_NO_THROW(CheckLevel(level, 0, kMostMoves - level.MoveStep));
+  EXPECT_NO_THROW(CheckLevel(level, 90, 9));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/core/scene/statistics.h"
 #include "puzzle/extras/boost_manager.h"
+#include "puzzle/match/groups/click_groups.h"
 #include "puzzle/match/shapes/potential_switch.h"
 #include "puzzle/view/switch_configuration.h"
 #include "support/puzzle_test.h"
@@ -54,6 +55,26 @@ TEST_F(Turn, ANodeThatDiesWhileLockedLeavesTheBoard) {
   Settle();
   EXPECT_TRUE(node->IsInState(NodeStateId::Dead));
   EXPECT_EQ(Rows(), "_rb/ybr/byg/ggy");
+}
+
+// A match that its chains keep from popping sets each of its nodes idle again, and each idle node asks for
+// the match to be checked. Were every ask a check of its own, the checks would multiply each frame until
+// memory ran out, as on a board whose every cell is chained.
+TEST_F(Turn, AMatchThatItsChainsHoldIsCheckedOnceANodeAFrame) {
+  PlayStill("targets Red 9\nkey R: Red, Chain 9\n R R R y\n g b y g\n b g b y\n");
+  MK_PuzzleNodeInstance* const corner = NodeAt({4, 3});
+  const auto groups_made = [corner] {
+    return MK_PuzzlePopGroup::Create<MK_PuzzlePopGroupAutoCheck>(corner)->ID();
+  };
+  const int before = groups_made();
+  for (const int column : {1, 2, 3}) {
+    NodeAt({column, 1})->CheckPop();
+    NodeAt({column, 1})->CheckPop();
+  }
+  constexpr int kFrames = 8;
+  Step(kFrames);
+  // A check a frame for each of the three nodes, each making a group or two and the probe's own.
+  EXPECT_LE(groups_made() - before, 3 * 3 * kFrames);
 }
 
 TEST_F(Turn, SwapsReuseTheirSixPairsAndTakeMoreOnlyWhenAllAreAtWork) {

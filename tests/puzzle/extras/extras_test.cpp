@@ -166,4 +166,38 @@ TEST_F(ExtrasTest, SkippingTheLastBonusPaysForTheMovesThatAreLeft) {
   EXPECT_EQ(Profile()->Coin(), 500 + Result().RewardCoin);
 }
 
+// Whatever the count of moves left, a skip ends the phase at once and pays for them without a count that
+// wraps.
+TEST_F(ExtrasTest, SkippingWithAHugeCountOfMovesLeftEndsAtOnceAndPaysForMany) {
+  Play("level 1\nautoplay");
+  Game()->Level->SetLimitCounter(std::numeric_limits<int>::max());
+  Play("tap Skip\nuntil UISuccessLevelForm 2");
+  EXPECT_GT(Result().RewardCoin, 1000 * MK_LastBonusHelper::GetCoinCount(NodeType::H1));
+}
+
+TEST_F(ExtrasTest, AWinsPayNearTheTopOfTheCounterIsCappedNotLost) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Play("level 1\nautoplay");
+  Profile()->SetCoin(kMost - 10);
+  Play("tap Skip\nuntil UISuccessLevelForm 2");
+  ASSERT_GT(Result().RewardCoin, 10);
+  Play("wait 3\ntap UISuccessLevelForm/Continue\nuntil MainScene");
+  EXPECT_EQ(Profile()->Coin(), kMost);
+}
+
+// Nodes that still move in another region, as the columns of a tall board refill far above the region in
+// play, do not hold the last bonus. A node held locked in the region beside stands for them.
+TEST_F(ExtrasTest, ANodeThatMovesOutOfPlayDoesNotHoldTheLastBonus) {
+  PlayLevel(
+      "moves 5\nregion columns 1 to 3\ntargets Red 3\nregion columns 4 to 6\ntargets Green 3\n"
+      "  r r b b y g\n  y b r g g y\n");
+  Swap({3, 2}, {3, 1});
+  ASSERT_EQ(Left(MK_GameTargetType::Red), 0);
+  Swap({6, 1}, {6, 2});
+  ASSERT_TRUE(WaitFor([] { return Game()->State() == GameState::LastBonus; }, 10));
+  ASSERT_TRUE(NodeAt({1, 1}));
+  NodeAt({1, 1})->Lock();
+  EXPECT_TRUE(WaitFor([] { return Game()->State() == GameState::GameOver; }, 30));
+}
+
 }  // namespace

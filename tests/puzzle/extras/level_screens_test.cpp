@@ -1,5 +1,6 @@
 #include "app/construct_manager.h"
 #include "data/profile/user_info_manager.h"
+#include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/extras/forms/item_buy_form.h"
 #include "puzzle/extras/forms/life_form.h"
@@ -223,6 +224,20 @@ TEST_F(LevelScreensTest, TheHudKeepsCountOfTargetsThatItHasNoCellFor) {
   EXPECT_EQ(RunningTargets()[3].Count, 7);
   EXPECT_EQ(RunningTargets()[0].Count, 0);
   EXPECT_TRUE(hud->TargetNodes[0]->Check->IsActiveSelf());
+}
+
+// The most moves a level may start with show in the HUD at its full size, with a digit to spare for moves
+// that the player buys on top.
+TEST_F(LevelScreensTest, TheMostMovesALevelMayHaveFitTheHudAtItsFullSize) {
+  Play("home\nlevel 3");
+  const UILevelInspector* hud = engine::Scene::FindComponent<UILevelInspector>();
+  ASSERT_TRUE(hud);
+  Text& label = *hud->StepText;
+  const std::string shown = label.Value;
+  const float room = label.Object()->Size().x;
+  label.Value = std::to_string(kMostMoves * 10 + 9);
+  EXPECT_LE(label.PreferredWidth(), room);
+  label.Value = shown;
 }
 
 // As a level starts its goals fly from the middle of the screen into the HUD; each count shows with its

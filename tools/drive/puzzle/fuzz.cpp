@@ -1,8 +1,11 @@
 // The `fuzz` verb: random level files through the level check, and those it accepts through the bot.
 
+#include <malloc.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "drive/puzzle/level_fuzz.h"
 #include "drive/puzzle/level_player.h"
@@ -19,6 +22,30 @@ namespace {
 /// seed, no lesson.
 constexpr int kSlot = 12;
 
+#if defined(__SANITIZE_ADDRESS__)
+/// A sanitizer's shadows and quarantine hold far more than the game itself, so no budget holds there.
+constexpr int kBudgetMegabytes = std::numeric_limits<int>::max();
+#else
+/// An ordinary level plays in about 40.
+constexpr int kBudgetMegabytes = 300;
+#endif
+
+/// What the process holds in memory now, and at its peak since `ForgetPeak`, in megabytes.
+long ResidentMegabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+      return std::stol(line.substr(field.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+/// The peak starts again from what is held now, once what the level before freed has gone back.
+void ForgetPeak() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 struct Tally {
   int levels = 0, accepted = 0, refused = 0, plays = 0, wins = 0, faults = 0;
 };
@@ -29,11 +56,18 @@ class Fuzz {
       : driver_(driver),
         player_(driver),
         plays_(Count(words, "--plays", 1)),
+        budget_(Count(words, "--memory", kBudgetMegabytes)),
         keep_(OptionValue(words, "--keep").value_or("")),
         verbose_(std::ranges::count(words, "--verbose") > 0) {
     player_.Hasty = std::ranges::count(words, "--hasty") > 0;
     if (!keep_.empty()) std::filesystem::create_directories(keep_);
+    // A level whose memory runs away is stopped as it passes the budget, before it takes the machine with it.
+    driver_.OnEachStep([this](double) {
+      if (ResidentMegabytes("VmRSS") > budget_) throw Failure(OverBudget());
+    });
   }
+
+  ~Fuzz() { driver_.OnEachStep({}); }
 
   /// Tries the random level of that number. False when it found a fault.
   bool Try(int index) {
@@ -56,6 +90,7 @@ class Fuzz {
     ++tally_.levels;
     if (verbose_) Print(Json::Object{{"name", name}, {"level", text}});
     std::string fault;
+    ForgetPeak();
     try {
       fault = Load(text) ? Play() : "";
     } catch (const std::exception& error) {
@@ -117,42 +152,51 @@ class Fuzz {
         return fmt::format("stall in play {}: {}", play, LevelPlayer::DescribeBusyCells());
       if (const std::vector<std::string> errors = driver_.TakeErrors(); !errors.empty())
         return fmt::format("error in play {}: {}", play, fmt::join(errors, " | "));
+      if (ResidentMegabytes("VmHWM") > budget_) return fmt::format("in play {}: {}", play, OverBudget());
     }
     return "";
+  }
+
+  std::string OverBudget() const {
+    return fmt::format("it took {} MB at its peak, past the budget of {} MB", ResidentMegabytes("VmHWM"),
+                       budget_);
   }
 
   Driver& driver_;
   LevelPlayer player_;
   int plays_;
+  /// Megabytes that the whole process may hold while a level plays.
+  long budget_;
   std::string keep_;
   bool verbose_;
   std::shared_ptr<MK_GameData> previous_;
   Tally tally_;
 };
 
-const Verb kFuzz("fuzz", "--levels N [--from N] [--files DIR] [--plays N] [--hasty] [--keep DIR] [--verbose]",
-                 [](const Options& options, const Words& words) {
-                   const int levels = Count(words, "--levels", 0);
-                   const int from = Count(words, "--from", 0);
-                   const std::optional<std::string> folder = OptionValue(words, "--files");
-                   const auto start = std::chrono::steady_clock::now();
-                   Driver driver(options);
-                   Fuzz fuzz(driver, words);
-                   bool fine = true;
-                   if (folder) {
-                     std::vector<std::filesystem::path> files;
-                     for (const auto& entry : std::filesystem::directory_iterator(*folder)) {
-                       if (entry.path().extension() == ".txt") files.push_back(entry.path());
-                     }
-                     std::ranges::sort(files);
-                     if (files.empty()) throw Failure("there is no level file in " + *folder);
-                     for (const auto& file : files) fine &= fuzz.Try(file);
-                   }
-                   for (int index = from; index < from + levels; ++index) fine &= fuzz.Try(index);
-                   Print(fuzz.Summary(
-                       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
-                   return fine ? 0 : 1;
-                 });
+const Verb kFuzz(
+    "fuzz",
+    "--levels N [--from N] [--files DIR] [--plays N] [--hasty] [--memory MB] [--keep DIR] [--verbose]",
+    [](const Options& options, const Words& words) {
+      const int levels = Count(words, "--levels", 0);
+      const int from = Count(words, "--from", 0);
+      const std::optional<std::string> folder = OptionValue(words, "--files");
+      const auto start = std::chrono::steady_clock::now();
+      Driver driver(options);
+      Fuzz fuzz(driver, words);
+      bool fine = true;
+      if (folder) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(*folder)) {
+          if (entry.path().extension() == ".txt") files.push_back(entry.path());
+        }
+        std::ranges::sort(files);
+        if (files.empty()) throw Failure("there is no level file in " + *folder);
+        for (const auto& file : files) fine &= fuzz.Try(file);
+      }
+      for (int index = from; index < from + levels; ++index) fine &= fuzz.Try(index);
+      Print(fuzz.Summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+      return fine ? 0 : 1;
+    });
 
 }  // namespace
 }  // namespace drive

@@ -54,7 +54,8 @@ void MK_PuzzleBlockInstance::BindBlockView(MK_GamePuzzleBlock* view) {
 }
 
 void MK_PuzzleBlockInstance::UpdateBlock(float deltaTime) {
-  if (DropNodeFinder->UpdateDropLogic(deltaTime)) MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle = false;
+  _isPulling = DropNodeFinder->UpdateDropLogic(deltaTime);
+  if (_isPulling) MK_PuzzleGameMain::GameStatistics()->AllBlocksIdle = false;
 }
 
 bool MK_PuzzleBlockInstance::IsLocked() const { return ParentBoard->IsLocked(Coord.x, Coord.y); }

@@ -38,6 +38,8 @@ class MK_PuzzleBlockInstance final : public IPoppable, public Tracked {
   void ResetWithData(const MK_LevelData::BlockData& data);
   void BindBlockView(MK_GamePuzzleBlock* view);
   void UpdateBlock(float deltaTime);
+  /// Whether the cell was pulling a node, or waiting to, at its last update.
+  bool IsPulling() const { return _isPulling; }
   bool IsLocked() const;
   /// Locks are counted: each needs its own unlock.
   void Lock(bool locked);
@@ -177,4 +179,5 @@ class MK_PuzzleBlockInstance final : public IPoppable, public Tracked {
 
   std::vector<DropNeighbourBlock> mDropLogicNeighbourBlocks;
   bool _isCurrentBlock = false;
+  bool _isPulling = false;
 };

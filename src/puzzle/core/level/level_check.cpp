@@ -400,16 +400,24 @@ class BoardCheck {
   const std::vector<BlockData>& cells_;
 };
 
+/// The arrangement's moves, when above 0, take the place of the level's own, and its offset is added.
+void CheckMoves(const MK_GameData& level, int arrangedMoves, int stepOffset) {
+  const long long moves =
+      static_cast<long long>(stepOffset) + (arrangedMoves > 0 ? arrangedMoves : level.MoveStep);
+  if (moves < 1) throw LevelError("there are no moves, so the level is lost before it starts");
+  if (moves > kMostMoves)
+    throw LevelError(
+        "{} moves are more than the {} a level may start with: each one left at a win plays out in the last "
+        "bonus",
+        moves, kMostMoves);
+}
+
 }  // namespace
 
 void CheckLevel(const MK_GameData& level, int arrangedMoves, int stepOffset) {
   if (level.Boards.empty())
     throw LevelError("there is no board, and the puzzle would crash with nothing to play on");
-  const long long moves =
-      static_cast<long long>(stepOffset) + (arrangedMoves > 0 ? arrangedMoves : level.MoveStep);
-  if (moves < 1) throw LevelError("there are no moves, so the level is lost before it starts");
-  if (moves > std::numeric_limits<int>::max())
-    throw LevelError("{} moves are more than the counter holds", moves);
+  CheckMoves(level, arrangedMoves, stepOffset);
   for (size_t i = 0; i < level.Boards.size(); ++i) {
     try {
       BoardCheck(level.Boards[i]).Run(!level.Targets.empty());

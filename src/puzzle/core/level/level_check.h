@@ -2,6 +2,10 @@
 
 #include "puzzle/core/level/level_file.h"
 
+/// The most moves a level may start with: what the HUD's moves label shows at its full size, and far more
+/// than a level needs. Every move left at a win plays out in the last bonus, a few a second.
+inline constexpr int kMostMoves = 99;
+
 /// Throws `LevelError` for a level that would break or hang the puzzle, saying what is wrong and where.
 /// `arrangedMoves` above 0 replaces the level's own moves, and `stepOffset` is added to them.
 void CheckLevel(const MK_GameData& level, int arrangedMoves = 0, int stepOffset = 0);

@@ -291,7 +291,11 @@ bool MK_PuzzleNodeInstance::CanAllStatusSpreadGrass() const {
 
 // After the frame's other nodes have come to rest too, so that the match is found whole.
 void MK_PuzzleNodeNormal::CheckPop() {
-  StageLogicTimer::Instance()->StartTimer(this, 0, [this] { CheckPopInternal(); });
+  if (std::exchange(_checkPending, true)) return;
+  StageLogicTimer::Instance()->StartTimer(this, 0, [this] {
+    _checkPending = false;
+    CheckPopInternal();
+  });
 }
 
 void MK_PuzzleNodeNormal::CheckPopInternal() {

@@ -177,6 +177,11 @@ class MK_PuzzleNodeNormal : public MK_PuzzleNodeInstance {
 
  private:
   void CheckPopInternal();
+
+  /// A check already waiting looks at the node as it is when it runs, so another adds nothing. Without this,
+  /// a match that cannot pop yet (chains hit too soon again) set each of its nodes idle, each of whom checked
+  /// the whole match again: checks that multiplied each frame until memory ran out.
+  bool _checkPending = false;
 };
 
 /// An obstacle without colour, whose rules are all in its basic properties.

@@ -69,6 +69,8 @@ class MK_PuzzleSceneInstance final : public MK_PuzzleScene, public IPuzzleTarget
   void CheckReplace();
   /// Loses the level when no move is left.
   void TryEndGame();
+  /// Planes, popsicles, wallpaper, jigsaws, paint drops or nodes leaving the board.
+  bool IsAnythingInFlight() const;
 
   MK_PuzzlePowerManager* const PuzzleItemMag;
   MK_PuzzleBoostManager* const PuzzleBoostMag;
@@ -85,7 +87,6 @@ class MK_PuzzleSceneInstance final : public MK_PuzzleScene, public IPuzzleTarget
   void CreateBoards(MK_GamePuzzleScene* scene, MK_GameData* data);
   void InitScene();
   void InitTargets();
-  bool IsAnythingInFlight() const;
   void NotifyTargetCountChange(MK_GameTargetType type, int oldCount);
 
   Routine FinishGame();

@@ -57,8 +57,8 @@ void UISuccessLevelForm::OnAdBtn() {
 }
 
 void UISuccessLevelForm::Open(const UIUserData&) {
-  GoldCount = Torvik::Construct::MK_ConstructManager::Instance()->PuzzleResult.RewardCoin;
-  MK_UserInfoManager::Instance()->AddCoin(GoldCount);
+  GoldCount = MK_UserInfoManager::Instance()->AddCoinUpToTheMost(
+      Torvik::Construct::MK_ConstructManager::Instance()->PuzzleResult.RewardCoin);
   IsDouble = false;
   Out_Anim = "out";
   ContinueButton->Object()->SetActive(true);
@@ -110,8 +110,7 @@ void UISuccessLevelForm::CheckVideoButton() {
 
 void UISuccessLevelForm::DoubleReward() {
   IsDouble = true;
-  MK_UserInfoManager::Instance()->AddCoin(GoldCount);
-  GoldCount *= 2;
+  GoldCount += MK_UserInfoManager::Instance()->AddCoinUpToTheMost(GoldCount);
   OnContinueButton();
 }
 
