@@ -1,8 +1,10 @@
 // The `fuzz` verb: random level files through the level check, and those it accepts through the bot.
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "drive/puzzle/level_fuzz.h"
 #include "drive/puzzle/level_player.h"
@@ -18,9 +20,29 @@ namespace {
 /// The level of the order whose file the random ones take the place of. It asks nothing of its own: no
 /// seed, no lesson.
 constexpr int kSlot = 12;
+constexpr int kMostMoves = 100;
+constexpr int kSkipBonusAfter = 45 * 60;
+
+/// The arrangement's values that a level file gives in a comment, `# arrangement: MoveStep 2000 StepOffset
+/// -3`, as a value of the arrangement's entry would. One that is no whole number is left at 0.
+std::pair<int, int> ArrangedMoves(std::string_view text) {
+  constexpr std::string_view kLine = "# arrangement: MoveStep ";
+  const size_t at = text.find(kLine);
+  if (at == text.npos) return {0, 0};
+  std::istringstream line(
+      std::string(text.substr(at + kLine.size(), text.find('\n', at) - at - kLine.size())));
+  std::string step, word, offset;
+  line >> step >> word >> offset;
+  const auto number = [](const std::string& word) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size() ? value : 0;
+  };
+  return {number(step), word == "StepOffset" ? number(offset) : 0};
+}
 
 struct Tally {
-  int levels = 0, accepted = 0, refused = 0, plays = 0, wins = 0, faults = 0;
+  int levels = 0, accepted = 0, refused = 0, plays = 0, wins = 0, given_up = 0, faults = 0;
 };
 
 class Fuzz {
@@ -32,6 +54,10 @@ class Fuzz {
         keep_(OptionValue(words, "--keep").value_or("")),
         verbose_(std::ranges::count(words, "--verbose") > 0) {
     player_.Hasty = std::ranges::count(words, "--hasty") > 0;
+    // A level of millions of moves is played as far as anyone would play it, and its last bonus skipped
+    // after a while.
+    player_.MostMoves = kMostMoves;
+    player_.SkipBonusAfter = kSkipBonusAfter;
     if (!keep_.empty()) std::filesystem::create_directories(keep_);
   }
 
@@ -72,10 +98,10 @@ class Fuzz {
 
  public:
   Json Summary(double seconds) const {
-    return Json::Object{
-        {"levels", tally_.levels},        {"accepted", tally_.accepted}, {"refused", tally_.refused},
-        {"plays", tally_.plays},          {"wins", tally_.wins},         {"faults", tally_.faults},
-        {"seconds", std::lround(seconds)}};
+    return Json::Object{{"levels", tally_.levels},   {"accepted", tally_.accepted},
+                        {"refused", tally_.refused}, {"plays", tally_.plays},
+                        {"wins", tally_.wins},       {"given_up", tally_.given_up},
+                        {"faults", tally_.faults},   {"seconds", std::lround(seconds)}};
   }
 
  private:
@@ -87,7 +113,8 @@ class Fuzz {
     // The level before may still be on the screen, and its views read its data as they go.
     previous_ = std::exchange(item.LevelAsset, nullptr);
     item.Told = item.Refused = false;
-    item.Seed = item.MoveStep = item.StepOffset = 0;
+    item.Seed = 0;
+    std::tie(item.MoveStep, item.StepOffset) = ArrangedMoves(text);
     Assets::MountText(fmt::format("{}/{}", MK_LevelArrangeData::LEVEL_FOLDER, item.LevelName), text);
     item.Init();
     const std::vector<std::string> errors = driver_.TakeErrors();
@@ -112,9 +139,15 @@ class Fuzz {
       const LevelPlayer::Outcome outcome = player_.PlayOut();
       ++tally_.plays;
       tally_.wins += outcome.won;
+      tally_.given_up += outcome.gave_up;
       if (verbose_) Print(Json::Object{{"play", play}, {"won", outcome.won}, {"frames", outcome.frames}});
-      if (outcome.stalled || !player_.AwaitResult())
-        return fmt::format("stall in play {}: {}", play, LevelPlayer::DescribeBusyCells());
+      if (outcome.gave_up) continue;
+      if (outcome.stalled) return fmt::format("stall in play {}: {}", play, LevelPlayer::DescribeBusyCells());
+      if (!player_.AwaitResult()) {
+        return fmt::format("{} in play {}: {}",
+                           player_.TappedSkip() ? "Skip did not end the last bonus" : "stall after the end",
+                           play, LevelPlayer::DescribeBusyCells());
+      }
       if (const std::vector<std::string> errors = driver_.TakeErrors(); !errors.empty())
         return fmt::format("error in play {}: {}", play, fmt::join(errors, " | "));
     }
