@@ -8,6 +8,7 @@
 #include "engine/base/reflect.h"
 #include "puzzle/core/level/level_file.h"
 #include "puzzle/core/level/level_size.h"
+#include "support/puzzle_test.h"
 
 using namespace MK_LevelData;
 
@@ -139,6 +140,26 @@ TEST_F(RandomLevels, HoldTheShapesThatADesignerWrites) {
   EXPECT_GT(most_cells_, 0) << "as many cells as a board may have";
   // Most are meant to be read.
   EXPECT_LT(unread_, kLevels / 4);
+}
+
+using FuzzPlay = PuzzleTest;
+
+TEST_F(FuzzPlay, GivesUpALevelOfManyMovesAndSkipsItsLongLastBonus) {
+  constexpr const char* kGrid = "colours Red Blue Green Yellow\n . . . .\n . . . .\n . . . .\n . . . .\n";
+  player_.MostMoves = 3;
+  PlayLevel(std::string("moves 5000\ntargets Red 999\n") + kGrid);
+  const LevelPlayer::Outcome given_up = player_.PlayOut();
+  EXPECT_TRUE(given_up.gave_up);
+  EXPECT_FALSE(given_up.stalled);
+  EXPECT_EQ(MovesLeft(), 5000 - 3);
+
+  // Won at once, with thousands of moves for the last bonus to spend.
+  player_.SkipBonusAfter = 10 * 60;
+  PlayLevel(std::string("moves 5000\ntargets Red 1\n") + kGrid);
+  ASSERT_TRUE(player_.PlayOut().won);
+  EXPECT_TRUE(player_.AwaitResult());
+  EXPECT_TRUE(player_.TappedSkip());
+  EXPECT_GT(MovesLeft(), 4000);
 }
 
 }  // namespace
