@@ -132,8 +132,19 @@ class Fuzz {
                               errors.empty() ? "no line" : fmt::format("{}", fmt::join(errors, " | "))));
   }
 
-  /// As `levels` plays a level. Gives what went wrong, or nothing.
+  /// As `levels` plays a level, and leaves it. Gives what went wrong, or nothing.
   std::string Play() {
+    std::string fault = PlayEach();
+    // What follows a fault is of its making. What the level logs as it is left is its own, and so is a
+    // crash on the way out: the next level is not blamed for them.
+    if (!fault.empty()) driver_.TakeErrors();
+    player_.Leave();
+    if (const std::vector<std::string> errors = driver_.TakeErrors(); fault.empty() && !errors.empty())
+      fault = fmt::format("error as the level was left: {}", fmt::join(errors, " | "));
+    return fault;
+  }
+
+  std::string PlayEach() {
     for (int play = 0; play < plays_; ++play) {
       player_.Enter(kSlot, play);
       const LevelPlayer::Outcome outcome = player_.PlayOut();

@@ -26,6 +26,8 @@ class LevelPlayer {
   /// From anywhere, with tutorials off, up to the moment when the player may move. The board follows from the
   /// driver's seed, the level and the number of the play.
   void Enter(int level, int play = 0);
+  /// Out of the level, to the state in which `Enter` starts one, with tutorials off.
+  void Leave() { LeaveEverything(); }
   /// Has the bot play until the level is decided.
   Outcome PlayOut();
   /// After that: lets the end pause and the last bonus run, tapping Skip after `SkipBonusAfter`. False when
