@@ -93,6 +93,9 @@ class Fuzz {
     }
     ++tally_.faults;
     Print(Json::Object{{"fault", fault}, {"name", name}, {"level", text}});
+    // Memory that ran out leaves the game half done, and every level after it would fail for it.
+    if (fault.find("std::bad_alloc") != std::string::npos)
+      throw Failure(fmt::format("{} ran out of memory, and the levels after it cannot be tried", name));
     return false;
   }
 
