@@ -155,9 +155,8 @@ class Fuzz {
       tally_.wins += outcome.won;
       tally_.given_up += outcome.gave_up;
       if (verbose_) Print(Json::Object{{"play", play}, {"won", outcome.won}, {"frames", outcome.frames}});
-      if (outcome.gave_up) continue;
       if (outcome.stalled) return fmt::format("stall in play {}: {}", play, LevelPlayer::DescribeBusyCells());
-      if (!player_.AwaitResult()) {
+      if (!outcome.gave_up && !player_.AwaitResult()) {
         return fmt::format("{} in play {}: {}",
                            player_.TappedSkip() ? "Skip did not end the last bonus" : "stall after the end",
                            play, LevelPlayer::DescribeBusyCells());
