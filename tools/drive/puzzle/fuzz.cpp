@@ -2,10 +2,12 @@
 
 #include <malloc.h>
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "drive/puzzle/level_fuzz.h"
 #include "drive/puzzle/level_player.h"
@@ -21,6 +23,26 @@ namespace {
 /// The level of the order whose file the random ones take the place of. It asks nothing of its own: no
 /// seed, no lesson.
 constexpr int kSlot = 12;
+constexpr int kMostMoves = 100;
+constexpr int kSkipBonusAfter = 45 * 60;
+
+/// The arrangement's values that a level file gives in a comment, `# arrangement: MoveStep 2000 StepOffset
+/// -3`, as a value of the arrangement's entry would. One that is no whole number is left at 0.
+std::pair<int, int> ArrangedMoves(std::string_view text) {
+  constexpr std::string_view kLine = "# arrangement: MoveStep ";
+  const size_t at = text.find(kLine);
+  if (at == text.npos) return {0, 0};
+  std::istringstream line(
+      std::string(text.substr(at + kLine.size(), text.find('\n', at) - at - kLine.size())));
+  std::string step, word, offset;
+  line >> step >> word >> offset;
+  const auto number = [](const std::string& word) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size() ? value : 0;
+  };
+  return {number(step), word == "StepOffset" ? number(offset) : 0};
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 /// A sanitizer's shadows and quarantine hold far more than the game itself, so no budget holds there.
@@ -47,7 +69,7 @@ void ForgetPeak() {
 }
 
 struct Tally {
-  int levels = 0, accepted = 0, refused = 0, plays = 0, wins = 0, faults = 0;
+  int levels = 0, accepted = 0, refused = 0, plays = 0, wins = 0, given_up = 0, faults = 0;
 };
 
 class Fuzz {
@@ -60,6 +82,10 @@ class Fuzz {
         keep_(OptionValue(words, "--keep").value_or("")),
         verbose_(std::ranges::count(words, "--verbose") > 0) {
     player_.Hasty = std::ranges::count(words, "--hasty") > 0;
+    // A level of millions of moves is played as far as anyone would play it, and its last bonus skipped
+    // after a while.
+    player_.MostMoves = kMostMoves;
+    player_.SkipBonusAfter = kSkipBonusAfter;
     if (!keep_.empty()) std::filesystem::create_directories(keep_);
     // A level whose memory runs away is stopped as it passes the budget, before it takes the machine with it.
     driver_.OnEachStep([this](double) {
@@ -102,15 +128,18 @@ class Fuzz {
     }
     ++tally_.faults;
     Print(Json::Object{{"fault", fault}, {"name", name}, {"level", text}});
+    // Memory that ran out leaves the game half done, and every level after it would fail for it.
+    if (fault.find("std::bad_alloc") != std::string::npos)
+      throw Failure(fmt::format("{} ran out of memory, and the levels after it cannot be tried", name));
     return false;
   }
 
  public:
   Json Summary(double seconds) const {
-    return Json::Object{
-        {"levels", tally_.levels},        {"accepted", tally_.accepted}, {"refused", tally_.refused},
-        {"plays", tally_.plays},          {"wins", tally_.wins},         {"faults", tally_.faults},
-        {"seconds", std::lround(seconds)}};
+    return Json::Object{{"levels", tally_.levels},   {"accepted", tally_.accepted},
+                        {"refused", tally_.refused}, {"plays", tally_.plays},
+                        {"wins", tally_.wins},       {"given_up", tally_.given_up},
+                        {"faults", tally_.faults},   {"seconds", std::lround(seconds)}};
   }
 
  private:
@@ -122,7 +151,8 @@ class Fuzz {
     // The level before may still be on the screen, and its views read its data as they go.
     previous_ = std::exchange(item.LevelAsset, nullptr);
     item.Told = item.Refused = false;
-    item.Seed = item.MoveStep = item.StepOffset = 0;
+    item.Seed = 0;
+    std::tie(item.MoveStep, item.StepOffset) = ArrangedMoves(text);
     Assets::MountText(fmt::format("{}/{}", MK_LevelArrangeData::LEVEL_FOLDER, item.LevelName), text);
     item.Init();
     const std::vector<std::string> errors = driver_.TakeErrors();
@@ -140,16 +170,32 @@ class Fuzz {
                               errors.empty() ? "no line" : fmt::format("{}", fmt::join(errors, " | "))));
   }
 
-  /// As `levels` plays a level. Gives what went wrong, or nothing.
+  /// As `levels` plays a level, and leaves it. Gives what went wrong, or nothing.
   std::string Play() {
+    std::string fault = PlayEach();
+    // What follows a fault is of its making. What the level logs as it is left is its own, and so is a
+    // crash on the way out: the next level is not blamed for them.
+    if (!fault.empty()) driver_.TakeErrors();
+    player_.Leave();
+    if (const std::vector<std::string> errors = driver_.TakeErrors(); fault.empty() && !errors.empty())
+      fault = fmt::format("error as the level was left: {}", fmt::join(errors, " | "));
+    return fault;
+  }
+
+  std::string PlayEach() {
     for (int play = 0; play < plays_; ++play) {
       player_.Enter(kSlot, play);
       const LevelPlayer::Outcome outcome = player_.PlayOut();
       ++tally_.plays;
       tally_.wins += outcome.won;
+      tally_.given_up += outcome.gave_up;
       if (verbose_) Print(Json::Object{{"play", play}, {"won", outcome.won}, {"frames", outcome.frames}});
-      if (outcome.stalled || !player_.AwaitResult())
-        return fmt::format("stall in play {}: {}", play, LevelPlayer::DescribeBusyCells());
+      if (outcome.stalled) return fmt::format("stall in play {}: {}", play, LevelPlayer::DescribeBusyCells());
+      if (!outcome.gave_up && !player_.AwaitResult()) {
+        return fmt::format("{} in play {}: {}",
+                           player_.TappedSkip() ? "Skip did not end the last bonus" : "stall after the end",
+                           play, LevelPlayer::DescribeBusyCells());
+      }
       if (const std::vector<std::string> errors = driver_.TakeErrors(); !errors.empty())
         return fmt::format("error in play {}: {}", play, fmt::join(errors, " | "));
       if (ResidentMegabytes("VmHWM") > budget_) return fmt::format("in play {}: {}", play, OverBudget());

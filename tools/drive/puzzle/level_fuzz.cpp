@@ -11,68 +11,59 @@
 
 #include "engine/base/random.h"
 #include "engine/base/reflect.h"
+#include "puzzle/core/level/level_size.h"
 #include "puzzle/core/types.h"
 
 namespace {
 
 using engine::Random;
 
-/// A kind that one cell holds, as the meaning of a key, and the goal that counts it ("" for none).
+/// The kinds of nodes and layers as the game names them, all of them: a kind that the game gains is
+/// written without a word here.
+template <class E>
+std::vector<std::string_view> KindsOf(std::initializer_list<std::string_view> apart) {
+  std::vector<std::string_view> names;
+  engine::ForEachEnumerator<E>([&](auto kind) {
+    if (std::ranges::find(apart, kind.name) == apart.end()) names.push_back(kind.name);
+  });
+  return names;
+}
+const std::vector<std::string_view>& NodeKinds() {
+  static const std::vector<std::string_view> kinds = KindsOf<NodeType>({"None", "Count"});
+  return kinds;
+}
+const std::vector<std::string_view>& LayerKinds() {
+  static const std::vector<std::string_view> kinds = KindsOf<PopableElementType>({"None", "Count", "Node"});
+  return kinds;
+}
+
+/// The goal that counts a kind of node or layer, or "": a kind of the same name as a target, or one that
+/// the level docs count under another name.
+std::string_view GoalOf(std::string_view kind) {
+  static constexpr std::pair<std::string_view, std::string_view> kCountedAs[] = {
+      {"LockedNone", "Cake"},    {"HardFoam", "Foam"},
+      {"SubSnowMan", "SnowMan"}, {"SubBoulder", "Boulder"},
+      {"PCornPiece", "PopCorn"}, {"SubPCornBox", "PopCorn"},
+      {"H1", "ItemHV"},          {"V1", "ItemHV"},
+      {"HV1", "ItemHV"},         {"Area3", "ItemArea"},
+      {"All", "ItemAll"},        {"Cross", "ItemCross"},
+      {"Launcher", "WaterDrop"}, {"Launcher2", "WaterDrop2"},
+      {"EmptyCherry", "Cherry"}, {"MusicBoxEmpty", "MusicBox"},
+      {"Ice", "ClearIce"},       {"Grass", "ClearGrass"},
+      {"Hidden", "FindHidden"}};
+  for (const auto& [name, goal] : kCountedAs) {
+    if (name == kind) return goal;
+  }
+  return engine::EnumFromName<MK_GameTargetType>(kind) ? kind : "";
+}
+
+/// What a cell may be besides its node and layers.
+constexpr std::string_view kTraits[] = {"no-shuffle", "no-boost", "no-popcorn", "empty"};
+
+/// A kind and the goal that counts it ("" for none), for the pieces that span cells.
 struct Kind {
   std::string_view meaning;
   std::string_view goal;
-};
-
-// As the shipped levels use them, and a few that they do not.
-constexpr Kind kCellKinds[] = {
-    {"Nut", "Nut"},
-    {"Nut 3", "Nut"},
-    {"LockedNone", "Cake"},
-    {"LockedNone 2", "Cake"},
-    {"Foam", "Foam"},
-    {"HardFoam 2", "Foam"},
-    {"PropBlocker", "PropBlocker"},
-    {"PropBlocker 3", "PropBlocker"},
-    {"DogRock", "DogRock"},
-    {"DogRock 2", "DogRock"},
-    {"DiscolorBall", "DiscolorBall"},
-    {"Gift", ""},
-    {"Gift 2", ""},
-    {"Cherry, Jelly", "Cherry"},
-    {"Cherry, Jelly 2", "Cherry"},
-    {"Red Paint", "Paint"},
-    {"Blue Paint 2", "Paint"},
-    {"MusicBox 2", "MusicBox"},
-    {"JigsawPiece", ""},
-    {"Launcher 3", "WaterDrop"},
-    {"Launcher2", "WaterDrop2"},
-    {"FoodBag", ""},
-    {"FoodBag 2", ""},
-    {"Brick 1", ""},
-    {"Brick 2", ""},
-    {"Brick 3", ""},
-    {"WallPaper", ""},
-    {"WallPaper, Ice", "ClearIce"},
-    {"SpreadingIce", "SpreadingIce"},
-    {"WaterDrop", "WaterDrop"},
-    {"WaterDrop2", "WaterDrop2"},
-    {"Ice 2", "ClearIce"},
-    {"Jelly", "Jelly"},
-    {"Chain 2", ""},
-    {"Grass", "ClearGrass"},
-    {"Box", ""},
-    {"Cookie 2", ""},
-    {"PaintBox", ""},
-    {"PaintDrop", ""},
-    {"no-shuffle, no-boost", ""},
-    {"no-popcorn", ""},
-    {"empty", ""},
-    {"Yellow H1", "ItemHV"},
-    {"Area3", "ItemArea"},
-    {"Green Cross", "ItemCross"},
-    {"All", "ItemAll"},
-    {"Purple, Ice", "ClearIce"},
-    {"Cyan, Chain", ""},
 };
 
 // The words that a hostile designer throws in.
@@ -86,7 +77,28 @@ constexpr char kColourMarks[] = {'r', 'y', 'g', 'b', 'p', 'c'};
 constexpr char kLayerMarks[] = {'i', 'I', 'j', 'J', 'k', 'K', '"'};
 constexpr char kItemMarks[] = {'H', 'V', 'A', 'X', '*'};
 // Marks that no level knows until a key says what they are.
-constexpr std::string_view kFreeMarks = "adefhlmnoqstuvwxzBCDEFLMNOPQRSTUWYZ";
+constexpr std::string_view kFreeMarks = "adefhlmnoqstuvwxzBCDEFLMNOPQRSTUWYZ%&+/;~$!|{}[]()";
+
+// Counts of moves, for `moves` and the arrangement's `MoveStep`, up to what a whole number holds and past it.
+constexpr std::string_view kHugeMoves[] = {"1",          "2",          "200",       "2000",
+                                           "99999",      "1000000",    "100000000", "1000000000",
+                                           "2147483646", "2147483647", "2147483648"};
+constexpr std::string_view kStepOffsets[] = {"0", "1", "-3", "-30", "500", "2147483647"};
+
+/// What a level is mainly about, beside the random mix of everything.
+enum class Shape {
+  Mixed,
+  /// A small clean board whose drop set holds one kind, in one of the places where a set is read.
+  KindInSet,
+  /// Teleports whose exits feed each other round, with generators or none.
+  TeleportRing,
+  /// Random and placed popsicles against ice of any size, some of it marked `NoHidden`.
+  Popsicles,
+  /// Every cell in the field under the same chain, layer or obstacle.
+  Covered,
+  /// As many cells and regions as the check lets through.
+  Largest,
+};
 
 class Writer {
  public:
@@ -94,21 +106,38 @@ class Writer {
 
   std::string Level() {
     std::vector<std::string> lines;
-    lines.push_back(fmt::format("moves {}", Between(4, 30)));
+    const float shape = random_.Value();
+    shape_ = shape < 0.14f   ? Shape::KindInSet
+             : shape < 0.20f ? Shape::TeleportRing
+             : shape < 0.26f ? Shape::Popsicles
+             : shape < 0.32f ? Shape::Covered
+             : shape < 0.33f ? Shape::Largest
+                             : Shape::Mixed;
+    // A shape of its own is mostly drawn alone, so that what it does shows.
+    clean_ = shape_ != Shape::Mixed && Chance(0.6f);
+    // The largest boards get the moves to reach their last region.
+    const int moves = shape_ == Shape::Largest ? Between(20, 200) : Between(4, 30);
+    lines.push_back(
+        fmt::format("moves {}", Chance(0.05f) ? std::string(Pick(kHugeMoves)) : std::to_string(moves)));
+    // The arrangement's own count, which the fuzz reads from this comment.
+    if (Chance(0.03f)) {
+      lines.push_back(fmt::format("# arrangement: MoveStep {} StepOffset {}", Pick(kHugeMoves),
+                                  Chance(0.5f) ? "0" : Pick(kStepOffsets)));
+    }
     if (Chance(0.05f)) lines.push_back(fmt::format("water-drops {}", Between(0, 5)));
     if (Chance(0.05f)) lines.push_back(fmt::format("collectables-at-once {}", Between(0, 4)));
     if (Chance(0.05f)) lines.push_back("windy");
     if (Chance(0.05f)) lines.push_back("background Backgrounds/Snow");
-    if (Chance(0.05f)) lines.push_back("preload Nut, Ice, Foam");
-    const int boards = Chance(0.1f) ? Between(2, 3) : 1;
-    level_targets_ = Chance(0.08f);
+    if (Chance(0.05f)) lines.push_back(fmt::format("preload {}, {}", Pick(NodeKinds()), Pick(LayerKinds())));
+    const int boards = shape_ == Shape::Mixed && Chance(0.1f) ? Between(2, 3) : 1;
+    level_targets_ = shape_ != Shape::Largest && Chance(0.08f);
     for (int board = 0; board < boards; ++board) {
       if (boards > 1 || Chance(0.1f)) lines.push_back("board");
       if (board > 0) lines.push_back(fmt::format("offset {} 0", 18 * board));
       AddBoard(lines);
     }
     if (level_targets_) lines.push_back(fmt::format("level-targets {} {}", Pick(colours_), Between(1, 30)));
-    if (Chance(0.15f)) Break(lines);
+    if (!clean_ && Chance(0.15f)) Break(lines);
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
@@ -151,7 +180,7 @@ class Writer {
     return std::nullopt;
   }
 
-  /// The top-left corner of a square of `side` that lies wholly in the field and holds only plain cells.
+  /// The top-left corner of a rectangle that lies wholly in the field and holds only plain cells.
   std::optional<std::pair<int, int>> OpenSquare(int width, int height) {
     for (int tries = 0; tries < 20; ++tries) {
       const int column = Between(0, columns_ - width), row = Between(0, rows_ - height);
@@ -164,27 +193,89 @@ class Writer {
     return std::nullopt;
   }
 
+  /// Marks a rectangle, if one is free, and tells whether it was.
+  bool Fill(int width, int height, const std::string& mark) {
+    const auto corner = OpenSquare(width, height);
+    for (int y = 0; corner && y < height; ++y) {
+      for (int x = 0; x < width; ++x) At(corner->first + x, corner->second + y) = mark;
+    }
+    return corner.has_value();
+  }
+
   void Goal(std::string_view goal) {
     if (!goal.empty() && std::ranges::count(goals_, goal) == 0) goals_.emplace_back(goal);
+  }
+  /// The goals of the kinds named since, which are on the board now.
+  void KeepNamed() {
+    for (const std::string_view goal : std::exchange(named_, {})) Goal(goal);
+  }
+
+  /// Any kind of node, with a colour or none and its hit points now and then: `Blue Paint 2`.
+  std::string AnyNode() {
+    const std::string_view kind = Pick(NodeKinds());
+    named_.push_back(GoalOf(kind));
+    std::string node = Chance(0.4f) ? fmt::format("{} {}", Pick(colours_), kind) : std::string(kind);
+    if (Chance(0.3f)) node += fmt::format(" {}", Pick({2, 3, 2, 3, 5, 0}));
+    return node;
+  }
+
+  /// Any kind of layer, with its parameter now and then: `Brick 3`.
+  std::string AnyLayer() {
+    const std::string_view kind = Pick(LayerKinds());
+    named_.push_back(GoalOf(kind));
+    return Chance(0.3f) ? fmt::format("{} {}", kind, Between(2, 3)) : std::string(kind);
+  }
+
+  /// What a key may say of a cell: a node, layers, both, and a trait now and then.
+  std::string AnyCell() {
+    std::vector<std::string> parts;
+    const float what = random_.Value();
+    if (what < 0.75f) parts.push_back(AnyNode());
+    if (what >= 0.5f) parts.push_back(AnyLayer());
+    if (Chance(0.1f)) parts.push_back(AnyLayer());
+    if (Chance(0.05f)) parts.emplace_back(Pick(kTraits));
+    return fmt::format("{}", fmt::join(parts, ", "));
   }
 
   void AddBoard(std::vector<std::string>& lines) {
     goals_.clear();
+    named_.clear();
     marks_used_ = 0;
     groups_ = 0;
     sets_ = 0;
+    regions_ = 1;
     columns_ = Between(3, 9);
-    const bool two_regions = Chance(0.1f);
+    const bool two_regions = shape_ == Shape::Mixed && Chance(0.1f);
     rows_ = two_regions ? Between(6, 14) : Between(3, 9);
+    if (two_regions) regions_ = 2;
+    if (shape_ == Shape::Largest) SizeLargest();
     cells_.assign(static_cast<size_t>(columns_ * rows_), ".");
 
     AddColours(lines);
     const float holes = std::array{0.f, 0.f, 0.05f, 0.15f, 0.3f}[static_cast<size_t>(Between(0, 4))];
-    for (std::string& cell : cells_) cell = Chance(holes) ? "-" : ".";
-    AddSets(lines);
-    AddPieces(lines);
-    AddCells(lines);
-    AddGoals(lines, two_regions);
+    for (std::string& cell : cells_) cell = !clean_ && Chance(holes) ? "-" : ".";
+    switch (shape_) {
+      case Shape::KindInSet:
+        AddKindInSet(lines);
+        break;
+      case Shape::TeleportRing:
+        AddTeleportRing(lines);
+        break;
+      case Shape::Popsicles:
+        AddPopsicles(lines);
+        break;
+      case Shape::Covered:
+        AddCover(lines);
+        break;
+      default:
+        break;
+    }
+    if (!clean_) {
+      if (shape_ != Shape::KindInSet) AddSets(lines);
+      AddPieces(lines);
+      AddCells(lines);
+    }
+    AddGoals(lines);
     if (Chance(0.08f))
       lines.push_back(fmt::format("ease colours after {}{}: {} {}", Between(0, 3),
                                   Chance(0.5f) ? " every 2" : "", Between(0, 4) / 10.f,
@@ -192,30 +283,45 @@ class Writer {
     if (Chance(0.08f)) lines.push_back(fmt::format("ease items after {}: Area3 2, All 1", Between(0, 3)));
     if (Chance(0.05f)) lines.push_back(fmt::format("ease planes after {} every 2: 0 1", Between(0, 3)));
     if (Chance(0.05f))
-      lines.push_back(fmt::format("limit {} Nut{}", Between(0, 6), Chance(0.5f) ? " in-all" : ""));
+      lines.push_back(fmt::format("limit {} {}{}", Between(0, 6), Chance(0.5f) ? "Nut" : AnyNode(),
+                                  Chance(0.5f) ? " in-all" : ""));
+    named_.clear();
     lines.emplace_back();
+    if (std::exchange(generator_above_, false)) lines.push_back(GeneratorRow(0));
     for (int row = 0; row < rows_; ++row) {
       std::string line;
       for (int column = 0; column < columns_; ++column) line += fmt::format("  {:<2}", At(column, row));
       lines.push_back(line);
     }
-    if (generator_row_) {
-      std::string line;
-      for (int column = 0; column < columns_; ++column) line += Open(column, rows_ - 1) ? "  G " : "  - ";
-      lines.push_back(line);
-      generator_row_ = false;
-    }
+    if (std::exchange(generator_row_, false)) lines.push_back(GeneratorRow(rows_ - 1));
     lines.emplace_back();
+  }
+
+  /// Generators along a row of the field, over or under it, where it is open.
+  std::string GeneratorRow(int row) {
+    std::string line;
+    for (int column = 0; column < columns_; ++column) line += Open(column, row) ? "  G " : "  - ";
+    return line;
+  }
+
+  /// A region of the most cells the screen shows, or as many of them as the check lets through, side by
+  /// side or one over another.
+  void SizeLargest() {
+    columns_ = LevelSize::kMostRegionColumns;
+    rows_ = LevelSize::kMostRegionRows;
+    regions_ = Chance(0.3f) ? 1 : Between(2, LevelSize::kMostRegions);
+    regions_across_ = Chance(0.5f);
+    (regions_across_ ? columns_ : rows_) *= regions_;
   }
 
   void AddColours(std::vector<std::string>& lines) {
     std::vector<std::string_view> all(std::begin(kColours), std::end(kColours));
     for (size_t i = all.size() - 1; i > 0; --i)
       std::swap(all[i], all[static_cast<size_t>(Between(0, int(i)))]);
-    colours_.assign(all.begin(), all.begin() + Between(2, 6));
+    colours_.assign(all.begin(), all.begin() + Between(clean_ ? 3 : 2, 6));
     if (Chance(0.1f)) return;  // all six
     std::string line = "colours";
-    const bool weighed = Chance(0.3f);
+    const bool weighed = !clean_ && Chance(0.3f);
     for (const std::string_view colour : colours_) {
       line += fmt::format(" {}", colour);
       constexpr int kWeights[] = {0, 1, 20, 50, 100, 300, 1000};
@@ -224,33 +330,39 @@ class Writer {
     lines.push_back(line);
   }
 
+  /// How an entry of a set is drawn: by weight, in the first turns, or as its set draws the rest.
+  std::string Draw() {
+    const float draw = random_.Value();
+    if (draw < 0.3f) return fmt::format(" weight {}", Pick({"0", "1", "5", "30", "100", "2.5", "10000"}));
+    if (draw < 0.45f) return fmt::format(" first {}", Between(1, 3));
+    return "";
+  }
+
+  /// Any node of the game's kinds as an entry of a set, with layers now and then.
+  std::string NodeEntry() {
+    std::string entry = AnyNode();
+    for (int layers = Chance(0.2f) ? Between(1, 2) : 0; layers > 0; --layers)
+      entry += fmt::format(" with {}", AnyLayer());
+    return entry + Draw() + (Chance(0.2f) ? " shown" : "");
+  }
+
   std::string SetEntry() {
-    const std::string weight = Chance(0.3f) ? fmt::format(" weight {}", Pick({0, 5, 30, 100})) : "";
-    switch (Between(0, 11)) {
+    switch (Between(0, 9)) {
       case 0:
         return "colours";
       case 1:
-        return fmt::format("{}{}", Pick(colours_), weight);
+        return fmt::format("{}{}", Pick(colours_), Draw());
       case 2:
-        return fmt::format("{}{}", Pick(std::span<const std::string_view>(kItemNames)), weight);
+        return fmt::format("{}{}", Pick(std::span<const std::string_view>(kItemNames)), Draw());
       case 3:
-        return fmt::format("Nut{}{}", weight, Chance(0.5f) ? " shown" : "");
+        return fmt::format("{} with {}{}", Pick(colours_), AnyLayer(), Draw());
       case 4:
-        return fmt::format("{} JigsawPiece{}", Pick(colours_), weight);
-      case 5:
-        return fmt::format("{} DiscolorBall{}", Pick(colours_), weight);
-      case 6:
-        return fmt::format("{} with FoodBag{}", Pick(colours_), weight);
-      case 7:
-        return fmt::format("{} with WaterDrop{}", Pick(colours_), weight);
-      case 8:
-        return fmt::format("Area3 first {}", Between(1, 3));
-      case 9:
         return sets_ > 1 ? fmt::format("set {}", Between(1, sets_)) : "colours";
-      case 10:
-        return fmt::format("PropBlocker{}", weight);
+      case 5:
+        return fmt::format("collectable{}{}{}", Chance(0.5f) ? fmt::format(" {}", Between(1, 3)) : "",
+                           Chance(0.3f) ? " " + AnyNode() : "", Chance(0.3f) ? " shown" : "");
       default:
-        return fmt::format("{}{}", Pick(colours_), Chance(0.5f) ? " shown" : "");
+        return NodeEntry();
     }
   }
 
@@ -261,14 +373,147 @@ class Writer {
       std::string line = fmt::format("set {}{}: ", set, Chance(0.15f) ? " sequence" : "");
       const int entries = Between(1, 5);
       for (int entry = 0; entry < entries; ++entry) line += (entry ? ", " : "") + SetEntry();
-      if (Chance(0.2f)) line += ", same with Ice";
+      if (Chance(0.2f)) line += fmt::format(", same with {}", AnyLayer());
       lines.push_back(line);
     }
+    KeepNamed();
     if (Chance(0.6f)) {
       std::string feed = "feed";
       for (int column = Between(1, columns_); column > 0; --column)
         feed += fmt::format(" {}", Chance(0.4f) ? -1 : Between(1, sets_));
       lines.push_back(feed);
+    }
+  }
+
+  /// One kind of node in a set, among the board's colours or alone, and the set read in one of the places
+  /// that read sets: the generators' feed, generators drawn along the top, a set within a set, mystery
+  /// boxes that are dealt it, and what a mystery box, jupiter or colour rocket holds.
+  void AddKindInSet(std::vector<std::string>& lines) {
+    const std::string entry = NodeEntry();
+    const bool sequence = Chance(0.25f);
+    const bool alone = Chance(0.2f);
+    lines.push_back(
+        fmt::format("set 1{}: {}{}", sequence ? " sequence" : "", alone ? "" : "colours, ", entry));
+    KeepNamed();
+    sets_ = 1;
+    switch (Between(0, 5)) {
+      case 0: {  // one column, or all
+        std::string feed = "feed";
+        if (Chance(0.3f)) {
+          feed += " 1";
+        } else {
+          const int column = Between(0, columns_ - 1);
+          for (int x = 0; x < columns_; ++x) feed += x == column ? " 1" : " -1";
+        }
+        lines.push_back(feed);
+        break;
+      }
+      case 1: {  // generators of their own along the top
+        const char mark = NewMark("generator, set 1", lines);
+        for (int column = 0; column < columns_; ++column) At(column, 0) = std::string(1, mark);
+        break;
+      }
+      case 2:  // within another set
+        lines.push_back(fmt::format("set 2{}: colours, set 1{}", Chance(0.25f) ? " sequence" : "", Draw()));
+        lines.push_back("feed 2");
+        sets_ = 2;
+        break;
+      case 3: {  // dealt to mystery boxes
+        const int group = NewGroup();
+        const char mark = NewMark(fmt::format("RazidazeBox, group {}", group), lines);
+        for (int cell = Between(1, 3); cell > 0; --cell) {
+          if (const auto at = OpenCell()) At(at->first, at->second) = std::string(1, mark);
+        }
+        lines.push_back(fmt::format("random boxes group {}: 1", group));
+        break;
+      }
+      case 4: {  // held
+        const char mark =
+            NewMark(fmt::format("{} 2, set 1", Pick({"RazidazeBox", "Jupiter", "ColorRocket"})), lines);
+        for (int cell = Between(1, 3); cell > 0; --cell) {
+          if (const auto at = OpenCell()) At(at->first, at->second) = std::string(1, mark);
+        }
+        break;
+      }
+      default: {  // dropped by a collectable, which needs exits to leave by
+        lines.push_back(fmt::format("set 2: colours, collectable {} shown", AnyNode()));
+        named_.clear();
+        lines.push_back("feed 2");
+        sets_ = 2;
+        for (int column = 0; column < columns_; ++column) At(column, rows_ - 1) = "=";
+        Goal("DropCollect");
+      }
+    }
+  }
+
+  /// Teleports down a run of columns, each column's last cell sending to the first cell of the next, and
+  /// the last column's to the first: a ring. Columns beside it have generators, and now and then a row of
+  /// them is drawn over the ring too.
+  void AddTeleportRing(std::vector<std::string>& lines) {
+    const int ring = Chance(0.5f) ? columns_ : Between(1, columns_);
+    const int first = Between(0, columns_ - ring);
+    const bool spelt = Chance(0.5f);
+    for (int i = 0; i < ring; ++i) {
+      const int group = i + 1;
+      const int into = first + (i + 1) % ring;
+      At(first + i, rows_ - 1) = std::string(
+          1, NewMark(spelt ? fmt::format("teleport In {}", group) : fmt::format("in {}", group), lines));
+      At(into, 0) = std::string(
+          1, NewMark(spelt ? fmt::format("teleport Out {}", group) : fmt::format("out {}", group), lines));
+    }
+    if (Chance(0.2f)) generator_above_ = true;
+    // A ring that starts part empty, or with holes in its way.
+    if (Chance(0.3f)) {
+      for (int cell = Between(1, columns_ * rows_ / 2); cell > 0; --cell) {
+        if (const auto at = OpenCell(); at && At(at->first, at->second) == ".")
+          At(at->first, at->second) = "_";
+      }
+    }
+  }
+
+  /// Ice of any size, some of it where nothing may hide, with random popsicles of any size to hide under it
+  /// and popsicles placed whole.
+  void AddPopsicles(std::vector<std::string>& lines) {
+    for (int patch = Between(1, 2); patch > 0; --patch) {
+      const std::string ice = Pick({"Ice", "Ice 2", "NoHidden, Ice", "NoHidden", "Ice, Jelly", "Ice 3"});
+      if (Fill(Between(1, 5), Between(1, 5), std::string(1, NewMark(ice, lines)))) Goal("ClearIce");
+    }
+    if (Chance(0.3f)) {  // all of the field
+      const std::string mark(1, NewMark(Pick({"Ice", "NoHidden, Ice"}), lines));
+      for (std::string& cell : cells_) {
+        if (cell == ".") cell = mark;
+      }
+    }
+    if (Chance(0.8f)) {
+      std::string sizes;
+      for (int size = Between(1, 3); size > 0; --size) {
+        const int most = Pick({2, 4, 9, 12});
+        sizes += fmt::format("{}{} {}", sizes.empty() ? "" : ", ", Between(1, most), Between(1, most));
+      }
+      lines.push_back("random popsicles " + sizes);
+    }
+    for (int placed = Chance(0.5f) ? Between(1, 2) : 0; placed > 0; --placed) {
+      Fill(Between(1, 3), Between(1, 3),
+           std::string(1,
+                       NewMark(fmt::format("Hidden, Ice {}, block-group {}", Between(1, 2), placed), lines)));
+    }
+    Goal("FindHidden");
+  }
+
+  /// The same mark over every cell of the field, or nearly every one: chains, or any kind of node or layer.
+  void AddCover(std::vector<std::string>& lines) {
+    const float what = random_.Value();
+    const std::string mark = what < 0.3f    ? "K"
+                             : what < 0.45f ? "k"
+                             : what < 0.55f
+                                 ? std::string(1, NewMark(fmt::format("{}, Chain 2", Pick(colours_)), lines))
+                                 : std::string(1, NewMark(AnyCell(), lines));
+    KeepNamed();
+    for (std::string& cell : cells_) {
+      if (cell == ".") cell = mark;
+    }
+    for (int spared = Chance(0.3f) ? Between(1, 3) : 0; spared > 0; --spared) {
+      if (const auto at = OpenCell()) At(at->first, at->second) = ".";
     }
   }
 
@@ -372,35 +617,23 @@ class Writer {
     }
   }
 
-  /// Every kind and layer of the game's lists, now and then, whatever its sense.
-  std::string AnyKind() {
-    std::vector<std::string_view> names;
-    const auto add = [&](auto kind) {
-      if (kind.name != "None" && kind.name != "Count" && kind.name != "Node") names.push_back(kind.name);
-    };
-    if (Chance(0.5f)) {
-      engine::ForEachEnumerator<NodeType>(add);
-    } else {
-      engine::ForEachEnumerator<PopableElementType>(add);
-    }
-    const std::string_view name = Pick(names);
-    return Chance(0.5f) ? std::string(name) : fmt::format("{} {}", name, Between(1, 3));
-  }
-
   void AddCells(std::vector<std::string>& lines) {
-    std::vector<std::pair<char, std::string_view>> keys;
+    struct Key {
+      char mark;
+      std::vector<std::string_view> goals;
+    };
+    std::vector<Key> keys;
     for (int kinds = Between(0, 4); kinds > 0; --kinds) {
-      const Kind& kind = Pick(kCellKinds);
-      keys.emplace_back(NewMark(std::string(kind.meaning), lines), kind.goal);
+      const std::string meaning = AnyCell();
+      keys.push_back({NewMark(meaning, lines), std::exchange(named_, {})});
     }
-    if (Chance(0.15f)) keys.emplace_back(NewMark(AnyKind(), lines), "");
     const float keyed = Pick({0.05f, 0.15f, 0.3f});
     for (std::string& cell : cells_) {
       if (cell != ".") continue;
       if (!keys.empty() && Chance(keyed)) {
-        const auto& [mark, goal] = Pick(keys);
-        cell = std::string(1, mark);
-        Goal(goal);
+        const Key& key = Pick(keys);
+        cell = std::string(1, key.mark);
+        for (const std::string_view goal : key.goals) Goal(goal);
       } else if (Chance(0.1f)) {
         cell = std::string(1, Pick(kColourMarks));
       } else if (Chance(0.03f)) {
@@ -428,19 +661,21 @@ class Writer {
       const size_t index = static_cast<size_t>(Between(0, int(goals.size()) - 1));
       const bool few = goals[index] != "Red" && goals[index] != "Blue" && goals[index] != "Green" &&
                        goals[index] != "Yellow" && goals[index] != "Purple" && goals[index] != "Cyan";
+      // Each of many regions asks little, so that a win reaches the last.
       line += fmt::format("{}{} {}", line.empty() ? "" : ", ", goals[index],
-                          few ? Between(1, 8) : Between(5, 40));
+                          few || regions_ > 2 ? Between(1, 8) : Between(5, 40));
       goals.erase(goals.begin() + static_cast<std::ptrdiff_t>(index));
     }
     return line;
   }
 
-  void AddGoals(std::vector<std::string>& lines, bool two_regions) {
-    if (two_regions) {
-      const int split = rows_ / 2;
-      lines.push_back(fmt::format("region rows 1 to {}", split));
-      lines.push_back("targets " + Targets());
-      lines.push_back(fmt::format("region rows {} to {}", split + 1, rows_));
+  /// Regions in equal parts of the rows, or of the columns, and the targets of each.
+  void AddGoals(std::vector<std::string>& lines) {
+    for (int region = 0; regions_ > 1 && region < regions_; ++region) {
+      const int span = regions_across_ ? columns_ : rows_;
+      lines.push_back(fmt::format("region {} {} to {}", regions_across_ ? "columns" : "rows",
+                                  span * region / regions_ + 1, span * (region + 1) / regions_));
+      if (region + 1 < regions_) lines.push_back("targets " + Targets());
     }
     if (!level_targets_ || Chance(0.5f)) lines.push_back("targets " + Targets());
   }
@@ -479,8 +714,17 @@ class Writer {
   size_t marks_used_ = 0;
   int groups_ = 0;
   int sets_ = 0;
+  int regions_ = 1;
+  bool regions_across_ = false;
   bool level_targets_ = false;
   bool generator_row_ = false;
+  /// A row of generators drawn over the field.
+  bool generator_above_ = false;
+  Shape shape_ = Shape::Mixed;
+  /// Nothing but the shape.
+  bool clean_ = false;
+  /// The goals of the kinds named since the last look, for the cells that take them.
+  std::vector<std::string_view> named_;
 };
 
 }  // namespace

@@ -132,15 +132,23 @@ LevelPlayer::Outcome LevelPlayer::PlayOut() {
   Bot bot(Random::Shared().Next());
   int moves_left = -1;
   int last_progress = frames_;
+  int made = 0;
   while (AwaitTurn() && !IsDecided() && frames_ - last_progress < kStallFrames) {
     if (std::exchange(moves_left, Game()->Level->LeftStep) != Game()->Level->LeftStep) {
       last_progress = frames_;
       for (const std::string& row : BoardRows()) AddToDigest(outcome.digest, row);
     }
+    if (MostMoves > 0 && made == MostMoves) {
+      outcome.gave_up = true;
+      break;
+    }
     // Without a move, the board is about to be reshuffled.
-    if (const std::optional<Bot::Move> move = bot.Choose(Board())) Make(*move);
+    if (const std::optional<Bot::Move> move = bot.Choose(Board())) {
+      Make(*move);
+      ++made;
+    }
   }
-  outcome.stalled = !IsDecided();
+  outcome.stalled = !IsDecided() && !outcome.gave_up;
   outcome.won = IsInLevel() && Game()->Level->TrueForWin();
   outcome.frames = frames_ - first_frame;
   return outcome;
@@ -154,10 +162,28 @@ bool LevelPlayer::AwaitTurn() {
 }
 
 bool LevelPlayer::AwaitResult() {
+  const auto over = [] { return !IsInLevel() || Game()->State() == GameState::GameOver; };
+  const int start = frames_;
+  tapped_skip_ = false;
+  std::optional<drive::Driver::Tappable> skip;
+  const auto skips = [&] {
+    if (SkipBonusAfter <= 0 || frames_ - start < SkipBonusAfter || Game()->State() != GameState::LastBonus)
+      return false;
+    return (skip = driver_.FindButton("UISkipLastBonusForm/Skip")).has_value();
+  };
   // A long last bonus is no stall while it uses up moves.
   for (int moves_left = -1; IsInLevel() && moves_left != Game()->Level->LeftStep;) {
     moves_left = Game()->Level->LeftStep;
-    if (StepUntil([] { return !IsInLevel() || Game()->State() == GameState::GameOver; })) return true;
+    if (!StepUntil([&] { return over() || skips(); })) continue;
+    if (over()) return true;
+    driver_.Tap(skip->position);
+    tapped_skip_ = true;
+    // Skip ends the last bonus within a frame or two, however many moves are left.
+    constexpr int kSkipFrames = 10;
+    for (int frame = 0; frame < kSkipFrames; ++frame, Step()) {
+      if (over()) return true;
+    }
+    return false;
   }
   return !IsInLevel();
 }

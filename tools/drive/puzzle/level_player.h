@@ -12,6 +12,8 @@ class LevelPlayer {
   struct Outcome {
     bool won = false;
     bool stalled = false;
+    /// The bot made `MostMoves` moves, and the level is still undecided.
+    bool gave_up = false;
     int frames = 0;
     /// A hash of the board after every move.
     uint64_t digest = 0;
@@ -24,9 +26,12 @@ class LevelPlayer {
   /// From anywhere, with tutorials off, up to the moment when the player may move. The board follows from the
   /// driver's seed, the level and the number of the play.
   void Enter(int level, int play = 0);
+  /// Out of the level, to the state in which `Enter` starts one, with tutorials off.
+  void Leave() { LeaveEverything(); }
   /// Has the bot play until the level is decided.
   Outcome PlayOut();
-  /// After that: lets the end pause and the last bonus run. False when they stall.
+  /// After that: lets the end pause and the last bonus run, tapping Skip after `SkipBonusAfter`. False when
+  /// they stall, or Skip does not end the last bonus at once.
   bool AwaitResult();
 
   /// Until the board waits for a move or the level is decided. False when it stalls.
@@ -46,6 +51,13 @@ class LevelPlayer {
 
   /// The bot moves on while nodes still fall and pop, as a quick player does.
   bool Hasty = false;
+  /// Above 0, the bot gives up after so many moves, as on a level of more moves than anyone plays.
+  int MostMoves = 0;
+  /// Above 0, frames of the last bonus after which a player who waits no longer taps Skip.
+  int SkipBonusAfter = 0;
+
+  /// Whether the last `AwaitResult` tapped Skip.
+  bool TappedSkip() const { return tapped_skip_; }
 
   /// How many it has stepped.
   int Frames() const { return frames_; }
@@ -78,4 +90,5 @@ class LevelPlayer {
   /// Looks at the board after each step, while it is set.
   std::function<void()> watch_;
   int frames_ = 0;
+  bool tapped_skip_ = false;
 };
