@@ -29,6 +29,12 @@ foreach(name "" "InHaste")
   set_tests_properties(Fuzz.KeptLevels${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# A file that the check refuses is named, with what the check said: the game's own line names only the slot.
+add_test(NAME Fuzz.ARefusedFileIsNamed
+         COMMAND pellwick-drive fuzz --files ${CMAKE_SOURCE_DIR}/tests/puzzle/fuzz --plays 1)
+set_tests_properties(Fuzz.ARefusedFileIsNamed PROPERTIES PASS_REGULAR_EXPRESSION
+                     "\"refused\":\"planes-alone.txt\",\"why\":\"board 1: row 0, column 1: set 1 drops nothing but planes")
+
 # A level that goes past the memory budget is a fault, named with what it took.
 add_test(NAME Fuzz.ALevelPastTheMemoryBudgetFails
          COMMAND pellwick-drive fuzz --files ${CMAKE_SOURCE_DIR}/tests/puzzle/fuzz --plays 1 --memory 1)

@@ -98,18 +98,19 @@ class Fuzz {
   /// Tries the random level of that number. False when it found a fault.
   bool Try(int index) {
     const uint64_t seed = Random(driver_.Settings().seed * 1'000'003 + index).Next();
-    return Try(RandomLevel(seed), fmt::format("level-{}", index));
+    return Try(RandomLevel(seed), fmt::format("level-{}", index), false);
   }
 
   /// Tries a level file. False when it found a fault.
   bool Try(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream) throw Failure("cannot read " + file.string());
-    return Try(std::string(std::istreambuf_iterator<char>(stream), {}), file.filename().string());
+    return Try(std::string(std::istreambuf_iterator<char>(stream), {}), file.filename().string(), true);
   }
 
  private:
-  bool Try(const std::string& text, const std::string& name) {
+  /// A file's refusal is printed with the file's name, which the game's line, naming the slot, cannot give.
+  bool Try(const std::string& text, const std::string& name, bool from_file) {
     // What a crash leaves behind, for the next run to play again.
     const std::string kept = keep_.empty() ? "" : fmt::format("{}/{}.txt", keep_, name);
     if (!kept.empty()) std::ofstream(kept) << text;
@@ -118,7 +119,10 @@ class Fuzz {
     std::string fault;
     ForgetPeak();
     try {
-      fault = Load(text) ? Play() : "";
+      if (Load(text))
+        fault = Play();
+      else if (from_file)
+        Print(Json::Object{{"refused", name}, {"why", refusal_}});
     } catch (const std::exception& error) {
       fault = error.what();
     }
@@ -164,6 +168,7 @@ class Fuzz {
     }
     if (!item.LevelAsset && errors.size() == 1 && errors.front().find(refusal) != std::string::npos) {
       ++tally_.refused;
+      refusal_ = errors.front().substr(errors.front().find(refusal) + refusal.size());
       return false;
     }
     throw Failure(fmt::format("the check {} it with {}", item.LevelAsset ? "accepted" : "refused",
@@ -216,6 +221,8 @@ class Fuzz {
   std::string keep_;
   bool verbose_;
   std::shared_ptr<MK_GameData> previous_;
+  /// What the check said of the level it last refused.
+  std::string refusal_;
   Tally tally_;
 };
 
