@@ -153,6 +153,15 @@ class BoardCheck {
             "NoHidden and without a popsicle), so none would be hidden",
             named(size));
     }
+    // Sizes that cover more cells than there are cannot fit, however long a search tried.
+    const long long room = std::ranges::count(free, true);
+    long long covered = 0;
+    for (const Vec2& size : sizes) covered += std::lrint(size.x) * std::lrint(size.y);
+    if (covered > room)
+      throw LevelError(
+          "the {} random popsicles cover {} cells, more than the {} of ice that may hide them (ice without "
+          "NoHidden and without a popsicle), so none would be hidden",
+          sizes.size(), covered, room);
     int budget = 100'000;
     if (!PlacePopsicles(sizes, free, &budget) && budget > 0)
       throw LevelError(
