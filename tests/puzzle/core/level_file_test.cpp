@@ -127,6 +127,8 @@ TEST_F(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
        "a random popsicle of 3 by 3 is larger than any ice"},
       {"random popsicles 2 2, 2 2\n  i i i\n  i i i\n  i i i", "the 2 random popsicles do not all fit"},
       {"random popsicles 1 0\n  i i", "a random popsicle of 1 by 0 has no cells"},
+      {"random popsicles 1 1, 1 1, 1 1\n  i i",
+       "the 3 random popsicles cover 3 cells, more than the 2 of ice"},
       {"set 2: Red, Blue\nset 1: set 2 weight 30, Red\n  .", "line 5: a set within a set takes no weight"},
       {"set 1: collectable 2 weight 30, Red\n  .", "line 4: a collectable takes no weight"},
       // Goals that are met before a move, and colours or drops that would leave the board never resting.
@@ -202,6 +204,17 @@ TEST_F(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
     EXPECT_NO_THROW(CheckLevel(ParseLevel(std::string("moves 5\ncolours Red Blue\n") + playable)))
         << playable;
   }
+}
+
+// Forty-one popsicles of two cells on a board of 81 iced cells: a search for a way to fit them runs out long
+// before it has tried them all, and the level came through though none would be hidden.
+TEST_F(LevelFile, RefusesRandomPopsiclesThatCoverMoreThanTheirIce) {
+  std::string text = "moves 5\ncolours Red Blue\ntargets FindHidden 41\nrandom popsicles 1 2";
+  for (int more = 1; more < 41; ++more) text += ", 1 2";
+  text += "\n";
+  for (int row = 0; row < 9; ++row) text += "\n  i i i i i i i i i";
+  EXPECT_THAT([&] { CheckLevel(ParseLevel(text + "\n")); },
+              testing::ThrowsMessage<LevelError>(HasSubstr("cover 82 cells, more than the 81 of ice")));
 }
 
 /// A level of `boards` boards, each a grid of so many columns and rows, one region unless `region_rows` cuts

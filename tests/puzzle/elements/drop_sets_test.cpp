@@ -105,6 +105,22 @@ TEST_F(DropSets, AGeneratorDropsEveryKindItsSetHoldsOrTheCheckRefusesIt) {
   });
 }
 
+// A collectable drops the kind that it names: one that never falls stayed in the generator, as any entry of
+// such a kind did, and the column under it was empty for good.
+TEST_F(DropSets, AGeneratorDropsEveryKindThatItsCollectablesNameOrTheCheckRefusesIt) {
+  constexpr SetPlace kCollectable[] = {
+      {"as a collectable", "targets DropCollect 9\nset 1: colours, collectable 1 {}\nfeed 1"}};
+  // The collectables leave the board at the exits of the bottom row, and a new one is due.
+  constexpr const char* kExits = "  .  .  .  .  .\n  .  .  .  .  .\n  .  .  .  .  .\n  =  =  =  =  =\n";
+  ForEveryKindInEveryPlace(kCollectable, kExits, 1, [&](NodeType) {
+    for (int hit = 0; hit < 8 && Game()->State() == GameState::Running; ++hit) {
+      Smash({1 + hit % 5, 4});
+      if (HasFatalFailure()) return;
+      ASSERT_EQ(Rows().find('_'), std::string::npos) << Rows();
+    }
+  });
+}
+
 // A box turns the nodes that its drops land on into its entries: a part of a larger node crashed the game or
 // held the board, and a kind without a node crashed it.
 TEST_F(DropSets, ABoxDealsEveryKindItsSetHoldsOrTheCheckRefusesIt) {

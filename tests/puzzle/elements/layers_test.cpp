@@ -136,12 +136,13 @@ TEST_F(LayersTest, RandomPopsiclesFindTheOnlyWayToFit) {
   }
 }
 
-// The popsicles' own line stands as it is; the level is named by a warning after it.
-// The check refuses such a level; if one comes through, its board is played without them.
-TEST_F(LayersTest, RandomPopsiclesWithoutRoomAreNoneHidden) {
+// The check refuses such a level; if one comes through, its board is played without them. The popsicles' own
+// line stands as it is; the level is named by a warning after it.
+TEST_F(LayersTest, RandomPopsiclesWithoutRoomAreLoggedAndNoneIsHidden) {
   check_levels_ = false;
   PlayStill("targets FindHidden 2\nrandom popsicles 3 3\n i i i\n i i i\n . . H\n");
   EXPECT_EQ(Map(Kind::Hidden), ".../.../...");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::EndsWith("额外的随机冰棒无法生成")));
 }
 
 TEST_F(LayersTest, WallpaperPeelsAwayFromAMatchAndSparesTheNodes) {

@@ -153,6 +153,15 @@ class BoardCheck {
             "NoHidden and without a popsicle), so none would be hidden",
             named(size));
     }
+    // Sizes that cover more cells than there are cannot fit, however long a search tried.
+    const long long room = std::ranges::count(free, true);
+    long long covered = 0;
+    for (const Vec2& size : sizes) covered += std::lrint(size.x) * std::lrint(size.y);
+    if (covered > room)
+      throw LevelError(
+          "the {} random popsicles cover {} cells, more than the {} of ice that may hide them (ice without "
+          "NoHidden and without a popsicle), so none would be hidden",
+          sizes.size(), covered, room);
     int budget = 100'000;
     if (!PlacePopsicles(sizes, free, &budget) && budget > 0)
       throw LevelError(
@@ -242,15 +251,19 @@ class BoardCheck {
           CheckDelivered(fed, *inner, open);
         continue;
       }
-      const MK_NodeInitProp& node = entry.ProbilityData.Prop;
-      if (entry.Type != DropSetSubType::Node || !MK_NodeFactory::CanCreate(node.Type)) continue;
+      // A collectable drops the kind that it names, as a node entry does.
+      const bool collectable = entry.Type == DropSetSubType::DropCollect;
+      if (entry.Type != DropSetSubType::Node && !collectable) continue;
+      const MK_NodeInitProp& node = collectable ? entry.DropCollectConfig.Prop : entry.ProbilityData.Prop;
+      if (!MK_NodeFactory::CanCreate(node.Type)) continue;
+      const char* const as = collectable ? " as a collectable" : "";
       if (node.Type == NodeType::Normal && !IsColour(node.Value))
-        throw LevelError("{} drops a Normal without a colour, which would have no picture", name);
+        throw LevelError("{} drops a Normal without a colour{}, which would have no picture", name, as);
       if (!MK_NodeFactory::GetNodeBasicProp(node.Type)->CanDrop)
         throw LevelError(
-            "{} drops {}, a kind that never falls: it would stay in its generator, and the "
+            "{} drops {}{}, a kind that never falls: it would stay in its generator, and the "
             "column under it empty",
-            name, EnumName(node.Type));
+            name, EnumName(node.Type), as);
     }
     open.pop_back();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/game_debug.h"
 #include "foundation/random.h"
 #include "puzzle/core/board/block_filters.h"
 #include "puzzle/elements/layer_factory.h"
@@ -176,7 +177,10 @@ void MK_SubPopsicle::OnKill() {
 
 bool MK_PopsicleGenerator::GenerateExtraSubPopsicle(MK_PuzzleBoard* board, const std::vector<Vec2>& sizes) {
   PlacementSearch search(board, sizes);
-  if (!search.DFSGenerateExtraSubPopsicle()) return false;
+  if (!search.DFSGenerateExtraSubPopsicle()) {
+    GameDebug::LogError("额外的随机冰棒无法生成");
+    return false;
+  }
   GenerateExtraSubPopsicleInternal(search.Placed());
   return true;
 }
