@@ -246,7 +246,7 @@ bool MK_ZipHelper::ZipFileDictory(const Path& FolderToZip, const Path& ZipedFile
 
 bool MK_ZipHelper::ZipFile(const Path& FileToZip, const Path& ZipedFile, int level) {
   if (!fs::is_regular_file(FileToZip))
-    throw fs::filesystem_error("There is no file " + FileToZip.string() + " to pack", FileToZip,
+    throw fs::filesystem_error("指定要压缩的文件: " + FileToZip.string() + " 不存在!", FileToZip,
                                std::make_error_code(std::errc::no_such_file_or_directory));
   Packer packer(ZipedFile, level);
   return packer.AddFile(FileToZip, FileToZip.filename()) && packer.Close();

@@ -139,7 +139,7 @@ void NotificationsManager::StartRedirecting() {
 void NotificationsManager::RedirectToSetting() { Clients::InUse().notifications->OpenSettings(); }
 
 void NotificationsManager::OnRedirectBack() {
-  GameDebug::Log("Back in the game from the notification settings");
+  GameDebug::Log("跳转归来");
   _isRedirecting = false;
 }
 

@@ -54,7 +54,7 @@ void AutoAdsorbScrollView::OnEndDrag(const PointerEvent& event) {
   coe = 0;
   endMousePos = event.position;
   const Vec2 drag = endMousePos - beginMousePos;
-  Log::Info("A paged scroll view was dragged by ({:.1f}, {:.1f})", drag.x, drag.y);
+  Log::Info("滑动距离为：({:.1f}, {:.1f})", drag.x, drag.y);
   if (sliderMultPage && std::abs(drag.x) >= sliderMultPageDis) {
     SetCurPage(drag.x > 0 ? 0 : totalPage - 1);
   } else if (std::abs(drag.x) >= sliderOnePageDis) {

@@ -181,7 +181,7 @@ TEST_F(Archives, AMissingFileToPackIsNotFoundAndMakesNoArchive) {
   } catch (const fs::filesystem_error& error) {
     EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
     EXPECT_EQ(error.path1(), gone);
-    EXPECT_THAT(error.what(), HasSubstr("There is no file " + gone.string() + " to pack"));
+    EXPECT_THAT(error.what(), HasSubstr("指定要压缩的文件: " + gone.string() + " 不存在!"));
   }
   EXPECT_FALSE(fs::exists(folder_ / "one.zip"));
 }

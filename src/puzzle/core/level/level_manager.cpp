@@ -11,7 +11,10 @@ namespace {
 
 MK_LevelArrangeData* ArrangementOrError() {
   MK_LevelArrangeData* const arrangement = MK_LevelArrangeData::Load();
-  if (!arrangement) Log::Error("There is no level arrangement {}", MK_LevelArrangeData::DATA_PATH);
+  if (!arrangement) {
+    Log::Error("没有排布编辑器数据");
+    Log::Error("There is no level arrangement {}", MK_LevelArrangeData::DATA_PATH);
+  }
   return arrangement;
 }
 
@@ -97,9 +100,11 @@ Item* MK_GameLevelManager::LoadLevel(int id) {
   MK_LevelArrangeData* const arrangement = ArrangementOrError();
   if (!arrangement) return Item::InvalidItem();
   Item* const item = Numbered(arrangement->Datas, id);
-  if (!item)
+  if (!item) {
+    Log::Info("[LoadLevel] LevelID超出现有关卡数量");
     Log::Error("{}: there is no level {}: the arrangement has {}", MK_LevelArrangeData::LEVEL_FOLDER, id,
                arrangement->Datas.size());
+  }
   Item* const loaded = Loaded(item);
   if (loaded->LevelAsset) loaded->LevelAsset->LevelId = id;
   return loaded;
@@ -109,8 +114,10 @@ Item* MK_GameLevelManager::LoadLevel(const std::string& levelName) {
   MK_LevelArrangeData* const arrangement = ArrangementOrError();
   if (!arrangement) return Item::InvalidItem();
   Item* const item = arrangement->GetGameData(levelName);
-  if (!item)
+  if (!item) {
+    Log::Error("没有找到数据");
     Log::Error("{}/{}: the arrangement has no such level", MK_LevelArrangeData::LEVEL_FOLDER, levelName);
+  }
   return Loaded(item);
 }
 
@@ -120,13 +127,16 @@ Item* MK_GameLevelManager::LoadCatLevel(int id, int catIndex) {
   const auto cat = std::ranges::find(arrangement->ExtraLevels, catIndex,
                                      &MK_LevelArrangeData::TamselLevelArrangeItem::CatId);
   if (cat == arrangement->ExtraLevels.end()) {
+    Log::Error("没有对应猫的关卡");
     Log::Error("{}: the arrangement has no levels of cat {}", MK_LevelArrangeData::LEVEL_FOLDER, catIndex);
     return Item::InvalidItem();
   }
   Item* const item = Numbered(cat->CatLevels, id);
-  if (!item)
+  if (!item) {
+    Log::Info("[LoadLevel] LevelID超出现有猫关卡数量");
     Log::Error("{}: there is no level {} of cat {}: the arrangement has {}",
                MK_LevelArrangeData::LEVEL_FOLDER, id, catIndex, cat->CatLevels.size());
+  }
   return Loaded(item);
 }
 

@@ -77,7 +77,7 @@ void MK_BlockOutline::PreparePath(const Links& links) {
        corner = NextCorner(links, *corner)) {
     if (!corner) {
       _path.clear();
-      return Log::Warning("The outline of a hinted match does not close up, and is not drawn");
+      return Log::Warning("错误的消除提示序列");
     }
     _path.push_back(*corner);
   }
