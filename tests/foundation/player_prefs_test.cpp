@@ -112,13 +112,15 @@ TEST_F(PlayerPrefs, ACorruptArrayIsEmpty) {
 // take over half a minute to start.
 TEST_F(PlayerPrefs, ALongListIsReadInItsLength) {
   const Sampler sampler{"Rose", Sewing::Stitch::Cross, 3, {{1, 0.5f}}};
-  for (const int samplers : {10'000, 100'000})
+  for (const int samplers : {1'000, 100'000})
     Prefs::SaveObjectList("", std::to_string(samplers), std::vector(samplers, sampler));
   const auto read = [](int samplers) {
     Prefs::ForgetCaches();
     EXPECT_EQ(Prefs::GetObjectList<Sampler>("", std::to_string(samplers)).size(), samplers);
   };
-  EXPECT_LT(drive::CostRatio(read, 10'000, 100'000), 30);
+  // A hundred times the list: about 100 read in its length, thousands read in its square. The bound is far
+  // from both, as a busy machine's caches cost the larger run more.
+  EXPECT_LT(drive::CostRatio(read, 1'000, 100'000), 1000);
 }
 
 TEST(JsonCodec, RefusesWhatItCannotKeep) {

@@ -51,7 +51,8 @@ TEST_F(Levels, ALongLineOfColoursIsRefusedAsItIsReadAndALongListIsDrawnFromInIts
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
                                   "PuzzleLevels/reds is refused: board 1: the colour Red is named twice")));
   };
-  EXPECT_LT(drive::CostRatio(refuse, 20'000, 200'000), 30);
+  // A hundred times the line: about 100 in its length, thousands in its square; the bound is far from both.
+  EXPECT_LT(drive::CostRatio(refuse, 2'000, 200'000), 1000);
 
   // The balance of colours is tuned for the level in play.
   PlayLevel("colours Red Blue\ntargets Red 1\n . . . .\n . . . .\n");
@@ -62,7 +63,7 @@ TEST_F(Levels, ALongLineOfColoursIsRefusedAsItIsReadAndALongListIsDrawnFromInIts
     for (int draw = 0; draw < 10; ++draw)
       ASSERT_NE(MK_NodeFactory::GetRandomProp(list, nullptr, &placed), nullptr);
   };
-  EXPECT_LT(drive::CostRatio(draw, 2'000, 20'000), 30);
+  EXPECT_LT(drive::CostRatio(draw, 200, 20'000), 1000);
 }
 
 TEST_F(Levels, EveryKindOfNodeHasItsRules) {
