@@ -115,7 +115,7 @@ TEST_F(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"key z: Boulder\n  z", "a Boulder cannot be placed, only its parts"},
       {"colours None Red\n  .", "no colour, and its nodes would have no picture"},
       {"set 1: Red, RazidazeBox\nfeed 1\n  .", "set 1 drops RazidazeBox, a kind that never falls"},
-      {"set 1: Red, Normal\nfeed 1\n  .", "set 1 drops a Normal without a colour"},
+      {"set 1: Red, Normal\nfeed 1\n  .", "set 1 drops Normal without a colour"},
       {"set 1: Blue, set 2\nset 2: Red, LockedNone first 1\nfeed 1\n  .",
        "set 2, in set 1, drops LockedNone, a kind that never falls: it would stay in its generator"},
       {"set 2: Red, SubSnowMan\nrandom boxes group 1: 2\n  .",
@@ -155,6 +155,25 @@ TEST_F(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"set 1: Red, Red with Ice, same with Ice, Blue first 3\nfeed 1\n  .",
        "set 1 drops nothing but Red, and its matches would never end"},
       {"set 1: set 2, Blue weight 0\nset 2 sequence: Red\nfeed 1\n  .", "set 1 drops nothing but Red"},
+      // A water drop is made only on a plain node: on another kind, it was left out as play began.
+      {"key z: Blue Launcher2, WaterDrop\n  . z",
+       "board 1: row 1, column 2: a water drop goes only on a plain node, not on the Launcher2"},
+      {"key z: Red JigsawPiece, WaterDrop 3\n  z", "row 1, column 1: a water drop goes only on a plain node"},
+      {"key z: Jelly, group 1, WaterDrop\nrandom cherries group 1: 1\n  z .",
+       "row 1, column 1: random cherries may go here, and a water drop goes only on a plain node, not on the "
+       "Cherry"},
+      {"set 1: Red, Nut with WaterDrop\nfeed 1\n  .",
+       "in set 1, a water drop goes only on a plain node, not on the Nut"},
+      {"set 2: Red, HV1 with Ice with WaterDrop\nrandom boxes group 1: 2\n  .", "not on the HV1"},
+      // What a collectable drops as falls from its generator, and must come to rest, as any node it drops.
+      {"set 2: Red, Blue, collectable Jupiter shown\nfeed 2\n  .",
+       "set 2 drops a collectable as Jupiter, a kind that never falls"},
+      {"set 3: collectable 2 Blue Merged_All_All 0\nset 2: Red, Blue, set 3\nfeed 2\n  .",
+       "set 3, in set 2, drops a collectable as Merged_All_All, which never moves, and the board would wait"},
+      {"set 1: Red, Blue, collectable All 2\nfeed 1\n  .",
+       "set 1 drops a collectable as All of 2 hit points, which outlives its own blast"},
+      {"set 1: Red, Blue, collectable Normal\nfeed 1\n  .",
+       "set 1 drops a collectable as Normal without a colour"},
   };
   for (const auto& [text, fault] : kCases) {
     const auto load = [&] {
@@ -198,6 +217,13 @@ TEST_F(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
         "targets Red 1\nset 1: Red Paint, Red MusicBox\nfeed 1\n  .",
         "targets Red 1\nset 1: Red PropBlocker, Red\nfeed 1\n  .",
         "targets Red 1\nkey z: ColorRocket, set 2\nset 2: Red, SubSnowMan, Preset\n  z",
+        // Water drops on plain nodes, on what the fill makes plain, and on whatever a box's drop lands on;
+        // collectables that drop as a node that falls, or as a kind that no node is made of.
+        "targets Red 1\nkey z: Red, WaterDrop\nkey e: Preset, WaterDrop, group 1\nkey h: WaterDrop, Jelly, "
+        "group 2\nrandom cherries group 1: 1\n  z e h .",
+        "targets Red 1\nset 2: Red, Red with WaterDrop, same with WaterDrop\nrandom boxes group 1: 2\n  .",
+        "targets Red 1\nset 1: Red, Blue, collectable Nut 3, collectable 2 Red, collectable 3 FoodBag1\nfeed "
+        "1\n  .",
         "targets FindHidden 1\nrandom popsicles 1 2, 2 1\nkey n: NoHidden, Ice\nkey h: Hidden, Ice, "
         "block-group 1\n"
         "  i i n\n  i i h\n  i . h"}) {

@@ -31,8 +31,17 @@ constexpr SetPlace kBoxPlaces[] = {
     {"in a nested set", "set 3: {}\nset 2: set 3, Red"},
 };
 
+/// What a collectable drops as, if not a `DropCollect`, in a set that the generators read.
+constexpr SetPlace kCollectablePlaces[] = {
+    {"drawn by weight", "set 1: colours, collectable {} shown\nfeed 1"},
+};
+
 constexpr const char* kHeader = "colours Red Yellow Green Blue\ntargets Red 500\n";
 constexpr const char* kGrid = "  .  .  .  .  .\n  .  .  .  .  .\n  .  .  .  .  .\n  .  .  .  .  .\n";
+/// Collectables come while the level asks for some, and leave by the exits of the bottom row.
+constexpr const char* kCollectableHeader = "colours Red Yellow Green Blue\ntargets Red 500, DropCollect 5\n";
+constexpr const char* kCollectableGrid =
+    "  .  .  .  .  .\n  .  .  .  .  .\n  .  .  .  .  .\n  .  .  .  .  .\n  =  =  =  =  =\n";
 /// The box stands in drawn column 2, row 2, and `random boxes` deals it set 2.
 constexpr const char* kBoxGrid =
     "key m: RazidazeBox, group 1\nrandom boxes group 1: 2\n\n  .  .  .  .  .\n  .  m  .  .  .\n  .  .  .  .  "
@@ -67,12 +76,12 @@ class DropSets : public PuzzleTest {
   /// Every kind in every place: the check refuses it, naming the kind and the set, or it is played.
   template <size_t kPlaces>
   void ForEveryKindInEveryPlace(const SetPlace (&places)[kPlaces], const char* grid, int set,
-                                const std::function<void(NodeType)>& play) {
+                                const std::function<void(NodeType)>& play, const char* header = kHeader) {
     ForEachEnumerator<NodeType>([&](auto kind) {
       // These read as colours, and a node of either is one without a colour.
       if (kind.value == NodeType::None || kind.value == NodeType::Count) return;
       for (const SetPlace& place : places) {
-        const std::string text = kHeader + fmt::format(fmt::runtime(place.lines), kind.name) + "\n\n" + grid;
+        const std::string text = header + fmt::format(fmt::runtime(place.lines), kind.name) + "\n\n" + grid;
         SCOPED_TRACE(fmt::format("{} {}", kind.name, place.name));
         if (const std::string refusal = Refusal(text); !refusal.empty()) {
           // A box refuses any set within its own, whatever that holds.
@@ -105,20 +114,23 @@ TEST_F(DropSets, AGeneratorDropsEveryKindItsSetHoldsOrTheCheckRefusesIt) {
   });
 }
 
-// A collectable drops the kind that it names: one that never falls stayed in the generator, as any entry of
-// such a kind did, and the column under it was empty for good.
-TEST_F(DropSets, AGeneratorDropsEveryKindThatItsCollectablesNameOrTheCheckRefusesIt) {
-  constexpr SetPlace kCollectable[] = {
-      {"as a collectable", "targets DropCollect 9\nset 1: colours, collectable 1 {}\nfeed 1"}};
-  // The collectables leave the board at the exits of the bottom row, and a new one is due.
-  constexpr const char* kExits = "  .  .  .  .  .\n  .  .  .  .  .\n  .  .  .  .  .\n  =  =  =  =  =\n";
-  ForEveryKindInEveryPlace(kCollectable, kExits, 1, [&](NodeType) {
-    for (int hit = 0; hit < 8 && Game()->State() == GameState::Running; ++hit) {
-      Smash({1 + hit % 5, 4});
-      if (HasFatalFailure()) return;
-      ASSERT_EQ(Rows().find('_'), std::string::npos) << Rows();
-    }
-  });
+// A collectable that dropped as a kind that never falls, as a merged item or as a Jupiter held the board, and
+// one that dropped as a Boulder crashed the game.
+TEST_F(DropSets, AGeneratorDropsEveryKindACollectableDropsAsOrTheCheckRefusesIt) {
+  ForEveryKindInEveryPlace(
+      kCollectablePlaces, kCollectableGrid, 1,
+      [&](NodeType kind) {
+        const int before = Made(kind);
+        for (int hit = 0; hit < 8 && Game()->State() == GameState::Running; ++hit) {
+          Smash({1 + hit % 5, 4});
+          if (HasFatalFailure()) return;
+          ASSERT_EQ(Rows().find('_'), std::string::npos) << Rows();
+        }
+        if (MK_NodeFactory::CanCreate(kind) || kind == NodeType::HV1) {
+          EXPECT_GT(Made(kind), before);
+        }
+      },
+      kCollectableHeader);
 }
 
 // A box turns the nodes that its drops land on into its entries: a part of a larger node crashed the game or

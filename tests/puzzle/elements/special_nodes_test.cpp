@@ -340,15 +340,22 @@ TEST_F(SpecialNodesTest, TheSecondLauncherLooksItsOwnAndShowsEachThrowAndOnlyTho
   }
 }
 
+// The hit that gives the colour only shows it: a paint of 0 hit points played its pop there, and set off on
+// its way out of the board without having popped.
 TEST_F(SpecialNodesTest, ColourlessPaintTakesItsFirstHitsColourAndLaterSplashesIt) {
-  PlayStill("targets Paint 20\nkey a: Paint\n a - - -\n r r g -\n b - r -\n - - - H\n");
-  Do(kMatchInRow2);
-  ASSERT_EQ(NodeAt({1, 1})->Value, NodeValue::Red);
-  EXPECT_EQ(NodeAt({1, 1})->SceneNode->ImageForAni->Picture, Assets::LoadSprite("Puzzle/Paint_red"));
+  for (const char* paint : {"Paint", "Paint 0"}) {
+    SCOPED_TRACE(paint);
+    PlayStill(fmt::format("targets Paint 20\nkey a: {}\n a - - -\n r r g -\n b - r -\n - - - H\n", paint));
+    Do(kMatchInRow2);
+    ASSERT_NE(NodeAt({1, 1}), nullptr);
+    ASSERT_EQ(NodeAt({1, 1})->Value, NodeValue::Red);
+    EXPECT_TRUE(NodeAt({1, 1})->IsInState(NodeStateId::Idle));
+    EXPECT_EQ(NodeAt({1, 1})->SceneNode->ImageForAni->Picture, Assets::LoadSprite("Puzzle/Paint_red"));
 
-  Do(kCorner);
-  EXPECT_EQ(Rows(), "_---/___-/r-r-/---H");
-  EXPECT_EQ(Left(Target::Paint), 19);
+    Do(kCorner);
+    EXPECT_EQ(Rows(), "_---/___-/r-r-/---H");
+    EXPECT_EQ(Left(Target::Paint), 19);
+  }
 }
 
 TEST_F(SpecialNodesTest, AMysteryBoxOpensOnceAndAJupiterEveryTime) {

@@ -21,18 +21,52 @@ bool IsOneOf(T value, std::initializer_list<T> values) {
   return std::ranges::find(values, value) != values.end();
 }
 
+bool IsColour(NodeValue value) { return value > NodeValue::None && value < NodeValue::Count; }
+
+/// Two items as they meet, for as long as their blast lasts: the board takes a tap on one for the move that
+/// it waits for, though it never moves.
+bool IsMerged(NodeType type) {
+  using enum NodeType;
+  return IsOneOf(type, {Merged_HV1, Merged_HV3, Merged_Area5, Merged_HV1_Cross, Merged_Area3_Cross,
+                        Merged_Cross_Cross, Merged_All_All, Merged_All_Changing});
+}
+
 /// Why a node would hold play wherever it stood, or nothing.
 std::string HoldsPlay(const MK_NodeInitProp& node) {
-  using enum NodeType;
-  // Two items as they meet, for as long as their blast lasts: the board takes a tap on one for the move that
-  // it waits for, though it never moves.
-  if (IsOneOf(node.Type, {Merged_HV1, Merged_HV3, Merged_Area5, Merged_HV1_Cross, Merged_Area3_Cross,
-                          Merged_Cross_Cross, Merged_All_All, Merged_All_Changing}))
+  if (IsMerged(node.Type))
     return fmt::format("a {} never moves, and the board would wait for it", EnumName(node.Type));
-  if (node.Type == All && node.HitPoint != 1)
+  if (node.Type == NodeType::All && node.HitPoint != 1)
     return fmt::format("an All of {} hit points outlives its own blast, which would hold the board for ever",
                        node.HitPoint);
   return "";
+}
+
+/// What a generator drops, as an entry of its set or as what a collectable drops as, waits in it until it can
+/// fall, and must then come to rest: why this node would not, said after the node, or nothing. A kind that no
+/// node is made of is drawn again, as one whose limit is reached.
+std::string WhyNotDropped(const MK_NodeInitProp& node) {
+  using enum NodeType;
+  if (IsMerged(node.Type)) return ", which never moves, and the board would wait for it";
+  if (node.Type == All && node.HitPoint != 1)
+    return fmt::format(" of {} hit points, which outlives its own blast and would hold the board for ever",
+                       node.HitPoint);
+  if (!MK_NodeFactory::CanCreate(node.Type)) return "";
+  if (node.Type == Normal && !IsColour(node.Value)) return " without a colour, which would have no picture";
+  // A cake, a launcher, a part of a larger node stays where it is made.
+  if (!MK_NodeFactory::GetNodeBasicProp(node.Type)->CanDrop)
+    return ", a kind that never falls: it would stay in its generator, and the column under it empty";
+  return "";
+}
+
+/// The factory puts a water drop only on a plain node, and makes none on another kind. A kind that no node is
+/// made of is left to the start-up fill, which makes a plain one; either line item is made as one of the two.
+std::string WhyNoWaterDrop(const MK_NodeInitProp& node, std::span<const MK_PopableElementConfig> layers) {
+  if (std::ranges::count(layers, PopableElementType::WaterDrop, &MK_PopableElementConfig::Type) == 0 ||
+      node.Type == NodeType::Normal)
+    return "";
+  if (!MK_NodeFactory::CanCreate(node.Type) && node.Type != NodeType::HV1) return "";
+  return fmt::format("a water drop goes only on a plain node, not on the {}, which would be left without it",
+                     EnumName(node.Type));
 }
 
 void CheckTargets(const TargetList& targets) {
@@ -70,8 +104,12 @@ class BoardCheck {
     }
     for (const DropSetConfig& set : board_.DropSet.Drops) {
       for (const DropSetTypeData& entry : set.DropList) {
-        const std::string fault =
-            entry.Type == DropSetSubType::Node ? HoldsPlay(entry.ProbilityData.Prop) : "";
+        if (entry.Type != DropSetSubType::Node) continue;
+        const DropProp& drop = entry.ProbilityData;
+        std::string fault = HoldsPlay(drop.Prop);
+        // `same with WaterDrop`: a mystery box's drop lands only on a plain node, which keeps its kind.
+        if (fault.empty() && drop.Prop.Type != NodeType::None)
+          fault = WhyNoWaterDrop(drop.Prop, drop.ExtraConfigs);
         if (!fault.empty()) throw LevelError("in set {}, {}", set.Id, fault);
       }
     }
@@ -223,6 +261,18 @@ class BoardCheck {
       throw LevelError("a {} cannot be placed, only its parts: alone it would crash or hold play",
                        EnumName(node.Type));
     if (const std::string fault = HoldsPlay(node); !fault.empty()) throw LevelError("{}", fault);
+    if (const std::string fault = WhyNoWaterDrop(node, cell.BlockStatus); !fault.empty())
+      throw LevelError("{}", fault);
+    // Random cherries go under the jellies of their group, in place of the nodes there.
+    const auto cherries = [&](Vec2 group) {
+      return static_cast<int>(group.x) == cell.PreSetGroupID && static_cast<int>(group.y) > 0;
+    };
+    if (cell.PreSetGroupID > 0 && cell.HasLayer(PopableElementType::Jelly) &&
+        std::ranges::any_of(board_.RandomCherryCount, cherries)) {
+      if (const std::string fault = WhyNoWaterDrop({Cherry, NodeValue::None}, cell.BlockStatus);
+          !fault.empty())
+        throw LevelError("random cherries may go here, and {}", fault);
+    }
     if (node.Type == SubPCornBox && CountInGroup(SubPCornBox, cell.PreSetGroupID) != 4)
       throw LevelError("a popcorn box needs four cells, or it never stops popping");
   }
@@ -237,9 +287,7 @@ class BoardCheck {
     }
   }
 
-  /// What a generator makes waits in it until it can fall: a kind that stays where it is made (a cake, a
-  /// launcher, a part of a larger node) would hold it, and the column under it would stay empty for good. A
-  /// kind that no node is made of is drawn again, as one whose limit is reached.
+  /// What a generator makes, and what its collectables drop as, must fall from it and come to rest.
   void CheckDelivered(const DropSetConfig& fed, const DropSetConfig& set, std::vector<int>& open) const {
     if (std::ranges::count(open, set.Id) > 0) return;
     open.push_back(set.Id);
@@ -251,19 +299,11 @@ class BoardCheck {
           CheckDelivered(fed, *inner, open);
         continue;
       }
-      // A collectable drops the kind that it names, as a node entry does.
       const bool collectable = entry.Type == DropSetSubType::DropCollect;
-      if (entry.Type != DropSetSubType::Node && !collectable) continue;
       const MK_NodeInitProp& node = collectable ? entry.DropCollectConfig.Prop : entry.ProbilityData.Prop;
-      if (!MK_NodeFactory::CanCreate(node.Type)) continue;
-      const char* const as = collectable ? " as a collectable" : "";
-      if (node.Type == NodeType::Normal && !IsColour(node.Value))
-        throw LevelError("{} drops a Normal without a colour{}, which would have no picture", name, as);
-      if (!MK_NodeFactory::GetNodeBasicProp(node.Type)->CanDrop)
-        throw LevelError(
-            "{} drops {}{}, a kind that never falls: it would stay in its generator, and the "
-            "column under it empty",
-            name, EnumName(node.Type), as);
+      if (const std::string fault = WhyNotDropped(node); !fault.empty())
+        throw LevelError("{} drops {}{}{}", name, collectable ? "a collectable as " : "", EnumName(node.Type),
+                         fault);
     }
     open.pop_back();
   }
@@ -389,8 +429,6 @@ class BoardCheck {
     const bool inside = from.x >= 0 && from.x < board_.Width && from.y >= 0 && from.y < board_.Height;
     return inside ? &cells_[board_.CoordToIndex(from.x, from.y)] : nullptr;
   }
-
-  static bool IsColour(NodeValue value) { return value > NodeValue::None && value < NodeValue::Count; }
 
   /// A nut, a music box or a paint may be written with a colour, but only these match by it.
   static bool MatchesByColour(const MK_NodeInitProp& node) {

@@ -119,7 +119,10 @@ void MK_PuzzleNodePaint::TakeColour(MK_PuzzlePoppingMethod* popMethod) {
     GameDebug::Log("Something is wrong, fail to find the corrent color");
     Value = NodeValue::Red;
   }
-  PopScene(LevelArena::New<MK_PuzzlePoppingMethod>(0, Value, NodeType::None, EliminateType::None));
+  // The hurt shows the colour, whatever the hit points: the pop that a paint of 0 hit points played here sent
+  // it on its way out of the board, though it was not popping.
+  if (SceneNode)
+    SceneNode->DoHurt(LevelArena::New<MK_PuzzlePoppingMethod>(0, Value, NodeType::None, EliminateType::None));
 }
 
 PopedResult MK_PuzzleNodeRazidazeBox::PopSelf(MK_PuzzlePoppingMethod* popMethod,
