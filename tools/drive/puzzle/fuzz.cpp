@@ -147,9 +147,16 @@ class Fuzz {
       const LevelPlayer::Outcome outcome = player_.PlayOut();
       ++tally_.plays;
       tally_.wins += outcome.won;
-      if (verbose_) Print(Json::Object{{"play", play}, {"won", outcome.won}, {"frames", outcome.frames}});
-      if (outcome.stalled || !player_.AwaitResult())
-        return fmt::format("stall in play {}: {}", play, LevelPlayer::DescribeBusyCells());
+      const bool ended = !outcome.stalled && player_.AwaitResult();
+      if (verbose_) {
+        const LevelPlayer::Ending& ending = player_.LastEnding();
+        Print(Json::Object{{"play", play},
+                           {"won", outcome.won},
+                           {"frames", outcome.frames},
+                           {"endingFrames", ending.frames},
+                           {"longestPause", ending.longest_pause}});
+      }
+      if (!ended) return fmt::format("stall in play {}: {}", play, LevelPlayer::DescribeBusyCells());
       if (const std::vector<std::string> errors = driver_.TakeErrors(); !errors.empty())
         return fmt::format("error in play {}: {}", play, fmt::join(errors, " | "));
       if (ResidentMegabytes("VmHWM") > budget_) return fmt::format("in play {}: {}", play, OverBudget());

@@ -154,10 +154,23 @@ bool LevelPlayer::AwaitTurn() {
 }
 
 bool LevelPlayer::AwaitResult() {
+  const int first_frame = frames_;
+  int last_move = frames_;
+  int moves_seen = IsInLevel() ? Game()->Level->LeftStep : 0;
+  ending_ = {};
+  const auto ended = [&] {
+    if (IsInLevel() && Game()->Level->LeftStep != moves_seen) {
+      moves_seen = Game()->Level->LeftStep;
+      last_move = frames_;
+    }
+    ending_.frames = frames_ - first_frame;
+    ending_.longest_pause = std::max(ending_.longest_pause, frames_ - last_move);
+    return !IsInLevel() || Game()->State() == GameState::GameOver;
+  };
   // A long last bonus is no stall while it uses up moves.
   for (int moves_left = -1; IsInLevel() && moves_left != Game()->Level->LeftStep;) {
     moves_left = Game()->Level->LeftStep;
-    if (StepUntil([] { return !IsInLevel() || Game()->State() == GameState::GameOver; })) return true;
+    if (StepUntil(ended)) return true;
   }
   return !IsInLevel();
 }

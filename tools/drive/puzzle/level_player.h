@@ -28,6 +28,13 @@ class LevelPlayer {
   Outcome PlayOut();
   /// After that: lets the end pause and the last bonus run. False when they stall.
   bool AwaitResult();
+  /// Of the last `AwaitResult`: the frames from the end of play to the result, and the most of them that
+  /// passed without a move being spent.
+  struct Ending {
+    int frames = 0;
+    int longest_pause = 0;
+  };
+  const Ending& LastEnding() const { return ending_; }
 
   /// Until the board waits for a move or the level is decided. False when it stalls.
   bool Settle();
@@ -78,4 +85,5 @@ class LevelPlayer {
   /// Looks at the board after each step, while it is set.
   std::function<void()> watch_;
   int frames_ = 0;
+  Ending ending_;
 };
