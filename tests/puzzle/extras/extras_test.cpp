@@ -200,4 +200,27 @@ TEST_F(ExtrasTest, ANodeThatMovesOutOfPlayDoesNotHoldTheLastBonus) {
   EXPECT_TRUE(WaitFor([] { return Game()->State() == GameState::GameOver; }, 30));
 }
 
+// In the last bonus only the region in play moves. What falls into it is new, in the colours of the last
+// bonus, and the cells out of play stand still: the stock above the last region of a tall board, in the
+// level's fewer colours, would otherwise fall in and match for minutes.
+TEST_F(ExtrasTest, InTheLastBonusTheCellsOutOfPlayStandStill) {
+  PlayLevel(
+      "moves 9\nregion rows 1 to 2\ntargets Red 3\nregion rows 3 to 4\ntargets Green 3\n"
+      "  r r b y\n  y b r g\n  g g b y\n  b y g r\n");
+  Swap({3, 1}, {3, 2});
+  ASSERT_EQ(Left(MK_GameTargetType::Red), 0);
+  Swap({3, 3}, {3, 4});
+  ASSERT_TRUE(WaitFor([] { return Game()->State() == GameState::LastBonus; }, 10));
+  ASSERT_GT(MovesLeft(), 0);
+  std::vector<const MK_PuzzleNodeInstance*> stock;
+  for (int row = 1; row <= 2; ++row) {
+    for (int column = 1; column <= 4; ++column) stock.push_back(NodeAt({column, row}));
+  }
+  ASSERT_TRUE(WaitFor([] { return Game()->State() == GameState::GameOver; }, 60));
+  for (int row = 1; row <= 2; ++row) {
+    for (int column = 1; column <= 4; ++column)
+      EXPECT_EQ(NodeAt({column, row}), stock[(row - 1) * 4 + column - 1]) << column << ", " << row;
+  }
+}
+
 }  // namespace

@@ -194,13 +194,25 @@ class Fuzz {
       ++tally_.plays;
       tally_.wins += outcome.won;
       tally_.given_up += outcome.gave_up;
-      if (verbose_) Print(Json::Object{{"play", play}, {"won", outcome.won}, {"frames", outcome.frames}});
       if (outcome.stalled) return fmt::format("stall in play {}: {}", play, LevelPlayer::DescribeBusyCells());
-      if (!outcome.gave_up && !player_.AwaitResult()) {
+      const bool ended = outcome.gave_up || player_.AwaitResult();
+      const LevelPlayer::Ending& ending = player_.LastEnding();
+      if (verbose_) {
+        Print(Json::Object{{"play", play},
+                           {"won", outcome.won},
+                           {"frames", outcome.frames},
+                           {"endingFrames", ending.frames},
+                           {"longestPause", ending.longest_pause}});
+      }
+      if (!ended) {
         return fmt::format("{} in play {}: {}",
                            player_.TappedSkip() ? "Skip did not end the last bonus" : "stall after the end",
                            play, LevelPlayer::DescribeBusyCells());
       }
+      // The last bonus spends a move every fraction of a second: half a minute without one holds the player.
+      constexpr int kLongestPause = 30 * 60;
+      if (!outcome.gave_up && ending.longest_pause > kLongestPause)
+        return fmt::format("the end of play {} went {} frames without a move", play, ending.longest_pause);
       if (const std::vector<std::string> errors = driver_.TakeErrors(); !errors.empty())
         return fmt::format("error in play {}: {}", play, fmt::join(errors, " | "));
       if (ResidentMegabytes("VmHWM") > budget_) return fmt::format("in play {}: {}", play, OverBudget());

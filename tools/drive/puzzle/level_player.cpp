@@ -128,6 +128,7 @@ void LevelPlayer::LeaveEverything() {
 LevelPlayer::Outcome LevelPlayer::PlayOut() {
   if (!IsInLevel()) throw drive::Failure("no level is being played");
   const int first_frame = frames_;
+  ending_ = {};
   Outcome outcome{.digest = 0xcbf29ce484222325};
   Bot bot(Random::Shared().Next());
   int moves_left = -1;
@@ -162,8 +163,19 @@ bool LevelPlayer::AwaitTurn() {
 }
 
 bool LevelPlayer::AwaitResult() {
-  const auto over = [] { return !IsInLevel() || Game()->State() == GameState::GameOver; };
   const int start = frames_;
+  int last_move = frames_;
+  int moves_seen = IsInLevel() ? Game()->Level->LeftStep : 0;
+  ending_ = {};
+  const auto over = [&] {
+    if (IsInLevel() && Game()->Level->LeftStep != moves_seen) {
+      moves_seen = Game()->Level->LeftStep;
+      last_move = frames_;
+    }
+    ending_.frames = frames_ - start;
+    ending_.longest_pause = std::max(ending_.longest_pause, frames_ - last_move);
+    return !IsInLevel() || Game()->State() == GameState::GameOver;
+  };
   tapped_skip_ = false;
   std::optional<drive::Driver::Tappable> skip;
   const auto skips = [&] {

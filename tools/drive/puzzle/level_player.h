@@ -33,6 +33,13 @@ class LevelPlayer {
   /// After that: lets the end pause and the last bonus run, tapping Skip after `SkipBonusAfter`. False when
   /// they stall, or Skip does not end the last bonus at once.
   bool AwaitResult();
+  /// Of the last `AwaitResult`: the frames from the end of play to the result, and the most of them that
+  /// passed without a move being spent.
+  struct Ending {
+    int frames = 0;
+    int longest_pause = 0;
+  };
+  const Ending& LastEnding() const { return ending_; }
 
   /// Until the board waits for a move or the level is decided. False when it stalls.
   bool Settle();
@@ -91,4 +98,5 @@ class LevelPlayer {
   std::function<void()> watch_;
   int frames_ = 0;
   bool tapped_skip_ = false;
+  Ending ending_;
 };

@@ -97,6 +97,10 @@ MK_PuzzleNodeInstance* MK_PuzzleBlockInstance::GenerateStartUpNode(const PropLis
 
 MK_PuzzleNodeInstance* MK_PuzzleBlockInstance::GetNodeInOrGenerate() {
   if (StayingNode || !Generating) return StayingNode;
+  return GetPendingOrGenerate();
+}
+
+MK_PuzzleNodeInstance* MK_PuzzleBlockInstance::GetPendingOrGenerate() {
   if (NodeGenerator->HavePendingNode()) return NodeGenerator->GetPendingNode();
 
   MK_PuzzleNodeInstance* const node = GenerateNewNode();

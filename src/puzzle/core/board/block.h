@@ -55,6 +55,9 @@ class MK_PuzzleBlockInstance final : public IPoppable, public Tracked {
   /// The cell's node. A generator offers the same waiting node until it is taken, or null when it has run
   /// dry.
   MK_PuzzleNodeInstance* GetNodeInOrGenerate();
+  /// As a generator does, whatever the cell holds: the waiting node, or a new one that waits in the cell
+  /// until it falls out of it.
+  MK_PuzzleNodeInstance* GetPendingOrGenerate();
   /// Replaces the cell's node. The old one counts for its target unless it goes silently.
   MK_PuzzleNodeInstance* ExecuteKey(MK_NodeKey* key, bool disappearSilently = false);
   void TryGenerateNode(MK_NodeKey* key, bool disappearSilently = false);

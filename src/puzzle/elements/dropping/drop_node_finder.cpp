@@ -4,9 +4,16 @@
 
 #include "puzzle/core/board/block.h"
 #include "puzzle/core/board/board.h"
+#include "puzzle/core/controller.h"
 #include "puzzle/core/nodes/node.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/elements/dropping/node_generator.h"
+
+namespace {
+
+bool IsLastBonus() { return MK_PuzzleGameMain::Instance()->State() == GameState::LastBonus; }
+
+}  // namespace
 
 void MK_PuzzleBlockDropNodeFinder::Init(MK_PuzzleBlockInstance* block, const MK_LevelData::BlockData& data) {
   _ownerBlock = block;
@@ -48,7 +55,7 @@ bool MK_PuzzleBlockDropNodeFinder::UpdateDropLogic(float deltaTime) {
     awaited_ = nullptr;
   }
   if (_ownerBlock->IsLocked()) return true;
-  if (!_ownerBlock->IsSceneBlock() || (node && !node->DropTarget.targetBlock)) return false;
+  if (!_ownerBlock->IsSceneBlock() || (node && !node->DropTarget.targetBlock) || IsStill()) return false;
   if (_delayCount > 0) {
     _delayCount -= deltaTime;
     return true;
@@ -73,7 +80,9 @@ bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
   MK_PuzzleBlockInstance* source = way.Block;
   if (!CanDropFrom(source, entry._priority) || !_ownerBlock->CanMoveInDir(source, entry._dir)) return false;
 
-  if (MK_PuzzleNodeInstance* node = source->GetNodeInOrGenerate()) {
+  const bool generates = FeedsAsGenerator(source);
+  if (MK_PuzzleNodeInstance* node =
+          generates ? source->GetPendingOrGenerate() : source->GetNodeInOrGenerate()) {
     // Two cells that pull from each other would hand a node back and forth for ever.
     if (node->HasJustFallenFrom(_ownerBlock)) return false;
     // A node that has fallen from this exit into its own entrance would fall round for ever.
@@ -82,7 +91,7 @@ bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
       AddDroppingTarget(node, way.IsTelePot, entry);
     return true;
   }
-  if (source->Generating || !source->DropNodeFinder->reachable_ || IsWaitingForOwner(source)) return false;
+  if (generates || !source->DropNodeFinder->reachable_ || IsWaitingForOwner(source)) return false;
   awaited_ = source;
   return true;
 }
@@ -112,7 +121,7 @@ bool MK_PuzzleBlockDropNodeFinder::IsReachedBy(const MK_DroppingPriority& entry)
   const auto way = _ownerBlock->GetDropNeighbourBlock(entry._dir);
   const MK_PuzzleBlockInstance* source = way.Block;
   if (!source || !source->CanAllStatuesDrop() || !_ownerBlock->CanMoveInDir(source, entry._dir)) return false;
-  if (source->Generating) return true;
+  if (FeedsAsGenerator(source)) return true;
   const MK_PuzzleNodeInstance* node = source->StayingNode;
   if (!node) return !source->InvalidBlock && source->DropNodeFinder->reachable_;
   if (!node->CanDrop() && node->IsInState(NodeStateId::Idle)) return false;
@@ -128,10 +137,21 @@ bool MK_PuzzleBlockDropNodeFinder::IsWaitingForOwner(const MK_PuzzleBlockInstanc
   return false;
 }
 
+bool MK_PuzzleBlockDropNodeFinder::FeedsAsGenerator(const MK_PuzzleBlockInstance* source) const {
+  if (source->Generating) return true;
+  if (!source->IsSceneBlock() || source->IsCurrentBlock() || !_ownerBlock->IsCurrentBlock() || !IsLastBonus())
+    return false;
+  // What stays where it stands, as a box does, gives nothing in the last bonus either.
+  const MK_PuzzleNodeInstance* node = source->StayingNode;
+  return !node || node->CanDrop();
+}
+
+bool MK_PuzzleBlockDropNodeFinder::IsStill() const { return !_ownerBlock->IsCurrentBlock() && IsLastBonus(); }
+
 bool MK_PuzzleBlockDropNodeFinder::CanDropFrom(const MK_PuzzleBlockInstance* source,
                                                DropPriorityType priority) const {
   if (!source || !source->CanAllStatuesDrop()) return false;
-  if (source->Generating) return true;
+  if (FeedsAsGenerator(source)) return true;
   const MK_PuzzleNodeInstance* node = source->StayingNode;
   if (!node) return !source->InvalidBlock && !source->DropNodeFinder->_noNodeCanDropIn;
   if (!node->CanDrop() && node->IsInState(NodeStateId::Idle)) return false;

@@ -41,6 +41,12 @@ class MK_PuzzleBlockDropNodeFinder {
   /// Claims the source's node, or starts to wait for one. False when the source has nothing to give.
   bool TryPull(const MK_DroppingPriority& entry);
   bool IsWaitingForOwner(const MK_PuzzleBlockInstance* source) const;
+  /// Whether the source gives new nodes, as a generator does: in the last bonus only the region in play
+  /// moves, and what falls into it from out of play is new, in the colours of the last bonus. The stock of
+  /// a tall board, in the level's fewer colours, would otherwise fall into it and match for minutes.
+  bool FeedsAsGenerator(const MK_PuzzleBlockInstance* source) const;
+  /// In the last bonus, cells out of play neither pull nor give.
+  bool IsStill() const;
   /// Whether a node may come in along that way: from a generator, a node that may fall, or a reachable cell.
   bool IsReachedBy(const MK_DroppingPriority& entry) const;
   void AddDroppingTarget(MK_PuzzleNodeInstance* node, bool isTelePot, const MK_DroppingPriority& entry) const;
