@@ -1,5 +1,7 @@
 #include "foundation/storage/player_prefs.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <variant>
@@ -370,6 +372,23 @@ PELLWICK_STORED_SCALAR(Int, int, int, "TYPE_INT")
 PELLWICK_STORED_SCALAR(Long, int64_t, int64_t, "TYPE_LONG")
 PELLWICK_STORED_SCALAR(Float, float, float, "TYPE_FLOAT")
 PELLWICK_STORED_SCALAR(String, std::string, std::string_view, "TYPE_STRING")
+
+int64_t DravoPlayerPref::GetWidenedLong(Name playerID, Name propName, int64_t defaultValue) {
+  const std::string key = GetKeyName(playerID, propName, "TYPE_LONG");
+  const bool has_int = Enciphered::HasKey(GetKeyName(playerID, propName, "TYPE_INT"));
+  if (has_int && !Enciphered::HasKey(LowKey(key)) && !Enciphered::HasKey(HighKey(key))) {
+    using Limits = std::numeric_limits<int>;
+    return GetInt(playerID, propName,
+                  static_cast<int>(std::clamp<int64_t>(defaultValue, Limits::min(), Limits::max())));
+  }
+  if (has_int) DeleteInt(playerID, propName);
+  return GetLong(playerID, propName, defaultValue);
+}
+
+void DravoPlayerPref::DeleteWidenedLong(Name playerID, Name propName) {
+  DeleteLong(playerID, propName);
+  DeleteInt(playerID, propName);
+}
 
 /// `ifShort` is what a stored value with too few components reads as.
 #define PELLWICK_STORED_VECTOR(Kind, Type, Tag, ifShort)                             \
