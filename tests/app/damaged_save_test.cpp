@@ -678,6 +678,27 @@ TEST_F(CopiedSave, ALostRowThatTheCopyHoldsAsJunkGivesOneLine) {
       testing::ElementsAre(testing::HasSubstr(std::string(kItems) + ", which the last good copy holds")));
 }
 
+TEST_F(CopiedSave, ALostRowThatTheCopyHoldsUnreadableGivesOneLine) {
+  // The copy's value deciphers, but not to a list.
+  std::string unreadable;
+  {
+    drive::Options no_game = options_;
+    no_game.load_first_scene = false;
+    const drive::Driver assets(no_game);
+    unreadable = DravoUtils::AESEncryption::Encrypt("[{\"itemId\":");
+  }
+  Rewrite(
+      save_ + ".last-good",
+      fmt::format("update prefs set value = '{}' where key = '{}'", unreadable, StoredKey(kItems)).c_str());
+  const std::string copy = FileBytes(save_ + ".last-good");
+  Rewrite(save_, fmt::format("delete from prefs where key = '{}'", StoredKey(kItems)).c_str());
+  EXPECT_THAT(
+      ErrorsOfAGame(fmt::format("allow-error The save has lost\n{}", kItemsOfANewPlayer), options_),
+      testing::ElementsAre(testing::HasSubstr(std::string(kItems) + ", which the last good copy holds")));
+  EXPECT_EQ(FileBytes(save_ + ".last-good"), copy) << "the damaged start replaced the last good copy";
+  EXPECT_THAT(ErrorsOfAGame(kItemsOfANewPlayer, options_), testing::IsEmpty());
+}
+
 }  // namespace
 
 namespace {
