@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,15 +11,22 @@
 #define STORED_FIELD(Name, ...) STORED_FIELD_AS(Name, Name, __VA_ARGS__)
 
 /// The same, for a field whose three operations are spelt differently from it.
-#define STORED_FIELD_AS(Name, Spelling, ...)                  \
+#define STORED_FIELD_AS(Name, Spelling, ...) \
+  STORED_FIELD_BOUND(Name, Spelling, Bind, decltype(__VA_ARGS__), __VA_ARGS__)
+
+/// A time in Unix seconds, of 64 bits so that it goes on past 2038. Older saves stored it in 32: a value
+/// stored that way reads as it did, until the field is stored anew.
+#define STORED_TIME_FIELD(Name, Default) STORED_FIELD_BOUND(Name, Name, BindWidened, int64_t, Default)
+
+#define STORED_FIELD_BOUND(Name, Spelling, Binder, Type, ...) \
  public:                                                      \
-  decltype(__VA_ARGS__) Name = __VA_ARGS__;                   \
+  Type Name = __VA_ARGS__;                                    \
   void Save##Spelling() const { Spelling##_slot_.Save(); }    \
   void Init##Spelling() { Spelling##_slot_.Load(); }          \
   void Clear##Spelling() const { Spelling##_slot_.Delete(); } \
                                                               \
  private:                                                     \
-  Slot& Spelling##_slot_ = Bind(#Name, Name);                 \
+  Slot& Spelling##_slot_ = Binder(#Name, Name);               \
                                                               \
  public:                                                      \
   static_assert(true)
@@ -58,9 +66,11 @@ class StoredRecord {
   /// What `field` holds now is its default.
   template <class T>
   Slot& Bind(std::string_view name, T& field);
+  /// For a field of `STORED_TIME_FIELD`.
+  Slot& BindWidened(std::string_view name, int64_t& field);
 
  private:
-  template <class T>
+  template <class T, class Kind>
   class FieldSlot;
 
   std::string_view storage_name_;

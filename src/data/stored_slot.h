@@ -35,9 +35,12 @@ struct Kind<float> : Operations<&Prefs::SaveFloat, &Prefs::GetFloat, &Prefs::Del
 template <>
 struct Kind<std::string> : Operations<&Prefs::SaveString, &Prefs::GetString, &Prefs::DeleteString> {};
 
+/// A long that older saves stored as an int.
+struct Widened : Operations<&Prefs::SaveLong, &Prefs::GetWidenedLong, &Prefs::DeleteWidenedLong> {};
+
 }  // namespace stored_slot_detail
 
-template <class T>
+template <class T, class Kind>
 class StoredRecord::FieldSlot final : public Slot {
  public:
   FieldSlot(std::string key, T& field) : key_(std::move(key)), field_(field), default_(field) {}
@@ -47,8 +50,6 @@ class StoredRecord::FieldSlot final : public Slot {
   void Delete() const override { Kind::Delete(Tag(), key_); }
 
  private:
-  using Kind = stored_slot_detail::Kind<T>;
-
   const std::string key_;
   T& field_;
   const T default_;
@@ -57,5 +58,12 @@ class StoredRecord::FieldSlot final : public Slot {
 template <class T>
 StoredRecord::Slot& StoredRecord::Bind(std::string_view name, T& field) {
   std::string key = std::string(storage_name_).append("__").append(name);
-  return *slots_.emplace_back(std::make_unique<FieldSlot<T>>(std::move(key), field));
+  return *slots_.emplace_back(
+      std::make_unique<FieldSlot<T, stored_slot_detail::Kind<T>>>(std::move(key), field));
+}
+
+inline StoredRecord::Slot& StoredRecord::BindWidened(std::string_view name, int64_t& field) {
+  std::string key = std::string(storage_name_).append("__").append(name);
+  return *slots_.emplace_back(
+      std::make_unique<FieldSlot<int64_t, stored_slot_detail::Widened>>(std::move(key), field));
 }

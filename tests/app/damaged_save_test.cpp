@@ -288,14 +288,12 @@ const char* const kRows[] = {
     "_TYPE_INT__MK_UserInfo__ABTestId",
     "_TYPE_INT__MK_UserInfo__FailedTime",
     "_TYPE_INT__MK_UserInfo__InfiniteLifeDuration",
-    "_TYPE_INT__MK_UserInfo__InfiniteLifeStartTime",
     "_TYPE_INT__MK_UserInfo__LastDay",
     "_TYPE_INT__MK_UserInfo__LastNotifDay",
     "_TYPE_INT__MK_UserInfo__LastNotifLevel",
     "_TYPE_INT__MK_UserInfo__LastNotifYear",
     "_TYPE_INT__MK_UserInfo__LastYear",
     "_TYPE_INT__MK_UserInfo__Level",
-    "_TYPE_INT__MK_UserInfo__LifeRecoverStartTime",
     "_TYPE_INT__MK_UserInfo__LoginBonusDay",
     "_TYPE_INT__MK_UserInfo__LoginDays",
     "_TYPE_INT__MK_UserInfo__PaidDays",
@@ -312,10 +310,14 @@ const char* const kRows[] = {
     "_TYPE_INT__MK_UserSetting__Style",
     "_TYPE_LONG__MK_UserInfo__FBLoginTick_highBits",
     "_TYPE_LONG__MK_UserInfo__FBLoginTick_lowBits",
+    "_TYPE_LONG__MK_UserInfo__InfiniteLifeStartTime_highBits",
+    "_TYPE_LONG__MK_UserInfo__InfiniteLifeStartTime_lowBits",
     "_TYPE_LONG__MK_UserInfo__InstallDateTick_highBits",
     "_TYPE_LONG__MK_UserInfo__InstallDateTick_lowBits",
     "_TYPE_LONG__MK_UserInfo__LastLoginTick_highBits",
     "_TYPE_LONG__MK_UserInfo__LastLoginTick_lowBits",
+    "_TYPE_LONG__MK_UserInfo__LifeRecoverStartTime_highBits",
+    "_TYPE_LONG__MK_UserInfo__LifeRecoverStartTime_lowBits",
     "_TYPE_LONG__MK_UserSetting__DebugTimeOffset_highBits",
     "_TYPE_LONG__MK_UserSetting__DebugTimeOffset_lowBits",
     "_TYPE_STRING__MK_UserInfo__Email",
@@ -674,6 +676,27 @@ TEST_F(CopiedSave, ALostRowThatTheCopyHoldsAsJunkGivesOneLine) {
   EXPECT_THAT(
       ErrorsOfAGame(fmt::format("allow-error The save has lost\n{}", kItemsOfANewPlayer), options_),
       testing::ElementsAre(testing::HasSubstr(std::string(kItems) + ", which the last good copy holds")));
+}
+
+TEST_F(CopiedSave, ALostRowThatTheCopyHoldsUnreadableGivesOneLine) {
+  // The copy's value deciphers, but not to a list.
+  std::string unreadable;
+  {
+    drive::Options no_game = options_;
+    no_game.load_first_scene = false;
+    const drive::Driver assets(no_game);
+    unreadable = DravoUtils::AESEncryption::Encrypt("[{\"itemId\":");
+  }
+  Rewrite(
+      save_ + ".last-good",
+      fmt::format("update prefs set value = '{}' where key = '{}'", unreadable, StoredKey(kItems)).c_str());
+  const std::string copy = FileBytes(save_ + ".last-good");
+  Rewrite(save_, fmt::format("delete from prefs where key = '{}'", StoredKey(kItems)).c_str());
+  EXPECT_THAT(
+      ErrorsOfAGame(fmt::format("allow-error The save has lost\n{}", kItemsOfANewPlayer), options_),
+      testing::ElementsAre(testing::HasSubstr(std::string(kItems) + ", which the last good copy holds")));
+  EXPECT_EQ(FileBytes(save_ + ".last-good"), copy) << "the damaged start replaced the last good copy";
+  EXPECT_THAT(ErrorsOfAGame(kItemsOfANewPlayer, options_), testing::IsEmpty());
 }
 
 }  // namespace

@@ -193,6 +193,51 @@ TEST_F(Lives, ComeBackWithTheClockAlsoWhileTheGameIsClosed) {
   EXPECT_EQ(Profile().Info.LifeRecoverStartTime, 0);
 }
 
+/// An hour before 32 bits of Unix seconds run out, at 03:14:08 UTC.
+constexpr sys_seconds kBefore2038 = sys_days(2038y / January / 19) + 2h + 14min + 8s;
+
+TEST_F(Lives, OwedAcross2038AreGivenBackAndTheirTimeIsStoredAsItIs) {
+  PassUntil(kBefore2038);
+  Profile().CostLife(5);
+  Pass(90min);
+  Restart();
+  EXPECT_EQ(Profile().GetLifeCount(), 3);
+  EXPECT_EQ(Profile().FormatLifeRecTime(), "30:00");
+  const int64_t refilled = (kBefore2038 + 90min).time_since_epoch().count();
+  EXPECT_EQ(Profile().Info.LifeRecoverStartTime, refilled);
+  Reload();
+  Profile().Info.InitLifeRecoverStartTime();
+  EXPECT_EQ(Profile().Info.LifeRecoverStartTime, refilled);
+}
+
+TEST_F(Lives, AnInfinitePeriodAcross2038Ends) {
+  PassUntil(kBefore2038);
+  Profile().CostLife(2);
+  Profile().AddInfiniteLifeTime(7200);
+  Pass(90min);
+  Restart();
+  EXPECT_EQ(Profile().FormatLifeRecTime(), "30:00");
+  Pass(30min);
+  Profile().Tick();
+  EXPECT_EQ(Profile().FormatLifeRecTime(), "Full");
+  EXPECT_EQ(Profile().Info.InfiniteLifeStartTime, 0);
+}
+
+TEST_F(Lives, AStartStoredInThirtyTwoBitsReadsAsBefore) {
+  constexpr char kOldKey[] = "_TYPE_INT__MK_UserInfo__LifeRecoverStartTime";
+  Profile().CostLife(2);
+  const int64_t start = Profile().Info.LifeRecoverStartTime;
+  Profile().Info.ClearLifeRecoverStartTime();
+  DravoUtils::EncryPlayerPrefs::SetInt(kOldKey, static_cast<int>(start - 1800));
+  Restart();
+  EXPECT_EQ(Profile().GetLifeCount(), 4);
+  EXPECT_EQ(Profile().FormatLifeRecTime(), "30:00");
+  Restart();
+  EXPECT_EQ(Profile().GetLifeCount(), 4);
+  EXPECT_EQ(Profile().Info.LifeRecoverStartTime, start);
+  EXPECT_FALSE(DravoUtils::EncryPlayerPrefs::HasKey(kOldKey)) << "the old value stays beside the new";
+}
+
 TEST_F(Lives, AClockSetBackRestartsTheIntervalAndTakesNothing) {
   Profile().CostLife(1);
   Pass(-10h);

@@ -12,7 +12,7 @@ class Utilities : public EngineTest {};
 
 TEST_F(Utilities, SettingTheDeviceClockMovesStampsButNotTheGameClock) {
   const int64_t game = TimeUtility::Timestamp();
-  const int device = MK_ConstructUtility::GetTimeStamp();
+  const int64_t device = MK_ConstructUtility::GetTimeStamp();
   Host().Clock().MoveWallClock(3600);
   EXPECT_EQ(TimeUtility::Timestamp(), game);
   EXPECT_EQ(MK_ConstructUtility::GetTimeStamp(), device + 3600);

@@ -8,11 +8,11 @@
 namespace Torvik {
 namespace {
 
-int Now() { return MK_ConstructUtility::GetTimeStamp(); }
+int64_t Now() { return MK_ConstructUtility::GetTimeStamp(); }
 
 int Tuning(std::string_view key) { return Construct::KeyValueManager::Instance()->GetInt(key); }
 
-int SecondsLeft(int start, int duration) { return std::max(Saturate(int64_t{start} + duration - Now()), 0); }
+int SecondsLeft(int64_t start, int duration) { return std::max(Saturate(start + duration - Now()), 0); }
 
 }  // namespace
 
@@ -30,11 +30,11 @@ void MK_UserLifeManager::UpdateLife() {
   if (LifeCount() >= LIFE_MAX_COUNT) return UpdateLifeCount(LIFE_MAX_COUNT, false);
 
   // A clock that was set back starts the interval again; it never takes a life away.
-  const int now = Now();
-  const int& start = owner_.Info.LifeRecoverStartTime;
+  const int64_t now = Now();
+  const int64_t& start = owner_.Info.LifeRecoverStartTime;
   if (start == 0 || start > now) UpdateLifeRecStartTime(now);
   if (LIFE_RECOVER_DURATION == 0) return;
-  const int64_t due = (int64_t{now} - start) / LIFE_RECOVER_DURATION;
+  const int64_t due = (now - start) / LIFE_RECOVER_DURATION;
   if (due > 0) UpdateLifeCount(std::min(Saturate(LifeCount() + due), LIFE_MAX_COUNT), true);
 }
 
@@ -52,13 +52,13 @@ void MK_UserLifeManager::WriteLifeCount(int count) {
 void MK_UserLifeManager::UpdateLifeCount(int count, bool updateByTime) {
   const int64_t rise = int64_t{count} - LifeCount();
   if (rise == 0) return;
-  const int start = owner_.Info.LifeRecoverStartTime;
+  const int64_t start = owner_.Info.LifeRecoverStartTime;
   if (count == LIFE_MAX_COUNT) {
     UpdateLifeRecStartTime(0);
   } else if (start == 0) {
     UpdateLifeRecStartTime(Now());
   } else if (updateByTime && rise > 0) {
-    UpdateLifeRecStartTime(Saturate(start + rise * LIFE_RECOVER_DURATION));
+    UpdateLifeRecStartTime(start + rise * LIFE_RECOVER_DURATION);
   }
   WriteLifeCount(count);
 }
@@ -128,11 +128,11 @@ std::string MK_UserLifeManager::FormattingTime(int time) {
   return fmt::format("{:02}:{:02}", time / 60, time % 60);
 }
 
-void MK_UserLifeManager::UpdateLifeRecStartTime(int time) {
+void MK_UserLifeManager::UpdateLifeRecStartTime(int64_t time) {
   if (std::exchange(owner_.Info.LifeRecoverStartTime, time) != time) owner_.Info.SaveLifeRecoverStartTime();
 }
 
-void MK_UserLifeManager::UpdateInfiniteRecStartTime(int time) {
+void MK_UserLifeManager::UpdateInfiniteRecStartTime(int64_t time) {
   if (std::exchange(owner_.Info.InfiniteLifeStartTime, time) != time) owner_.Info.SaveInfiniteLifeStartTime();
 }
 

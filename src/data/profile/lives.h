@@ -50,8 +50,8 @@ class MK_UserLifeManager {
 
   /// Every change of the count passes here. A rise `updateByTime` uses up whole recovery intervals.
   void UpdateLifeCount(int count, bool updateByTime);
-  void UpdateLifeRecStartTime(int time);
-  void UpdateInfiniteRecStartTime(int time);
+  void UpdateLifeRecStartTime(int64_t time);
+  void UpdateInfiniteRecStartTime(int64_t time);
   void UpdateLife2RecStartTime(int /*time*/) {}
   void UpdateLifeNotification() {}
   void UpdateLife2Notification() {}

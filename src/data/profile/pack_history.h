@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,7 @@ class MK_UserInfoForPack : public Tracked {
   std::vector<int> lastBoughtPackTime;
 
   int levelTriedCount = 0;
-  int loginTime = 0;
+  int64_t loginTime = 0;
   PlayerType playerType = PlayerType::NONE_PAYER;
   int noPayCount = 0;
 };

@@ -15,7 +15,7 @@
 // Amounts of money are US cents.
 
 struct MK_UserPaymentRecord {
-  int payTime = 0;
+  int64_t payTime = 0;
   std::string commodityName;
   float price = 0;
 

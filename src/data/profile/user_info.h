@@ -26,9 +26,9 @@ class MK_UserInfo : public StoredRecord {
   STORED_FIELD(LastPaidDate, std::string());
   STORED_FIELD(FirstPaidDate, std::string());
   STORED_FIELD(UserName, std::string("Name"));
-  STORED_FIELD(Level, 1);                 ///< the level to play next
-  STORED_FIELD(TotalChallengeTime, 0);    ///< attempts at the current level
-  STORED_FIELD(LifeRecoverStartTime, 0);  ///< 0 while lives are full
+  STORED_FIELD(Level, 1);                      ///< the level to play next
+  STORED_FIELD(TotalChallengeTime, 0);         ///< attempts at the current level
+  STORED_TIME_FIELD(LifeRecoverStartTime, 0);  ///< 0 while lives are full
   STORED_FIELD(
       ItemDataList,
       std::list<Torvik::Construct::UserItemData>());  ///< a list, so that entries stay where they are
@@ -64,7 +64,7 @@ class MK_UserInfo : public StoredRecord {
   STORED_FIELD(FinishedTutorial, std::vector<int>());
   STORED_FIELD(BonusLevelUnlocked, std::vector<std::string>());
   STORED_FIELD(BonusLevelFinished, std::vector<std::string>());
-  STORED_FIELD(InfiniteLifeStartTime, 0);
+  STORED_TIME_FIELD(InfiniteLifeStartTime, 0);
   STORED_FIELD(InfiniteLifeDuration, 0);  ///< seconds
   STORED_FIELD(ABTestId, 0);
   STORED_FIELD(PaymentRecordList, std::vector<MK_UserPaymentRecord>());

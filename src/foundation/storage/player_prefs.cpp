@@ -1,9 +1,12 @@
 #include "foundation/storage/player_prefs.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <variant>
 
+#include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/preferences.h"
@@ -62,6 +65,24 @@ void PutStored(const std::string& stored_key, const std::optional<Preferences::V
   if (const int* number = std::get_if<int>(&*value)) return Store().SetInt(stored_key, *number);
   if (const float* number = std::get_if<float>(&*value)) return Store().SetFloat(stored_key, *number);
   Store().SetString(stored_key, std::get<std::string>(*value));
+}
+
+/// Whether the text of a value of ours reads as the kind that its plain key names: a number as a number, a
+/// list as a JSON list, an object as JSON. The fields inside are for the read itself to judge.
+bool ReadsAsItsKind(std::string_view plain, const std::string& text) {
+  const size_t type_start = plain.find('_') + 1, type_end = plain.find("__");
+  if (type_start == 0 || type_end == plain.npos || type_end < type_start) return true;
+  const std::string_view type = plain.substr(type_start, type_end - type_start);
+  if (type == "TYPE_INT" || type == "TYPE_BOOL" || type == "TYPE_LONG")
+    return StringConverter::ParseInt(text).has_value();
+  if (type == "TYPE_FLOAT") return StringConverter::ParseFloat(text).has_value();
+  if (type.starts_with("TYPE_")) return true;
+  try {
+    const engine::Json json = engine::Json::Parse(text);
+    return !type.starts_with("List") || json.IsArray();
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 /// The plain keys that the last good copy gave back though the record of keys had let them go too: they are
@@ -269,15 +290,16 @@ void DravoPlayerPref::LogLostEntries() {
       return key;
     }
   };
-  // A value of the game's own that the copy gave back but that does not decipher is damage again: it goes,
-  // and is named here, rather than as given back and then as damaged. The engine's own keys are plain.
+  // A value of the game's own that the copy gave back but that does not decipher, or does not read as its
+  // kind, is damage again: it goes, and is named here, rather than as given back and then as damaged. The
+  // engine's own keys are plain.
   const auto junk_of_ours = [&](const std::string& stored_key) {
-    if (!Enciphered::sUseEncry || plain(stored_key) == stored_key) return false;
+    const std::string key = plain(stored_key);
+    if (!Enciphered::sUseEncry || key == stored_key) return false;
     const Preferences::Value* value = Store().Find(stored_key);
     const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
     try {
-      if (text) AESEncryption::Decrypt(*text);
-      return !text;
+      return !text || !ReadsAsItsKind(key, AESEncryption::Decrypt(*text));
     } catch (const std::runtime_error&) {
       return true;
     }
@@ -370,6 +392,23 @@ PELLWICK_STORED_SCALAR(Int, int, int, "TYPE_INT")
 PELLWICK_STORED_SCALAR(Long, int64_t, int64_t, "TYPE_LONG")
 PELLWICK_STORED_SCALAR(Float, float, float, "TYPE_FLOAT")
 PELLWICK_STORED_SCALAR(String, std::string, std::string_view, "TYPE_STRING")
+
+int64_t DravoPlayerPref::GetWidenedLong(Name playerID, Name propName, int64_t defaultValue) {
+  const std::string key = GetKeyName(playerID, propName, "TYPE_LONG");
+  const bool has_int = Enciphered::HasKey(GetKeyName(playerID, propName, "TYPE_INT"));
+  if (has_int && !Enciphered::HasKey(LowKey(key)) && !Enciphered::HasKey(HighKey(key))) {
+    using Limits = std::numeric_limits<int>;
+    return GetInt(playerID, propName,
+                  static_cast<int>(std::clamp<int64_t>(defaultValue, Limits::min(), Limits::max())));
+  }
+  if (has_int) DeleteInt(playerID, propName);
+  return GetLong(playerID, propName, defaultValue);
+}
+
+void DravoPlayerPref::DeleteWidenedLong(Name playerID, Name propName) {
+  DeleteLong(playerID, propName);
+  DeleteInt(playerID, propName);
+}
 
 /// `ifShort` is what a stored value with too few components reads as.
 #define PELLWICK_STORED_VECTOR(Kind, Type, Tag, ifShort)                             \

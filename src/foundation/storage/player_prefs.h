@@ -109,6 +109,10 @@ class DravoPlayerPref {
   static void SaveLong(Name playerID, Name propName, int64_t value);
   static int64_t GetLong(Name playerID, Name propName, int64_t defaultValue = 0);
   static void DeleteLong(Name playerID, Name propName);
+  /// A long that older saves stored as an int: while no long is stored, the int reads as it did; a read that
+  /// finds both lets the int go.
+  static int64_t GetWidenedLong(Name playerID, Name propName, int64_t defaultValue = 0);
+  static void DeleteWidenedLong(Name playerID, Name propName);
   static void SaveFloat(Name playerID, Name propName, float value);
   static float GetFloat(Name playerID, Name propName, float defaultValue = 0);
   static void DeleteFloat(Name playerID, Name propName);

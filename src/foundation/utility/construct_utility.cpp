@@ -49,18 +49,17 @@ void WriteFile(const std::string& path, const MK_ConstructUtility::Bytes& bytes)
 
 }  // namespace
 
-int MK_ConstructUtility::GetTimeStamp() {
-  return static_cast<int>(DeviceSeconds() + _timeStampAdjust + TimeOffset());
-}
+int64_t MK_ConstructUtility::GetTimeStamp() { return DeviceSeconds() + _timeStampAdjust + TimeOffset(); }
 
-int MK_ConstructUtility::GetTimeStampDayStart() {
+int64_t MK_ConstructUtility::GetTimeStampDayStart() {
   const DateTime midnight =
       TimeUtility::ToUtc(std::chrono::floor<std::chrono::days>(TimeUtility::DeviceNow()));
-  return static_cast<int>(TimeUtility::GetSecondsFromEpoch(midnight) +
-                          TimeOffset() / TimeUtility::SecondsPerDay);
+  return TimeUtility::GetSecondsFromEpoch(midnight) + TimeOffset() / TimeUtility::SecondsPerDay;
 }
 
-void MK_ConstructUtility::SetServerTime(int serverTime) { _timeStampAdjust = serverTime - DeviceSeconds(); }
+void MK_ConstructUtility::SetServerTime(int64_t serverTime) {
+  _timeStampAdjust = serverTime - DeviceSeconds();
+}
 
 void MK_ConstructUtility::SaveDayOffset(int day) {
   TimeOffset();  // This run keeps the old one.

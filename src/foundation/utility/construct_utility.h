@@ -22,14 +22,15 @@ class MK_ConstructUtility {
   static constexpr float ButtonHeight = 100;
   static constexpr std::string_view PointNodeKey = "PointNode:";
 
-  // ---- Time, in 32-bit Unix seconds. Unlike `TimeUtility`, it moves with the device's clock.
+  // ---- Time, in Unix seconds of 64 bits, so that it goes on past 2038. Unlike `TimeUtility`, it moves with
+  // the device's clock.
 
-  static int GetTimeStamp();
+  static int64_t GetTimeStamp();
   /// At the last local midnight, and since then.
-  static int GetTimeStampDayStart();
-  static int GetTimeStampOfDay() { return GetTimeStamp() - GetTimeStampDayStart(); }
+  static int64_t GetTimeStampDayStart();
+  static int64_t GetTimeStampOfDay() { return GetTimeStamp() - GetTimeStampDayStart(); }
   /// Makes later stamps follow a server's clock.
-  static void SetServerTime(int serverTime);
+  static void SetServerTime(int64_t serverTime);
   /// Shifts the stamps from the next start on, by a minute for each `day`.
   static void SaveDayOffset(int day);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/numbers.h"
 #include "data/sheet_accessors.h"
 #include "foundation/utility/construct_utility.h"
 
@@ -31,7 +32,7 @@ std::vector<MK_UserPaymentRecord> MK_UserPaymentManager::GetRecordInTime(int spa
   if (!_records) return {};
   std::vector<MK_UserPaymentRecord> records = *_records;
   if (span < 0) return records;
-  const int since = MK_ConstructUtility::GetTimeStamp() - span;
+  const int64_t since = MK_ConstructUtility::GetTimeStamp() - span;
   std::erase_if(records, [since](const auto& record) { return record.payTime <= since; });
   return records;
 }
@@ -66,12 +67,12 @@ int MK_UserPaymentManager::GetShortestTimeOfConsumption(int span) const {
   const auto records = Sorted(GetRecordInTime(span), TIME_COMPARER);
   int shortest = std::max(span, TIME_VERY_LONG);
   for (size_t i = 1; i < records.size(); ++i)
-    shortest = std::min(shortest, records[i].payTime - records[i - 1].payTime);
+    shortest = std::min(shortest, Saturate(records[i].payTime - records[i - 1].payTime));
   return shortest;
 }
 
 int MK_UserPaymentManager::GetAverageTimeOfConsumption(int span) const {
   const auto records = Sorted(GetRecordInTime(span), TIME_COMPARER);
   if (records.size() < 2) return std::max(span, TIME_VERY_LONG);
-  return (records.back().payTime - records.front().payTime) / static_cast<int>(records.size() - 1);
+  return Saturate((records.back().payTime - records.front().payTime) / (std::ssize(records) - 1));
 }
