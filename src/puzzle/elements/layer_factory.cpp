@@ -39,9 +39,10 @@ struct LayerKind {
   const char* view = nullptr;
   MK_BlockPuzzleState* (*on_cell)(int param, MK_PuzzleBlockInstance*) = nullptr;
   MK_NodePuzzleState* (*on_node)(int param, MK_PuzzleNodeInstance*) = nullptr;
-  /// For a drop, which a launcher can throw and which sticks to normal nodes only: what the error names
-  /// when it is misplaced.
+  /// For a drop, which a launcher can throw and which sticks to normal nodes only: the error when it is
+  /// misplaced, and what the line after it names.
   const char* misplaced = nullptr;
+  const char* name = nullptr;
   /// Level data cannot place it.
   bool thrown_only = false;
 };
@@ -64,16 +65,19 @@ constexpr LayerKind kLayerKinds[] = {
     {.type = Kind::WaterDrop,
      .view = "Fendl_WaterDrop",
      .on_node = Fixed<MK_PuzzleStateWaterDrop, 1>,
-     .misplaced = "a water drop"},
+     .misplaced = "配置错误:未能将水滴配置在普通珠子上",
+     .name = "a water drop"},
     {.type = Kind::PaintDrop,
      .view = "Fendl_PaintDrop",
      .on_node = Fixed<MK_PuzzleStatePaintDrop, 1>,
-     .misplaced = "a paint drop",
+     .misplaced = "配置错误:未能将油漆滴配置在普通珠子上",
+     .name = "a paint drop",
      .thrown_only = true},
     {.type = Kind::RazidazeBoxDrop,
      .view = "Fendl_RazidazeBoxDrop",
      .on_node = Fixed<MK_PuzzleStateRazidazeBoxDrop, 1>,
-     .misplaced = "a mystery box's drop",
+     .misplaced = "配置错误:未能将神秘盒喷溅配置在普通珠子上",
+     .name = "a mystery box's drop",
      .thrown_only = true},
 };
 
@@ -87,8 +91,9 @@ MK_NodePuzzleState* MakeOnNode(const LayerKind& kind, int param, MK_PuzzleNodeIn
   if (!kind.on_node || !node) return nullptr;
   if (kind.misplaced && node->Type != NodeType::Normal) {
     const FastVector2Int at = node->StayingBlock ? node->StayingBlock->Coord : FastVector2Int();
-    GameDebug::LogError(fmt::format("{} goes only on a plain node, not on the {} at cell ({}, {})",
-                                    kind.misplaced, EnumName(node->Type), at.x, at.y));
+    GameDebug::LogError(kind.misplaced);
+    Log::Warning("{} goes only on a plain node, not on the {} at cell ({}, {})", kind.name,
+                 EnumName(node->Type), at.x, at.y);
     return nullptr;
   }
   return kind.on_node(param, node);
