@@ -35,12 +35,14 @@ class MK_PuzzleBlockDropNodeFinder {
   bool CanDropFrom(const MK_PuzzleBlockInstance* source, DropPriorityType priority) const;
   bool CanPassBlock(const MK_PuzzleNodeInstance* node, PuzzleDir from) const;
   bool CanBeDroppedInto(const MK_PuzzleNodeInstance* node, PuzzleDir from) const;
+  /// The empty cell that the last search settled on waiting for, if any.
+  const MK_PuzzleBlockInstance* Awaited() const { return awaited_; }
 
  private:
   bool SearchingDroppingNode();
   /// Claims the source's node, or starts to wait for one. False when the source has nothing to give.
   bool TryPull(const MK_DroppingPriority& entry);
-  bool IsWaitingForOwner(const MK_PuzzleBlockInstance* source) const;
+  bool IsWaitingInVain(const MK_PuzzleBlockInstance* source) const;
   /// Whether a node may come in along that way: from a generator, a node that may fall, or a reachable cell.
   bool IsReachedBy(const MK_DroppingPriority& entry) const;
   void AddDroppingTarget(MK_PuzzleNodeInstance* node, bool isTelePot, const MK_DroppingPriority& entry) const;
@@ -54,6 +56,8 @@ class MK_PuzzleBlockDropNodeFinder {
   float _delayCount = 0;
   /// The empty cell that the last search settled on.
   const MK_PuzzleBlockInstance* awaited_ = nullptr;
+  /// Found that a wait would go round a ring, since the cell last held a node.
+  bool waitedOnARing_ = false;
   /// Of an empty cell, as `MarkReachableCells` last found it.
   bool reachable_ = true;
 };
