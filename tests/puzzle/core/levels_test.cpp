@@ -283,13 +283,15 @@ TEST_F(Levels, AWholePiecePlacedWithoutItsPartsNeverLetsTheBoardRestOnceHit) {
   }
 }
 
-TEST_F(Levels, SomeNodesThatAGeneratorDropsNeverLetTheBoardRest) {
+// They never fall: the generator keeps the first it makes, and the column under it is never filled again.
+TEST_F(Levels, SomeNodesThatAGeneratorDropsNeverLeaveIt) {
   for (const char* node : {"RazidazeBox", "Jupiter", "ColorRocket"}) {
     PlayRefused(fmt::format(
         "colours Red Blue Green Yellow\ntargets Red 5\nset 1: {}\nfeed 1\n b g y b\n g y b g\n r r g r\n",
         node));
     MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({1, 3}))->Pop();
-    EXPECT_FALSE(player_.Settle()) << node;
+    EXPECT_TRUE(player_.Settle()) << node << ": " << LevelPlayer::DescribeBusyCells();
+    EXPECT_EQ(Cell({1, 1})->StayingNode, nullptr) << node;
   }
 }
 

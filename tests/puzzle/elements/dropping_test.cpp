@@ -1,5 +1,6 @@
 #include <set>
 
+#include "puzzle/core/arena.h"
 #include "puzzle/core/board/sub_level.h"
 #include "puzzle/core/nodes/node_holder.h"
 #include "puzzle/elements/dropping/drop_collect_quota.h"
@@ -126,6 +127,17 @@ TEST_F(DroppingTest, ARingThatANodeHasBeenRoundComesToRestEmpty) {
   PlayColumns("key a: in 1\nkey b: out 1\nkey d: in 2\nkey e: out 2",
               " _b _e - -\n _  _  - -\n rd _a - Hs\n");
   EXPECT_EQ(Drawn(), (Sketch{"__--", "__--", "r_-H"}));
+}
+
+// A collectable may be of a kind that never falls. The generator that made one keeps it in its box and gives
+// nothing more, and the cell under it rests empty: it waited on the generator for ever.
+TEST_F(DroppingTest, AGeneratorHoldingANodeThatNeverFallsGivesNothing) {
+  PlayColumns("", " r - Hs\n y - -\n");
+  MK_PuzzleBlockInstance* const generator = Board()->GetBlock(1, Board()->Height - 1);
+  MK_NodeKey* const foam = LevelArena::New<MK_NodeKey>(MK_NodeInitProp(NodeType::HardFoam, NodeValue::None));
+  generator->NodeGenerator->PushPendingNode(generator->GenerateSpecificNode(foam));
+  Smash({1, 1});
+  EXPECT_EQ(Drawn(), (Sketch{"_-H", ".--"}));
 }
 
 // The empty cell pulls the red node up from its lower left, and the cell it left pulls from the upper right.

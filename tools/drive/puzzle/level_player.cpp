@@ -16,6 +16,8 @@
 #include "puzzle/core/nodes/node_holder.h"
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/core/scene/statistics.h"
+#include "puzzle/elements/dropping/drop_node_finder.h"
+#include "puzzle/elements/dropping/node_generator.h"
 #include "puzzle/match/shapes/potential_switch.h"
 #include "ui/ui_manager.h"
 
@@ -305,6 +307,16 @@ std::string LevelPlayer::DescribeBusyCells() {
                         move->MatchPositionFrom.ToString(), move->MatchPositionTo.ToString());
   for (const MK_PuzzleBlockInstance* cell : Board()->Blocks()) {
     if (cell->IsLocked()) text += fmt::format("; {} is locked", cell->Coord.ToString());
+    if (cell->IsPulling() && !cell->IsLocked()) {
+      const MK_PuzzleBlockInstance* awaited = cell->DropNodeFinder->Awaited();
+      text += awaited ? fmt::format("; {} waits on {}", cell->Coord.ToString(), awaited->Coord.ToString())
+                      : fmt::format("; {} pulls", cell->Coord.ToString());
+    }
+    if (cell->Generating && cell->NodeGenerator->HavePendingNode()) {
+      const MK_PuzzleNodeInstance* pending = cell->NodeGenerator->GetPendingNode();
+      text += fmt::format("; {} holds a new {} {}", cell->Coord.ToString(), EnumName(pending->Type),
+                          pending->FSM->CurrentState()->ToString());
+    }
   }
   for (const MK_PuzzleNodeInstance* node : Board()->NodeHolder->Nodes()) {
     if (!node->IsInState(NodeStateId::Idle)) text += "; " + node->FSM->CurrentState()->ToString();

@@ -13,6 +13,13 @@ namespace {
 
 bool IsLastBonus() { return MK_PuzzleGameMain::Instance()->State() == GameState::LastBonus; }
 
+/// A generator that has made a node which never falls (a kind that stays where it is made, dropped as a
+/// collectable) holds it in its box for good, and gives nothing more.
+bool HoldsANodeThatStays(const MK_PuzzleBlockInstance* generator) {
+  const MK_PuzzleBlockNodeGenerator* made = generator->NodeGenerator;
+  return made->HavePendingNode() && !made->GetPendingNode()->CanDrop();
+}
+
 }  // namespace
 
 void MK_PuzzleBlockDropNodeFinder::Init(MK_PuzzleBlockInstance* block, const MK_LevelData::BlockData& data) {
@@ -53,6 +60,7 @@ bool MK_PuzzleBlockDropNodeFinder::UpdateDropLogic(float deltaTime) {
   if (node && node->IsInState(NodeStateId::Idle)) {
     _delayCount = MK_DroppingConfiguration::Instance()->DroppingInDelay;
     awaited_ = nullptr;
+    waitedOnARing_ = false;
   }
   if (_ownerBlock->IsLocked()) return true;
   if (!_ownerBlock->IsSceneBlock() || (node && !node->DropTarget.targetBlock) || IsStill()) return false;
@@ -91,7 +99,11 @@ bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
       AddDroppingTarget(node, way.IsTelePot, entry);
     return true;
   }
-  if (generates || !source->DropNodeFinder->reachable_ || IsWaitingForOwner(source)) return false;
+  if (generates || !source->DropNodeFinder->reachable_) return false;
+  if (IsWaitingInVain(source)) {
+    waitedOnARing_ = true;
+    return false;
+  }
   awaited_ = source;
   return true;
 }
@@ -121,6 +133,7 @@ bool MK_PuzzleBlockDropNodeFinder::IsReachedBy(const MK_DroppingPriority& entry)
   const auto way = _ownerBlock->GetDropNeighbourBlock(entry._dir);
   const MK_PuzzleBlockInstance* source = way.Block;
   if (!source || !source->CanAllStatuesDrop() || !_ownerBlock->CanMoveInDir(source, entry._dir)) return false;
+  if (source->Generating) return !HoldsANodeThatStays(source);
   if (FeedsAsGenerator(source)) return true;
   const MK_PuzzleNodeInstance* node = source->StayingNode;
   if (!node) return !source->InvalidBlock && source->DropNodeFinder->reachable_;
@@ -128,13 +141,20 @@ bool MK_PuzzleBlockDropNodeFinder::IsReachedBy(const MK_DroppingPriority& entry)
   return !node->HasJustFallenFrom(_ownerBlock) && !(way.IsTelePot && node->HasComeOutOf(_ownerBlock));
 }
 
-/// Empty cells that pull from each other in a ring would keep the board busy for ever.
-bool MK_PuzzleBlockDropNodeFinder::IsWaitingForOwner(const MK_PuzzleBlockInstance* source) const {
-  for (size_t left = _ownerBlock->ParentBoard->Blocks().size(); source && left > 0; --left) {
+/// Empty cells that pull from each other in a ring would keep the board busy for ever, and so would the cells
+/// that wait on such a ring, when a node could come to them slantwise instead. The wait is in vain when it
+/// comes back to this cell, runs round a ring of others, or ends at an empty cell that found its own wait
+/// in vain and nothing since.
+bool MK_PuzzleBlockDropNodeFinder::IsWaitingInVain(const MK_PuzzleBlockInstance* source) const {
+  for (size_t left = _ownerBlock->ParentBoard->Blocks().size(); left > 0; --left) {
     if (source == _ownerBlock) return true;
-    source = source->StayingNode ? nullptr : source->DropNodeFinder->awaited_;
+    if (source->StayingNode) return false;
+    const MK_PuzzleBlockDropNodeFinder* finder = source->DropNodeFinder;
+    if (finder->_noNodeCanDropIn && finder->waitedOnARing_) return true;
+    if (!finder->awaited_) return false;
+    source = finder->awaited_;
   }
-  return false;
+  return true;
 }
 
 bool MK_PuzzleBlockDropNodeFinder::FeedsAsGenerator(const MK_PuzzleBlockInstance* source) const {
@@ -151,6 +171,7 @@ bool MK_PuzzleBlockDropNodeFinder::IsStill() const { return !_ownerBlock->IsCurr
 bool MK_PuzzleBlockDropNodeFinder::CanDropFrom(const MK_PuzzleBlockInstance* source,
                                                DropPriorityType priority) const {
   if (!source || !source->CanAllStatuesDrop()) return false;
+  if (source->Generating) return !HoldsANodeThatStays(source);
   if (FeedsAsGenerator(source)) return true;
   const MK_PuzzleNodeInstance* node = source->StayingNode;
   if (!node) return !source->InvalidBlock && !source->DropNodeFinder->_noNodeCanDropIn;

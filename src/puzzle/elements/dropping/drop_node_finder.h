@@ -35,12 +35,14 @@ class MK_PuzzleBlockDropNodeFinder {
   bool CanDropFrom(const MK_PuzzleBlockInstance* source, DropPriorityType priority) const;
   bool CanPassBlock(const MK_PuzzleNodeInstance* node, PuzzleDir from) const;
   bool CanBeDroppedInto(const MK_PuzzleNodeInstance* node, PuzzleDir from) const;
+  /// The empty cell that the last search settled on waiting for, if any.
+  const MK_PuzzleBlockInstance* Awaited() const { return awaited_; }
 
  private:
   bool SearchingDroppingNode();
   /// Claims the source's node, or starts to wait for one. False when the source has nothing to give.
   bool TryPull(const MK_DroppingPriority& entry);
-  bool IsWaitingForOwner(const MK_PuzzleBlockInstance* source) const;
+  bool IsWaitingInVain(const MK_PuzzleBlockInstance* source) const;
   /// Whether the source gives new nodes, as a generator does: in the last bonus only the region in play
   /// moves, and what falls into it from out of play is new, in the colours of the last bonus. The stock of
   /// a tall board, in the level's fewer colours, would otherwise fall into it and match for minutes.
@@ -60,6 +62,8 @@ class MK_PuzzleBlockDropNodeFinder {
   float _delayCount = 0;
   /// The empty cell that the last search settled on.
   const MK_PuzzleBlockInstance* awaited_ = nullptr;
+  /// Found that a wait would go round a ring, since the cell last held a node.
+  bool waitedOnARing_ = false;
   /// Of an empty cell, as `MarkReachableCells` last found it.
   bool reachable_ = true;
 };
