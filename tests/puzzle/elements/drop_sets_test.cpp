@@ -22,6 +22,7 @@ constexpr SetPlace kGeneratorPlaces[] = {
     {"in a sequence", "set 1 sequence: colours, {}\nfeed 1"},
     {"first", "set 1: {} first 2, colours\nfeed 1"},
     {"in a nested set", "set 3: {} weight 400\nset 1: colours, set 3\nfeed 1"},
+    {"with a layer", "set 1: colours, {} with Chain weight 400\nfeed 1"},
 };
 
 constexpr SetPlace kBoxPlaces[] = {
@@ -29,6 +30,8 @@ constexpr SetPlace kBoxPlaces[] = {
     {"in a sequence", "set 2 sequence: {}, Red"},
     {"first", "set 2: {} first 2, Red"},
     {"in a nested set", "set 3: {}\nset 2: set 3, Red"},
+    // The node that the drop lands on takes the entry and its layer.
+    {"with a layer", "set 2: {} with Chain, Red"},
 };
 
 /// What a collectable drops as, if not a `DropCollect`, in a set that the generators read.
@@ -134,7 +137,7 @@ TEST_F(DropSets, AGeneratorDropsEveryKindACollectableDropsAsOrTheCheckRefusesIt)
 }
 
 // A box turns the nodes that its drops land on into its entries: a part of a larger node crashed the game or
-// held the board, and a kind without a node crashed it.
+// held the board, a kind without a node crashed it, and either line item with a layer was made as it stands.
 TEST_F(DropSets, ABoxDealsEveryKindItsSetHoldsOrTheCheckRefusesIt) {
   ForEveryKindInEveryPlace(kBoxPlaces, kBoxGrid, 2, [&](NodeType kind) {
     const int before = Made(kind);

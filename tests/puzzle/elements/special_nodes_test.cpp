@@ -371,6 +371,16 @@ TEST_F(SpecialNodesTest, AMysteryBoxOpensOnceAndAJupiterEveryTime) {
   EXPECT_EQ(CellsWith(NodeType::Area3).size(), 3u);
 }
 
+// One of no hit points popped for good at its first throw, and was then told to stand idle.
+TEST_F(SpecialNodesTest, AJupiterOfNoHitPointsThrowsAtEveryHitAndStays) {
+  PlayStill("targets Red 20\nset 1: Area3\nkey e: Jupiter 0, set 1\n - e - r g b y - H\n");
+  for (int hit = 0; hit < 2; ++hit) Do({{2, 1}});
+  ASSERT_NE(NodeAt({2, 1}), nullptr);
+  EXPECT_EQ(NodeAt({2, 1})->Type, NodeType::Jupiter);
+  EXPECT_EQ(NodeAt({2, 1})->HitPoint(), 1);
+  EXPECT_EQ(CellsWith(NodeType::Area3).size(), 2u);
+}
+
 TEST_F(SpecialNodesTest, ABallChangesColourFromItsSecondTurnAndThenMatches) {
   PlayStill("targets DiscolorBall 20\ncolours Red Blue\nkey a: Blue DiscolorBall\n r r a - V - V - V\n");
   Do({{5, 1}, Place{5, 1}});

@@ -152,10 +152,11 @@ void MK_PuzzleStateRazidazeBoxDrop::UpdateOwnerProp() {
 
 MK_NodeInitProp MK_PuzzleStateRazidazeBoxDrop::NewProp() const {
   MK_NodeInitProp prop = _dropProp.Prop;
+  // `HV1` stands for either line item and is no node of its own, with layers to carry or without.
+  if (prop.Type == NodeType::HV1) prop.Type = Random::Shared().Range(0, 2) == 0 ? NodeType::H1 : NodeType::V1;
   if (!_dropProp.ExtraConfigs.empty())
     return prop.Type == NodeType::None ? MK_NodeInitProp(_Owner->Type, _Owner->Value, _Owner->HitPoint())
                                        : prop;
   if (prop.Type == NodeType::DiscolorBall) return {prop.Type, _Owner->Value, _Owner->HitPoint()};
-  if (prop.Type == NodeType::HV1) prop.Type = Random::Shared().Range(0, 2) == 0 ? NodeType::H1 : NodeType::V1;
   return prop;
 }

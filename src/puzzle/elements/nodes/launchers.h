@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "puzzle/core/nodes/node.h"
 #include "puzzle/elements/nodes/idle_retry.h"
 
@@ -78,7 +80,9 @@ class MK_PuzzleNodeRazidazeBox : public MK_PuzzleNodeInstance, private IdleRetry
   NodeList FindTargets() const;
   bool HasRoom() override { return std::ssize(FindTargets()) == DropCount(); }
 
-  const int _baseHp = _HitPoint;
+  /// A jupiter of no hit points would pop for good at its first throw, though it never leaves the board: it
+  /// throws at every hit, as one of 1 does.
+  const int _baseHp = std::max(_HitPoint, 1);
 };
 
 /// A mystery box that fills up again.
