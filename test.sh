@@ -15,4 +15,14 @@ if [[ $# -gt 0 && ${1:-} != -* ]]; then
   shift
 fi
 tools/build.sh "$preset"
-exec ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "${pattern[@]}" "$@"
+# As many tests side by side as there are cores, but no more than the memory free now holds: a test of the
+# sanitizer build keeps up to a gigabyte, most of it the instrumented program itself.
+per_test_mb=250
+if [[ $preset != release ]]; then
+  per_test_mb=1100
+  # One such suite fills the machine; a second one on it (another clone, say) waits for the first to end.
+  exec 9>"${TMPDIR:-/tmp}/pellwick-$preset-tests.lock"
+  flock 9
+fi
+exec ctest --test-dir "build/$preset" --parallel "$(tools/jobs.sh "$per_test_mb")" --output-on-failure \
+  --no-tests=error "${pattern[@]}" "$@"

@@ -20,4 +20,6 @@ if ((${#missing[@]})); then
 fi
 
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-ninja -C "build/$preset" "$@"
+# A compile of the sanitizer build takes up to a gigabyte: no more of them at once than the free memory holds,
+# and none started while the machine is busier than its cores. A -j given after the preset wins.
+ninja -C "build/$preset" -j "$(tools/jobs.sh 1000 2)" -l "$(nproc)" "$@"
