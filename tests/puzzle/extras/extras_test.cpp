@@ -223,4 +223,29 @@ TEST_F(ExtrasTest, InTheLastBonusTheCellsOutOfPlayStandStill) {
   }
 }
 
+// In the last bonus a node goes through one teleport at most: the exit of the second teleport of a chain
+// takes a new node rather than one that has come out of the first. Each match would otherwise move every
+// column of a long chain or ring of teleports on by a cell, and its cascade would go on for half a minute.
+TEST_F(ExtrasTest, InTheLastBonusANodeGoesThroughOneTeleportAtMost) {
+  PlayLevel(
+      "moves 9\ntargets Red 4\nkey d: in 1\nkey D: out 1\nkey e: in 2\nkey E: out 2\n"
+      "  y D E r\n  g b y r\n  b y r y\n  d e g r\n");
+  int most_exits = 0;
+  OnEachStep([&](double) {
+    if (Game()->State() != GameState::LastBonus) return;
+    for (int row = 1; row <= 4; ++row) {
+      const MK_PuzzleNodeInstance* node = NodeAt({3, row});
+      if (node && node->HasComeOutOfATeleport())
+        most_exits = std::max(most_exits, static_cast<int>(node->ExitsCameOutOf.size()));
+    }
+  });
+  Swap({3, 3}, {4, 3});
+  ASSERT_EQ(Left(MK_GameTargetType::Red), 0);
+  ASSERT_TRUE(WaitFor([] { return Game()->State() == GameState::LastBonus; }, 10));
+  ASSERT_GT(MovesLeft(), 0);
+  ASSERT_TRUE(WaitFor([] { return Game()->State() == GameState::GameOver; }, 60));
+  OnEachStep({});
+  EXPECT_EQ(most_exits, 1);
+}
+
 }  // namespace

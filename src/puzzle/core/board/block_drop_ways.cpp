@@ -61,7 +61,7 @@ void MK_PuzzleBlockInstance::InitDropOutPriority() { DropNodeFinder->InitDropOut
 void MK_PuzzleBlockInstance::SortPriority() { DropNodeFinder->SortPriority(); }
 
 bool MK_PuzzleBlockInstance::CanDropFrom(MK_PuzzleBlockInstance* block, DropPriorityType priority) const {
-  return DropNodeFinder->CanDropFrom(block, priority);
+  return DropNodeFinder->CanDropFrom(block, priority, false);
 }
 
 bool MK_PuzzleBlockInstance::CanBeDroppedInto(MK_PuzzleNodeInstance* node, PuzzleDir from) const {

@@ -86,9 +86,10 @@ bool MK_PuzzleBlockDropNodeFinder::SearchingDroppingNode() {
 bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
   const auto way = _ownerBlock->GetDropNeighbourBlock(entry._dir);
   MK_PuzzleBlockInstance* source = way.Block;
-  if (!CanDropFrom(source, entry._priority) || !_ownerBlock->CanMoveInDir(source, entry._dir)) return false;
+  if (!CanDropFrom(source, entry._priority, way.IsTelePot) || !_ownerBlock->CanMoveInDir(source, entry._dir))
+    return false;
 
-  const bool generates = FeedsAsGenerator(source);
+  const bool generates = FeedsAsGenerator(source, way.IsTelePot);
   if (MK_PuzzleNodeInstance* node =
           generates ? source->GetPendingOrGenerate() : source->GetNodeInOrGenerate()) {
     // Two cells that pull from each other would hand a node back and forth for ever.
@@ -134,7 +135,7 @@ bool MK_PuzzleBlockDropNodeFinder::IsReachedBy(const MK_DroppingPriority& entry)
   const MK_PuzzleBlockInstance* source = way.Block;
   if (!source || !source->CanAllStatuesDrop() || !_ownerBlock->CanMoveInDir(source, entry._dir)) return false;
   if (source->Generating) return !HoldsANodeThatStays(source);
-  if (FeedsAsGenerator(source)) return true;
+  if (FeedsAsGenerator(source, way.IsTelePot)) return true;
   const MK_PuzzleNodeInstance* node = source->StayingNode;
   if (!node) return !source->InvalidBlock && source->DropNodeFinder->reachable_;
   if (!node->CanDrop() && node->IsInState(NodeStateId::Idle)) return false;
@@ -157,22 +158,25 @@ bool MK_PuzzleBlockDropNodeFinder::IsWaitingInVain(const MK_PuzzleBlockInstance*
   return true;
 }
 
-bool MK_PuzzleBlockDropNodeFinder::FeedsAsGenerator(const MK_PuzzleBlockInstance* source) const {
+bool MK_PuzzleBlockDropNodeFinder::FeedsAsGenerator(const MK_PuzzleBlockInstance* source,
+                                                    bool throughTeleport) const {
   if (source->Generating) return true;
-  if (!source->IsSceneBlock() || source->IsCurrentBlock() || !_ownerBlock->IsCurrentBlock() || !IsLastBonus())
-    return false;
-  // What stays where it stands, as a box does, gives nothing in the last bonus either.
+  if (!source->IsSceneBlock() || !_ownerBlock->IsCurrentBlock() || !IsLastBonus()) return false;
   const MK_PuzzleNodeInstance* node = source->StayingNode;
+  // Within the region in play, a node goes through one teleport at most.
+  if (source->IsCurrentBlock())
+    return throughTeleport && node && node->HasComeOutOfATeleport() && node->CanDrop();
+  // What stays where it stands, as a box does, gives nothing in the last bonus either.
   return !node || node->CanDrop();
 }
 
 bool MK_PuzzleBlockDropNodeFinder::IsStill() const { return !_ownerBlock->IsCurrentBlock() && IsLastBonus(); }
 
 bool MK_PuzzleBlockDropNodeFinder::CanDropFrom(const MK_PuzzleBlockInstance* source,
-                                               DropPriorityType priority) const {
+                                               DropPriorityType priority, bool throughTeleport) const {
   if (!source || !source->CanAllStatuesDrop()) return false;
   if (source->Generating) return !HoldsANodeThatStays(source);
-  if (FeedsAsGenerator(source)) return true;
+  if (FeedsAsGenerator(source, throughTeleport)) return true;
   const MK_PuzzleNodeInstance* node = source->StayingNode;
   if (!node) return !source->InvalidBlock && !source->DropNodeFinder->_noNodeCanDropIn;
   if (!node->CanDrop() && node->IsInState(NodeStateId::Idle)) return false;

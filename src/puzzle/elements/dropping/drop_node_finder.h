@@ -31,8 +31,10 @@ class MK_PuzzleBlockDropNodeFinder {
   /// True while the cell is busy: locked, or waiting for a node.
   bool UpdateDropLogic(float deltaTime);
 
-  /// Whether `source` has, or is waiting for, a node that a claim of that priority may take.
-  bool CanDropFrom(const MK_PuzzleBlockInstance* source, DropPriorityType priority) const;
+  /// Whether `source` has, or is waiting for, a node that a claim of that priority may take, along a teleport
+  /// or not.
+  bool CanDropFrom(const MK_PuzzleBlockInstance* source, DropPriorityType priority,
+                   bool throughTeleport) const;
   bool CanPassBlock(const MK_PuzzleNodeInstance* node, PuzzleDir from) const;
   bool CanBeDroppedInto(const MK_PuzzleNodeInstance* node, PuzzleDir from) const;
   /// The empty cell that the last search settled on waiting for, if any.
@@ -46,7 +48,10 @@ class MK_PuzzleBlockDropNodeFinder {
   /// Whether the source gives new nodes, as a generator does: in the last bonus only the region in play
   /// moves, and what falls into it from out of play is new, in the colours of the last bonus. The stock of
   /// a tall board, in the level's fewer colours, would otherwise fall into it and match for minutes.
-  bool FeedsAsGenerator(const MK_PuzzleBlockInstance* source) const;
+  /// So it is of a teleport's entrance in play that holds a node which has come out of another teleport: in
+  /// the last bonus a node goes through one teleport at most. Each match would otherwise move every column of
+  /// a chain or ring of teleports, whose nodes would meet anew in every row and match for half a minute.
+  bool FeedsAsGenerator(const MK_PuzzleBlockInstance* source, bool throughTeleport) const;
   /// In the last bonus, cells out of play neither pull nor give.
   bool IsStill() const;
   /// Whether a node may come in along that way: from a generator, a node that may fall, or a reachable cell.
