@@ -141,6 +141,9 @@ class MK_PuzzleNodeInstance : public IPoppable, public Tracked {
   bool HasComeOutOf(const MK_PuzzleBlockInstance* exit) const {
     return StayingBlock == FellTo && std::ranges::count(ExitsCameOutOf, exit) > 0;
   }
+  /// Whether it fell out of any teleport exit on its way to where it stands, without having been moved
+  /// otherwise.
+  bool HasComeThroughATeleport() const { return StayingBlock == FellTo && !ExitsCameOutOf.empty(); }
   /// Whether its last fall brought it from that cell to where it stands, without its having been moved since.
   bool HasJustFallenFrom(const MK_PuzzleBlockInstance* cell) const {
     return StayingBlock == FellTo && FellFrom == cell;
