@@ -129,6 +129,21 @@ TEST_F(DroppingTest, ARingThatANodeHasBeenRoundComesToRestEmpty) {
   EXPECT_EQ(Drawn(), (Sketch{"__--", "__--", "r_-H"}));
 }
 
+// Each exit of the ring takes from a generator as well. The yellow node comes out of the first exit and falls
+// to the entrance under it, and there it stays: the second exit takes from its own generator instead. A ring
+// of such exits would turn as a whole at every match, lining its nodes up anew, and its matches would not
+// end.
+TEST_F(DroppingTest, AnExitThatAGeneratorFeedsTakesNoNodeThatCameThroughAnotherTeleport) {
+  PlayColumns(
+      "set 1 sequence: Cyan, Purple\nkey G: generator, set 1\nkey n: in 1\nkey o: out 1\nkey l: in 2\nkey m: "
+      "out 2",
+      " G  G  - -\n go rm - -\n r  g  - -\n bl yn - Hs\n");
+  const MK_PuzzleNodeInstance* traveller = NodeAt({2, 4});
+  Smash({1, 4});
+  EXPECT_EQ(NodeAt({1, 4}), traveller) << Rows();
+  EXPECT_EQ(Rows().find('_'), std::string::npos) << Rows();
+}
+
 // A collectable may be of a kind that never falls. The generator that made one keeps it in its box and gives
 // nothing more, and the cell under it rests empty: it waited on the generator for ever.
 TEST_F(DroppingTest, AGeneratorHoldingANodeThatNeverFallsGivesNothing) {

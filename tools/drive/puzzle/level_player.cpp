@@ -33,6 +33,14 @@ Vec2 PointOf(const MK_PuzzleBlockInstance* cell) {
   return MK_PuzzleSwitchHelper::TransformGameBlockToPoint(cell->SceneBlock);
 }
 
+/// The board and region in play. One passed is progress, as a move is: a level whose regions their own first
+/// cascades clear passes them one after another, with no move between.
+std::pair<const MK_PuzzleBoard*, int> RegionInPlay() {
+  if (!LevelPlayer::IsInLevel()) return {nullptr, -1};
+  const MK_PuzzleBoard* board = LevelPlayer::Board();
+  return {board, board->CurrentSubRegion()};
+}
+
 bool AwaitsMove() {
   const MK_PuzzleSceneInstance* scene = MK_PuzzleGameMain::MK_PuzzleScene();
   return MK_PuzzleGameMain::CanPlayerClick() && scene->IsInIdle() && scene->IsSceneIdle();
@@ -134,9 +142,11 @@ LevelPlayer::Outcome LevelPlayer::PlayOut() {
   Outcome outcome{.digest = 0xcbf29ce484222325};
   Bot bot(Random::Shared().Next());
   int moves_left = -1;
+  auto region = RegionInPlay();
   int last_progress = frames_;
   int made = 0;
   while (AwaitTurn() && !IsDecided() && frames_ - last_progress < kStallFrames) {
+    if (std::exchange(region, RegionInPlay()) != region) last_progress = frames_;
     if (std::exchange(moves_left, Game()->Level->LeftStep) != Game()->Level->LeftStep) {
       last_progress = frames_;
       for (const std::string& row : BoardRows()) AddToDigest(outcome.digest, row);
@@ -332,8 +342,10 @@ void LevelPlayer::Step(int frames) {
 }
 
 bool LevelPlayer::StepUntil(const std::function<bool()>& done) {
+  auto region = RegionInPlay();
   for (int frame = 0; frame < kStallFrames; ++frame, Step()) {
     if (done()) return true;
+    if (std::exchange(region, RegionInPlay()) != region) frame = 0;
   }
   return false;
 }

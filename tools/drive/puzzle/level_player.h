@@ -89,7 +89,7 @@ class LevelPlayer {
   void LeaveEverything();
   bool AwaitTurn();
   void Step(int frames = 1);
-  /// False when it has not come about in the time of a stall.
+  /// False when it has not come about in the time of a stall, counted from the last region passed.
   bool StepUntil(const std::function<bool()>& done);
 
   drive::Driver& driver_;

@@ -94,8 +94,7 @@ bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
           generates ? source->GetPendingOrGenerate() : source->GetNodeInOrGenerate()) {
     // Two cells that pull from each other would hand a node back and forth for ever.
     if (node->HasJustFallenFrom(_ownerBlock)) return false;
-    // A node that has fallen from this exit into its own entrance would fall round for ever.
-    if (way.IsTelePot && node->HasComeOutOf(_ownerBlock)) return false;
+    if (way.IsTelePot && WouldGoRound(node)) return false;
     if (node->StayingBlock != _ownerBlock || !node->DropTarget.targetBlock)
       AddDroppingTarget(node, way.IsTelePot, entry);
     return true;
@@ -139,7 +138,7 @@ bool MK_PuzzleBlockDropNodeFinder::IsReachedBy(const MK_DroppingPriority& entry)
   const MK_PuzzleNodeInstance* node = source->StayingNode;
   if (!node) return !source->InvalidBlock && source->DropNodeFinder->reachable_;
   if (!node->CanDrop() && node->IsInState(NodeStateId::Idle)) return false;
-  return !node->HasJustFallenFrom(_ownerBlock) && !(way.IsTelePot && node->HasComeOutOf(_ownerBlock));
+  return !node->HasJustFallenFrom(_ownerBlock) && !(way.IsTelePot && WouldGoRound(node));
 }
 
 /// Empty cells that pull from each other in a ring would keep the board busy for ever, and so would the cells
@@ -156,6 +155,15 @@ bool MK_PuzzleBlockDropNodeFinder::IsWaitingInVain(const MK_PuzzleBlockInstance*
     source = finder->awaited_;
   }
   return true;
+}
+
+bool MK_PuzzleBlockDropNodeFinder::WouldGoRound(const MK_PuzzleNodeInstance* node) const {
+  if (node->HasComeOutOf(_ownerBlock)) return true;
+  if (!node->HasComeOutOfATeleport()) return false;
+  return std::ranges::any_of(_dropInPriorityList, [this](const MK_DroppingPriority& entry) {
+    const MK_PuzzleBlockInstance* source = _ownerBlock->GetDropLogicNeighbour(entry._dir);
+    return source && source->Generating && !HoldsANodeThatStays(source);
+  });
 }
 
 bool MK_PuzzleBlockDropNodeFinder::FeedsAsGenerator(const MK_PuzzleBlockInstance* source,

@@ -45,6 +45,11 @@ class MK_PuzzleBlockDropNodeFinder {
   /// Claims the source's node, or starts to wait for one. False when the source has nothing to give.
   bool TryPull(const MK_DroppingPriority& entry);
   bool IsWaitingInVain(const MK_PuzzleBlockInstance* source) const;
+  /// Of a teleport's exit: whether the node, fallen into the entrance, would go round. One that fell out of
+  /// this exit would fall round for ever. And of an exit that a generator that gives feeds as well, one that
+  /// came out of any exit: a ring of such exits would turn as a whole at every match, lining its nodes up
+  /// anew, and its matches would never end.
+  bool WouldGoRound(const MK_PuzzleNodeInstance* node) const;
   /// Whether the source gives new nodes, as a generator does: in the last bonus only the region in play
   /// moves, and what falls into it from out of play is new, in the colours of the last bonus. The stock of
   /// a tall board, in the level's fewer colours, would otherwise fall into it and match for minutes.

@@ -110,9 +110,14 @@ PopedResult MultiCellPart::TakeHit(MK_PuzzlePoppingMethod* popMethod, bool force
   const int before = std::max(HitPoint(), 0);
   const PopedResult result = MK_PuzzleNodeInstance::PopSelf(popMethod, nullptr, forcePop);
   const int lost = before - std::max(HitPoint(), 0);
-  if (lost == 0) return result;
-  _HitPoint -= lost;
-  OnPointsLost(lost);
+  // A piece built of no hit points goes at its first hit, as a node of none does: the hit has left this cell
+  // popping, and only the owner's going takes it away.
+  const bool took_an_empty_piece = result.popResult == PopResult::Destroy && _mOwner->IsWhole();
+  if (lost == 0 && !took_an_empty_piece) return result;
+  if (lost > 0) {
+    _HitPoint -= lost;
+    OnPointsLost(lost);
+  }
   _mOwner->OnHpChange(popMethod);
   return result;
 }

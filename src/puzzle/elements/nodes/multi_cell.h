@@ -17,8 +17,13 @@ class MultiCellNode : public MK_PuzzleNodeInstance {
   void SetStayingBlock(MK_PuzzleBlockInstance* block) { StayingBlock = block; }
   /// Centres the view on the cells.
   virtual void AdjustGameNodePosition();
-  /// A part has lowered the pool.
+  /// A part has lowered the pool, or been hit with the pool empty while the piece was still whole.
   void OnHpChange(MK_PuzzlePoppingMethod* popMethod);
+  /// It has not begun to pop or leave the board.
+  bool IsWhole() const {
+    return !IsInState(NodeStateId::Popping) && !IsInState(NodeStateId::DroppingOut) &&
+           !IsInState(NodeStateId::Dead);
+  }
 
   using MK_PuzzleNodeInstance::CanPop;
   /// Says yes to a group only once, however many cells it reaches.
