@@ -100,7 +100,7 @@ bool MK_PuzzleBlockDropNodeFinder::TryPull(const MK_DroppingPriority& entry) {
     return true;
   }
   if (generates || !source->DropNodeFinder->reachable_) return false;
-  if (IsWaitingInVain(source)) {
+  if (IsWaitingInVain(source) || (way.IsTelePot && WaitsRoundARing(source))) {
     waitedOnARing_ = true;
     return false;
   }
@@ -160,6 +160,35 @@ bool MK_PuzzleBlockDropNodeFinder::IsWaitingInVain(const MK_PuzzleBlockInstance*
 bool MK_PuzzleBlockDropNodeFinder::WouldGoRound(const MK_PuzzleNodeInstance* node) const {
   if (node->HasComeOutOf(_ownerBlock)) return true;
   if (!node->HasComeOutOfATeleport()) return false;
+  return IsFedByAGenerator();
+}
+
+/// A few nodes that go round an emptied ring of teleports keep each of its cells reachable, and an exit that
+/// waited for them would take one a lap, while a generator that feeds the ring could fill it at once. A ring
+/// that no generator feeds has nothing else to wait for.
+bool MK_PuzzleBlockDropNodeFinder::WaitsRoundARing(const MK_PuzzleBlockInstance* source) const {
+  const size_t cells = _ownerBlock->ParentBoard->Blocks().size();
+  const MK_PuzzleBlockInstance* end = source;
+  for (size_t left = cells; left > 0 && !end->StayingNode && end->DropNodeFinder->awaited_; --left) {
+    end = end->DropNodeFinder->awaited_;
+  }
+  // Round the ring along the first, straight, way out of each cell, as a node falls from here.
+  bool passes_end = false;
+  bool fed = false;
+  const MK_PuzzleBlockInstance* cell = _ownerBlock;
+  for (size_t left = cells; left > 0; --left) {
+    fed = fed || cell->DropNodeFinder->IsFedByAGenerator();
+    const Priorities& ways = cell->DropNodeFinder->_dropOutPriorityList;
+    if (ways.empty() || ways.front()._priority == DropPriorityType::Low) return false;
+    cell = cell->GetDropLogicNeighbour(ways.front()._dir);
+    if (!cell) return false;
+    if (cell == _ownerBlock) return passes_end && fed;
+    passes_end = passes_end || cell == end;
+  }
+  return false;
+}
+
+bool MK_PuzzleBlockDropNodeFinder::IsFedByAGenerator() const {
   return std::ranges::any_of(_dropInPriorityList, [this](const MK_DroppingPriority& entry) {
     const MK_PuzzleBlockInstance* source = _ownerBlock->GetDropLogicNeighbour(entry._dir);
     return source && source->Generating && !HoldsANodeThatStays(source);

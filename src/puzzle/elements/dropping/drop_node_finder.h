@@ -50,6 +50,11 @@ class MK_PuzzleBlockDropNodeFinder {
   /// came out of any exit: a ring of such exits would turn as a whole at every match, lining its nodes up
   /// anew, and its matches would never end.
   bool WouldGoRound(const MK_PuzzleNodeInstance* node) const;
+  /// Whether the node that a wait through a teleport on `source` comes down to lies on the way that nodes
+  /// take from this cell, round a ring that a generator feeds: it would have to go round before it came here.
+  bool WaitsRoundARing(const MK_PuzzleBlockInstance* source) const;
+  /// Whether a generator that gives feeds this cell, straight or slantwise.
+  bool IsFedByAGenerator() const;
   /// Whether the source gives new nodes, as a generator does: in the last bonus only the region in play
   /// moves, and what falls into it from out of play is new, in the colours of the last bonus. The stock of
   /// a tall board, in the level's fewer colours, would otherwise fall into it and match for minutes.
