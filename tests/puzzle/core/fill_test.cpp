@@ -1,6 +1,8 @@
+#include <map>
 #include <set>
 
 #include "puzzle/core/fill/replace_node.h"
+#include "puzzle/match/groups/power_groups.h"
 #include "puzzle/match/shapes/pop_group_changer.h"
 #include "puzzle/match/shapes/potential_switch.h"
 #include "support/sketch_test.h"
@@ -55,6 +57,27 @@ TEST_F(FillTest, AReshuffleKeepsItsNodesAndLeavesItemsAlone) {
     EXPECT_FALSE(MK_PotentialPopGroup::GetPotentialSwitch(Board())->MatchList.empty());
     ExpectAMoveAndNoMatch();
   }
+}
+
+// A node in the entrance of a ring of teleports may rest only because it has come round to the exit it came
+// out of. Set down in another cell, it would fall on, taking the planted move with it, and a board that had
+// come to rest would move again at every reshuffle: so each node takes over the fall of the one that stood
+// there.
+TEST_F(FillTest, AReshuffleLeavesEachCellTheFallThatBroughtItsNode) {
+  PlayLevel("colours Red Green Blue Yellow\ntargets Red 50\n\n" + Rows(6, " . . . . . ."));
+  for (const int column : {1, 3, 6}) {
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell({column, 6}))->Pop();
+    Settle();
+  }
+  std::map<const MK_PuzzleBlockInstance*, const MK_PuzzleBlockInstance*> fell_from;
+  for (const MK_PuzzleBlockInstance* cell : Board()->ActiveBlocks()) {
+    if (cell->StayingNode && cell->StayingNode->HasJustFallenFrom(cell->StayingNode->FellFrom))
+      fell_from[cell] = cell->StayingNode->FellFrom;
+  }
+  ASSERT_GE(fell_from.size(), 3u);
+  ASSERT_TRUE(MK_RePlaceNode::GetLegalReplace(Board()));
+  for (const auto& [cell, from] : fell_from)
+    EXPECT_TRUE(cell->StayingNode->HasJustFallenFrom(from)) << cell->Coord.ToString();
 }
 
 TEST_F(FillTest, NutsAreNoColourToPlantAMoveWith) {

@@ -65,6 +65,24 @@ class Reshuffle {
     for (const auto& [cell, node] : owners_) cell->Stay(node);
   }
 
+  /// Gives each node the fall that brought the one before it to its cell. A node that rests only because of
+  /// its fall, as one that came round a ring of teleports to the exit it came out of rests at its entrance,
+  /// would otherwise fall on as the reshuffle set it down, and take the planted move with it; and a board
+  /// that had come to rest would move again at every reshuffle.
+  void HandOverFalls() {
+    std::vector<Fall> falls;
+    falls.reserve(owners_.size());
+    for (const auto& [cell, node] : owners_)
+      falls.push_back({node->FellTo, node->FellFrom, node->ExitsCameOutOf});
+    for (size_t i = 0; i < owners_.size(); ++i) {
+      MK_PuzzleNodeInstance* node = owners_[i].first->StayingNode;
+      if (!node) continue;
+      node->FellTo = falls[i].to;
+      node->FellFrom = falls[i].from;
+      node->ExitsCameOutOf = std::move(falls[i].exits);
+    }
+  }
+
  private:
   struct Queue {
     NodeValue color;
@@ -77,6 +95,12 @@ class Reshuffle {
   };
 
   enum class Outcome { Filled, LeftAsItIs, DeadEnd };
+
+  struct Fall {
+    const Block* to = nullptr;
+    const Block* from = nullptr;
+    std::vector<const Block*> exits;
+  };
 
   void FindAllNodeForReShuffle() {
     for (Block* cell : board_->ActiveBlocks()) {
@@ -174,7 +198,10 @@ bool MK_RePlaceNode::GetLegalReplace(MK_PuzzleBoard* board) {
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     const BlockList planted = reshuffle.PlaceLegalMatch();
     if (planted.empty()) break;
-    if (reshuffle.PlaceNode(attempt == kAttempts)) return true;
+    if (reshuffle.PlaceNode(attempt == kAttempts)) {
+      reshuffle.HandOverFalls();
+      return true;
+    }
     reshuffle.ResetState(planted);
   }
   reshuffle.RestoreOwners();

@@ -148,7 +148,8 @@ class MK_PuzzleNodeInstance : public IPoppable, public Tracked {
     return StayingBlock == FellTo && FellFrom == cell;
   }
   /// Where its last fall ended, and the teleport exits it came out of on the way there since it last stood
-  /// elsewhere than where a fall had brought it (swapped, shuffled or new).
+  /// elsewhere than where a fall had brought it (swapped or new). A reshuffle hands each node the fall of the
+  /// one that stood where it is set down.
   const MK_PuzzleBlockInstance* FellTo = nullptr;
   std::vector<const MK_PuzzleBlockInstance*> ExitsCameOutOf;
   /// The cell that the last step of that fall came from.
