@@ -46,10 +46,14 @@ class MK_PuzzleBlockDropNodeFinder {
   bool TryPull(const MK_DroppingPriority& entry);
   bool IsWaitingInVain(const MK_PuzzleBlockInstance* source) const;
   /// Of a teleport's exit: whether the node, fallen into the entrance, would go round. One that fell out of
-  /// this exit would fall round for ever. And of an exit that a generator that gives feeds as well, one that
-  /// came out of any exit: a ring of such exits would turn as a whole at every match, lining its nodes up
-  /// anew, and its matches would never end.
+  /// this exit would fall round for ever. And of an exit on a ring that a generator that gives feeds as well,
+  /// one that came out of any exit: a ring of such exits would turn as a whole at every match, lining its
+  /// nodes up anew, and its matches would never end.
   bool WouldGoRound(const MK_PuzzleNodeInstance* node) const;
+  /// The cell that a node falls to from `cell` along its first, straight, way out; none at a slantwise one.
+  static const MK_PuzzleBlockInstance* NextOnTheWayDown(const MK_PuzzleBlockInstance* cell);
+  /// Whether a node that falls from here along the first, straight, way out of each cell comes back here.
+  bool LiesOnARing() const;
   /// Whether the node that a wait through a teleport on `source` comes down to lies on the way that nodes
   /// take from this cell, round a ring that a generator feeds: it would have to go round before it came here.
   bool WaitsRoundARing(const MK_PuzzleBlockInstance* source) const;
