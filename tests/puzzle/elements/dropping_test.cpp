@@ -144,6 +144,23 @@ TEST_F(DroppingTest, AnExitThatAGeneratorFeedsTakesNoNodeThatCameThroughAnotherT
   EXPECT_EQ(Rows().find('_'), std::string::npos) << Rows();
 }
 
+// A chain of teleports that comes to an end is no ring, though a generator feeds its second exit as well: the
+// yellow node that came out of the first exit and fell to the second entrance goes through the second exit,
+// which pulls from its entrance before its generator, as every exit does. Kept there, it would hold the
+// column for good, and a collectable on its way to the bottom would never come to it.
+TEST_F(DroppingTest, ANodeGoesOnThroughEachExitOfAChainOfTeleports) {
+  PlayColumns(
+      "set 1 sequence: Cyan, Purple\nkey G: generator, set 1\nkey n: in 1\nkey o: out 1\nkey l: in 2\nkey m: "
+      "out 2",
+      " -  G  G  -\n -  gm r  -\n yo b  g  -\n bl r  yn Hs\n");
+  Smash({1, 4});
+  const MK_PuzzleNodeInstance* traveller = NodeAt({1, 3});
+  Smash({1, 4});
+  ASSERT_EQ(NodeAt({1, 4}), traveller) << Rows();
+  Smash({2, 4});
+  EXPECT_EQ(NodeAt({2, 2}), traveller) << Rows();
+}
+
 // A collectable may be of a kind that never falls. The generator that made one keeps it in its box and gives
 // nothing more, and the cell under it rests empty: it waited on the generator for ever.
 TEST_F(DroppingTest, AGeneratorHoldingANodeThatNeverFallsGivesNothing) {

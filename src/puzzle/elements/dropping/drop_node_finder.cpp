@@ -160,7 +160,24 @@ bool MK_PuzzleBlockDropNodeFinder::IsWaitingInVain(const MK_PuzzleBlockInstance*
 bool MK_PuzzleBlockDropNodeFinder::WouldGoRound(const MK_PuzzleNodeInstance* node) const {
   if (node->HasComeOutOf(_ownerBlock)) return true;
   if (!node->HasComeOutOfATeleport()) return false;
-  return IsFedByAGenerator();
+  // Along a chain of teleports that comes to an end, a node goes through each exit, as every other node does.
+  return IsFedByAGenerator() && LiesOnARing();
+}
+
+const MK_PuzzleBlockInstance* MK_PuzzleBlockDropNodeFinder::NextOnTheWayDown(
+    const MK_PuzzleBlockInstance* cell) {
+  const Priorities& ways = cell->DropNodeFinder->_dropOutPriorityList;
+  if (ways.empty() || ways.front()._priority == DropPriorityType::Low) return nullptr;
+  return cell->GetDropLogicNeighbour(ways.front()._dir);
+}
+
+bool MK_PuzzleBlockDropNodeFinder::LiesOnARing() const {
+  const MK_PuzzleBlockInstance* cell = NextOnTheWayDown(_ownerBlock);
+  for (size_t left = _ownerBlock->ParentBoard->Blocks().size(); cell && left > 0; --left) {
+    if (cell == _ownerBlock) return true;
+    cell = NextOnTheWayDown(cell);
+  }
+  return false;
 }
 
 /// A few nodes that go round an emptied ring of teleports keep each of its cells reachable, and an exit that
@@ -178,9 +195,7 @@ bool MK_PuzzleBlockDropNodeFinder::WaitsRoundARing(const MK_PuzzleBlockInstance*
   const MK_PuzzleBlockInstance* cell = _ownerBlock;
   for (size_t left = cells; left > 0; --left) {
     fed = fed || cell->DropNodeFinder->IsFedByAGenerator();
-    const Priorities& ways = cell->DropNodeFinder->_dropOutPriorityList;
-    if (ways.empty() || ways.front()._priority == DropPriorityType::Low) return false;
-    cell = cell->GetDropLogicNeighbour(ways.front()._dir);
+    cell = NextOnTheWayDown(cell);
     if (!cell) return false;
     if (cell == _ownerBlock) return passes_end && fed;
     passes_end = passes_end || cell == end;

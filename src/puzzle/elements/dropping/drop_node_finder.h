@@ -46,10 +46,14 @@ class MK_PuzzleBlockDropNodeFinder {
   bool TryPull(const MK_DroppingPriority& entry);
   bool IsWaitingInVain(const MK_PuzzleBlockInstance* source) const;
   /// Of a teleport's exit: whether the node, fallen into the entrance, would go round. One that fell out of
-  /// this exit would fall round for ever. And of an exit that a generator that gives feeds as well, one that
-  /// came out of any exit: a ring of such exits would turn as a whole at every match, lining its nodes up
-  /// anew, and its matches would never end.
+  /// this exit would fall round for ever. And of an exit on a ring that a generator that gives feeds as well,
+  /// one that came out of any exit: a ring of such exits would turn as a whole at every match, lining its
+  /// nodes up anew, and its matches would never end.
   bool WouldGoRound(const MK_PuzzleNodeInstance* node) const;
+  /// The cell that a node falls to from `cell` along its first, straight, way out; none at a slantwise one.
+  static const MK_PuzzleBlockInstance* NextOnTheWayDown(const MK_PuzzleBlockInstance* cell);
+  /// Whether a node that falls from here along the first, straight, way out of each cell comes back here.
+  bool LiesOnARing() const;
   /// Whether the node that a wait through a teleport on `source` comes down to lies on the way that nodes
   /// take from this cell, round a ring that a generator feeds: it would have to go round before it came here.
   bool WaitsRoundARing(const MK_PuzzleBlockInstance* source) const;
@@ -58,7 +62,7 @@ class MK_PuzzleBlockDropNodeFinder {
   /// Whether the source gives new nodes, as a generator does: in the last bonus only the region in play
   /// moves, and what falls into it from out of play is new, in the colours of the last bonus. The stock of
   /// a tall board, in the level's fewer colours, would otherwise fall into it and match for minutes.
-  /// So it is of a teleport's entrance in play that holds a node which has come out of another teleport: in
+  /// So it is of a teleport's entrance in play that holds a node which has already come out of a teleport: in
   /// the last bonus a node goes through one teleport at most. Each match would otherwise move every column of
   /// a chain or ring of teleports, whose nodes would meet anew in every row and match for half a minute.
   bool FeedsAsGenerator(const MK_PuzzleBlockInstance* source, bool throughTeleport) const;
