@@ -3,6 +3,7 @@
 #include "puzzle/core/arena.h"
 #include "puzzle/core/board/sub_level.h"
 #include "puzzle/core/nodes/node_holder.h"
+#include "puzzle/core/scene/statistics.h"
 #include "puzzle/elements/dropping/drop_collect_quota.h"
 #include "puzzle/elements/dropping/node_generator.h"
 #include "puzzle/match/groups/power_groups.h"
@@ -159,6 +160,23 @@ TEST_F(DroppingTest, ANodeGoesOnThroughEachExitOfAChainOfTeleports) {
   ASSERT_EQ(NodeAt({1, 4}), traveller) << Rows();
   Smash({2, 4});
   EXPECT_EQ(NodeAt({2, 2}), traveller) << Rows();
+}
+
+// Past 40 matches of one cascade a node goes through one teleport at most, as in the last bonus: the exit of
+// the second teleport of the chain takes a new node rather than the one that came out of the first. Each
+// match would otherwise move every column between it and the generator on by a cell, and line their nodes up
+// anew.
+TEST_F(DroppingTest, InALongCascadeANodeGoesThroughOneTeleportAtMost) {
+  PlayColumns("key n: in 1\nkey o: out 1\nkey l: in 2\nkey m: out 2",
+              " r  - bo - gm - Hs\n yn - gl - b  - -\n");
+  Smash({3, 2});
+  Smash({3, 2});
+  const MK_PuzzleNodeInstance* traveller = NodeAt({3, 2});
+  ASSERT_TRUE(traveller->HasComeOutOfATeleport()) << Rows();
+  MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.ComboCount = 40;
+  Smash({5, 2});
+  EXPECT_EQ(NodeAt({3, 2}), traveller) << Rows();
+  EXPECT_EQ(Rows().find('_'), std::string::npos) << Rows();
 }
 
 // A collectable may be of a kind that never falls. The generator that made one keeps it in its box and gives

@@ -19,6 +19,10 @@ class MK_PuzzleGameStatistics {
     void ResetTurn();
     /// As the board comes to rest.
     void ResetCascade() { ComboCount = ItemsSetOff = 0; }
+    /// Past so many matches, or items gone off, without the board coming to rest, the board takes steps that
+    /// end the cascade. A cascade of the shipped levels makes about 20 matches, and sets off a few items.
+    bool IsCascadeLong() const { return ComboCount >= kLongCascade || ItemsSetOff >= kLongCascade; }
+    static constexpr int kLongCascade = 40;
 
     // This turn.
     int NormalPopGroupCount = 0;

@@ -6,6 +6,7 @@
 #include "puzzle/core/board/board.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/nodes/node.h"
+#include "puzzle/core/scene/statistics.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"
 #include "puzzle/elements/dropping/node_generator.h"
 
@@ -213,10 +214,12 @@ bool MK_PuzzleBlockDropNodeFinder::IsFedByAGenerator() const {
 bool MK_PuzzleBlockDropNodeFinder::FeedsAsGenerator(const MK_PuzzleBlockInstance* source,
                                                     bool throughTeleport) const {
   if (source->Generating) return true;
-  if (!source->IsSceneBlock() || !_ownerBlock->IsCurrentBlock() || !IsLastBonus()) return false;
+  if (!source->IsSceneBlock() || !_ownerBlock->IsCurrentBlock()) return false;
+  const bool last_bonus = IsLastBonus();
+  if (!last_bonus && !MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.IsCascadeLong()) return false;
   const MK_PuzzleNodeInstance* node = source->StayingNode;
   // Within the region in play, a node goes through one teleport at most.
-  if (source->IsCurrentBlock())
+  if (source->IsCurrentBlock() || !last_bonus)
     return throughTeleport && node && node->HasComeOutOfATeleport() && node->CanDrop();
   // What stays where it stands, as a box does, gives nothing in the last bonus either.
   return !node || node->CanDrop();

@@ -62,9 +62,10 @@ class MK_PuzzleBlockDropNodeFinder {
   /// Whether the source gives new nodes, as a generator does: in the last bonus only the region in play
   /// moves, and what falls into it from out of play is new, in the colours of the last bonus. The stock of
   /// a tall board, in the level's fewer colours, would otherwise fall into it and match for minutes.
-  /// So it is of a teleport's entrance in play that holds a node which has already come out of a teleport: in
-  /// the last bonus a node goes through one teleport at most. Each match would otherwise move every column of
-  /// a chain or ring of teleports, whose nodes would meet anew in every row and match for half a minute.
+  /// So it is of a teleport's entrance in play that holds a node which has already come out of a teleport:
+  /// in the last bonus, and in a long cascade, a node goes through one teleport at most. Each match would
+  /// otherwise move every column of a chain or ring of teleports, whose nodes would meet anew in every row
+  /// and match for half a minute.
   bool FeedsAsGenerator(const MK_PuzzleBlockInstance* source, bool throughTeleport) const;
   /// In the last bonus, cells out of play neither pull nor give.
   bool IsStill() const;

@@ -15,16 +15,9 @@ namespace {
 
 bool IsLastBonus() { return MK_PuzzleGameMain::Instance()->State() == GameState::LastBonus; }
 
-/// Past so many matches, or items gone off, without the board coming to rest, new nodes come in the board's
-/// colours alike: weights that favour one colour would otherwise match what falls on it for ever, and items
-/// from a set would set off those that fall after them. A cascade of the shipped levels makes about 20
-/// matches, and sets off a few items.
-constexpr int kLongCascade = 40;
-
-bool IsCascadeLong() {
-  const MK_PuzzleGameStatistics::PuzzleInfo& cascade = MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo;
-  return cascade.ComboCount >= kLongCascade || cascade.ItemsSetOff >= kLongCascade;
-}
+/// In a long cascade, new nodes come in the board's colours alike: weights that favour one colour would
+/// otherwise match what falls on it for ever, and items from a set would set off those that fall after them.
+bool IsCascadeLong() { return MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.IsCascadeLong(); }
 
 /// Planes, line and area items, colour clears and what they merge into.
 bool IsItem(NodeType type) { return type >= NodeType::Cross && type <= NodeType::Merged_All_Changing; }
