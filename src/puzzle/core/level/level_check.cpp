@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -451,6 +454,203 @@ class BoardCheck {
   const std::vector<BlockData>& cells_;
 };
 
+/// What the check knows of where a board's cells lie: as the log names them, and in which regions.
+class BoardPlaces {
+ public:
+  explicit BoardPlaces(const MK_GameLevelData& board) : board_(board) {}
+
+  std::string At(int index) const { return fmt::format("row {}, column {}", Row(index), Column(index)); }
+  /// The rows and columns that the cells cover.
+  std::string Span(std::span<const int> cells) const {
+    const auto [rows_from, rows_to] =
+        std::ranges::minmax(cells | std::views::transform([&](int i) { return Row(i); }));
+    const auto [columns_from, columns_to] =
+        std::ranges::minmax(cells | std::views::transform([&](int i) { return Column(i); }));
+    const auto span = [](std::string_view one, int from, int to) {
+      return from == to ? fmt::format("{} {}", one, from) : fmt::format("{}s {} to {}", one, from, to);
+    };
+    return span("row", rows_from, rows_to) + ", " + span("column", columns_from, columns_to);
+  }
+  bool InRegion(size_t region, int index) const {
+    const Rect& rect = board_.SubLevelDatas[region].Rect;
+    const Vec2 at(static_cast<float>(Column(index)), static_cast<float>(index / board_.Width));
+    return at.x >= rect.min.x && at.x < rect.max.x && at.y >= rect.min.y && at.y < rect.max.y;
+  }
+  size_t Regions() const { return board_.SubLevelDatas.size(); }
+
+ private:
+  int Row(int index) const { return board_.Height - 1 - index / board_.Width; }
+  int Column(int index) const { return index % board_.Width; }
+
+  const MK_GameLevelData& board_;
+};
+
+/// A node of several cells plays only while the region that holds it does: across a border it would be drawn
+/// into a region out of play, and lost as the other region comes into play.
+void CheckMultiCellNodesInOneRegion(const MK_GameLevelData& board) {
+  using enum NodeType;
+  constexpr std::pair<NodeType, NodeType> kWholes[] = {
+      {SubSnowMan, SnowMan}, {SubBoulder, Boulder}, {SubPCornBox, PCornBox}};
+  const BoardPlaces places(board);
+  for (const auto& [part, whole] : kWholes) {
+    // The parts of one group make one node.
+    std::map<int, std::vector<int>> groups;
+    for (int i = 0; i < std::ssize(board.PuzzleBlocks); ++i) {
+      const BlockData& cell = board.PuzzleBlocks[static_cast<size_t>(i)];
+      if (cell.IsInField() && cell.InitProp.Type == part) groups[cell.PreSetGroupID].push_back(i);
+    }
+    for (const auto& [group, cells] : groups) {
+      for (size_t region = 0; region < places.Regions(); ++region) {
+        const auto in = [&](int cell) { return places.InRegion(region, cell); };
+        const std::ptrdiff_t inside = std::ranges::count_if(cells, in);
+        if (inside == 0 || inside == std::ssize(cells)) continue;
+        const int out = *std::ranges::find_if_not(cells, in);
+        size_t other = 0;
+        while (other < places.Regions() && !places.InRegion(other, out)) ++other;
+        throw LevelError(
+            "the {} of group {}, on {}, lies across the border of region {} and {}: it plays only while the "
+            "region that holds it does, and would be lost as the other comes into play; keep its cells in "
+            "one "
+            "region",
+            EnumName(whole), group, places.Span(cells), region + 1,
+            other < places.Regions() ? fmt::format("region {}", other + 1)
+                                     : std::string("cells of no region"));
+      }
+    }
+  }
+}
+
+/// Hit points and goals past the bound would overflow as the game adds them up.
+void CheckHitPoints(const MK_GameLevelData& board) {
+  const auto bound = [](const MK_NodeInitProp& node) {
+    // A cherry pops itself as it comes to rest off jelly, and again for each hit point, holding the board.
+    if (IsOneOf(node.Type, {NodeType::Cherry, NodeType::EmptyCherry}) && node.HitPoint > 1)
+      throw LevelError(
+          "{} hit points on the {}: it pops itself once for each as it comes to rest off jelly, and would "
+          "hold "
+          "the board meanwhile; a cherry plays with 1",
+          node.HitPoint, EnumName(node.Type));
+    if (node.HitPoint > kMostHitPoints)
+      throw LevelError("{} hit points on the {} are too many: a node plays with at most {}", node.HitPoint,
+                       EnumName(node.Type), kMostHitPoints);
+  };
+
+  const BoardPlaces places(board);
+  for (int i = 0; i < std::ssize(board.PuzzleBlocks); ++i) {
+    const BlockData& cell = board.PuzzleBlocks[static_cast<size_t>(i)];
+    try {
+      if (cell.IsInField()) bound(cell.InitProp);
+    } catch (const LevelError& error) {
+      throw LevelError("{}: {}", places.At(i), error.what());
+    }
+  }
+  for (const DropSetConfig& set : board.DropSet.Drops) {
+    for (const DropSetTypeData& entry : set.DropList) {
+      try {
+        if (entry.Type == DropSetSubType::Node) bound(entry.ProbilityData.Prop);
+        if (entry.Type == DropSetSubType::DropCollect) bound(entry.DropCollectConfig.Prop);
+      } catch (const LevelError& error) {
+        throw LevelError("in set {}, {}", set.Id, error.what());
+      }
+    }
+  }
+}
+
+void CheckGoalSizes(const TargetList& targets) {
+  for (const auto& [type, count] : targets) {
+    if (count > kMostHitPoints)
+      throw LevelError("the target {} asks for {}, too many: a goal asks for at most {}", EnumName(type),
+                       count, kMostHitPoints);
+  }
+}
+
+/// A launcher throws its whole count of water drops at once, onto plain nodes of the region in play, or
+/// waits until it can: a count that its region has no room for would never be thrown.
+void CheckWaterDropRoom(const MK_GameData& level, const MK_GameLevelData& board) {
+  using enum NodeType;
+  const BoardPlaces places(board);
+  const auto& cells = board.PuzzleBlocks;
+  for (int i = 0; i < std::ssize(cells); ++i) {
+    if (!cells[static_cast<size_t>(i)].IsInField() || cells[static_cast<size_t>(i)].InitProp.Type != Launcher)
+      continue;
+    const int count = level.LaunchWaterDropCount;
+    if (count < 1)
+      throw LevelError(
+          "{}: the launcher throws {} water drops at a time, so it would throw none; ask for at "
+          "least 1 with `water-drops`",
+          places.At(i), count);
+    // Cells that a plain node may come to: all but holes, generators and the nodes that never leave.
+    std::optional<int> room;
+    for (size_t region = 0; region < places.Regions(); ++region) {
+      if (!places.InRegion(region, i)) continue;
+      int cells_free = 0;
+      for (int j = 0; j < std::ssize(cells); ++j) {
+        const BlockData& cell = cells[static_cast<size_t>(j)];
+        cells_free += cell.IsInField() && places.InRegion(region, j) &&
+                      !IsOneOf(cell.InitProp.Type, {Launcher, Launcher2, Jupiter});
+      }
+      room = std::max(room.value_or(0), cells_free);
+    }
+    if (room && count > *room)
+      throw LevelError(
+          "{}: the launcher throws {} water drops at a time, but its region has room for {} at most, so it "
+          "would never throw; ask for at most {} with `water-drops`",
+          places.At(i), count, *room, *room);
+  }
+}
+
+/// A collectable that rests on an exit as the board starts leaves it at once, before the first move.
+void CheckCollectablesOffTheirExits(const MK_GameLevelData& board) {
+  const auto& cells = board.PuzzleBlocks;
+  const auto size = std::ssize(cells);
+  // The cell that each one falls into, as its main way pulls from it.
+  std::vector<int> falls_to(static_cast<size_t>(size), -1);
+  for (int j = 0; j < size; ++j) {
+    const BlockData& cell = cells[static_cast<size_t>(j)];
+    if (!cell.IsInField() || cell.ExitId() != -1) continue;
+    const auto way = std::ranges::min_element(cell.dropPrioritys, {}, &MK_DroppingPriority::_priority);
+    if (way == cell.dropPrioritys.end() || way->_priority == DropPriorityType::Low ||
+        way->_dir == PuzzleDir::None || MK_PuzzleDirUtility::IsTeleport(way->_dir))
+      continue;
+    const FastVector2Int from =
+        FastVector2Int{j % board.Width, j / board.Width} + MK_PuzzleDirUtility::ToOffset(way->_dir);
+    if (from.x < 0 || from.x >= board.Width || from.y < 0 || from.y >= board.Height) continue;
+    int& fed = falls_to[static_cast<size_t>(board.CoordToIndex(from.x, from.y))];
+    if (fed == -1) fed = j;
+  }
+  const BoardPlaces places(board);
+  for (int i = 0; i < size; ++i) {
+    const BlockData& start = cells[static_cast<size_t>(i)];
+    if (!start.IsInField() || start.InitProp.Type != NodeType::DropCollect) continue;
+    if (start.CanDropCollect)
+      throw LevelError(
+          "{}: a collectable drawn on an exit leaves the board before the first move; draw it "
+          "above its exit",
+          places.At(i));
+    // Down through the cells that start empty to where it comes to rest.
+    int at = i;
+    for (int step = 0; step < size; ++step) {
+      const int next = falls_to[static_cast<size_t>(at)];
+      if (next == -1 || cells[static_cast<size_t>(next)].InitProp.Type != NodeType::None) break;
+      at = next;
+    }
+    if (at != i && cells[static_cast<size_t>(at)].CanDropCollect)
+      throw LevelError(
+          "{}: a collectable falls through empty cells to the exit on {} and leaves the board before the "
+          "first move; fill the cells under it, or draw it higher",
+          places.At(i), places.At(at));
+  }
+}
+
+/// What a level's numbers and its drawing mean once it plays: none of it can be seen in one cell.
+void CheckPlay(const MK_GameData& level, const MK_GameLevelData& board) {
+  CheckHitPoints(board);
+  for (const MK_SubLevelData& region : board.SubLevelDatas) CheckGoalSizes(region.Targets);
+  CheckMultiCellNodesInOneRegion(board);
+  CheckWaterDropRoom(level, board);
+  CheckCollectablesOffTheirExits(board);
+}
+
 /// The arrangement's moves, when above 0, take the place of the level's own, and its offset is added.
 void CheckMoves(const MK_GameData& level, int arrangedMoves, int stepOffset) {
   const long long moves =
@@ -472,12 +672,14 @@ void CheckLevel(const MK_GameData& level, int arrangedMoves, int stepOffset) {
   for (size_t i = 0; i < level.Boards.size(); ++i) {
     try {
       BoardCheck(level.Boards[i]).Run(!level.Targets.empty());
+      CheckPlay(level, level.Boards[i]);
     } catch (const LevelError& error) {
       throw LevelError("board {}: {}", i + 1, error.what());
     }
   }
 
   CheckTargets(level.Targets);
+  CheckGoalSizes(level.Targets);
   if (std::ranges::count(level.Targets, Target::ClearGrass, &LevelTarget::Type) > 0)
     throw LevelError("grass counts only for a region, so the level could not be won");
 }

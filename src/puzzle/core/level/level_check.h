@@ -6,6 +6,12 @@
 /// than a level needs. Every move left at a win plays out in the last bonus, a few a second.
 inline constexpr int kMostMoves = 99;
 
+/// The most hit points a node may start with, and the most a goal may ask for. The game adds them up: a
+/// node of several cells holds the hit points of all its parts, and the goals of one kind in every region are
+/// shown as one; at this bound even a board of nothing but one such node, or of every goal at its largest,
+/// counts well within a whole number.
+inline constexpr int kMostHitPoints = 1'000'000;
+
 /// Throws `LevelError` for a level that would break or hang the puzzle, saying what is wrong and where.
 /// `arrangedMoves` above 0 replaces the level's own moves, and `stepOffset` is added to them.
 void CheckLevel(const MK_GameData& level, int arrangedMoves = 0, int stepOffset = 0);
