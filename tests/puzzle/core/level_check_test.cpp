@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/reflect.h"
 #include "puzzle/core/level/level_file.h"
 #include "support/puzzle_test.h"
 
@@ -151,4 +152,17 @@ TEST_F(LargestHitPoints, EveryKindThatTakesThemLosesThemHitByHit) {
   }
 }
 
+// Hit points of 0 or below mean nothing more than 1: the node goes at its first hit.
+TEST_F(LargestHitPoints, ANodeOfNoHitPointsGoesAtItsFirstHitAsOneOfOne) {
+  for (const char* kind : {"Nut 1", "Nut 0", "Nut -1", "PropBlocker 0", "DogRock -5"}) {
+    SCOPED_TRACE(kind);
+    const std::string goal(std::string_view(kind).substr(0, std::string_view(kind).find(' ')));
+    PlayStill(
+        fmt::format("colours Red Yellow Green Blue\ntargets {} 2\nkey n: {}\n"
+                    "  .  .  .  .\n  .  A  n  .\n  .  .  .  .\n",
+                    goal, kind));
+    DoubleTap({2, 2});
+    EXPECT_EQ(Left(*engine::EnumFromName<MK_GameTargetType>(goal)), 1);
+  }
+}
 }  // namespace
