@@ -11,6 +11,7 @@
 
 #include "engine/base/random.h"
 #include "engine/base/reflect.h"
+#include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_size.h"
 #include "puzzle/core/types.h"
 
@@ -98,6 +99,10 @@ enum class Shape {
   Covered,
   /// As many cells and regions as the check lets through.
   Largest,
+  /// What a level's numbers and drawing mean once it plays: a piece of several cells on or beside the border
+  /// of two regions, hit points at the largest the check admits and past them, water drops against the room
+  /// there is, collectables on or over their exits.
+  Bounds,
 };
 
 class Writer {
@@ -113,6 +118,7 @@ class Writer {
              : shape < 0.32f ? Shape::Covered
              : shape < 0.33f ? Shape::Largest
                              : Shape::Mixed;
+    if (shape_ == Shape::Mixed && Chance(0.15f)) shape_ = Shape::Bounds;
     // A shape of its own is mostly drawn alone, so that what it does shows.
     clean_ = shape_ != Shape::Mixed && Chance(0.6f);
     // The largest boards get the moves to reach their last region.
@@ -249,6 +255,7 @@ class Writer {
     rows_ = two_regions ? Between(6, 14) : Between(3, 9);
     if (two_regions) regions_ = 2;
     if (shape_ == Shape::Largest) SizeLargest();
+    if (shape_ == Shape::Bounds) SizeBounds();
     cells_.assign(static_cast<size_t>(columns_ * rows_), ".");
 
     AddColours(lines);
@@ -266,6 +273,9 @@ class Writer {
         break;
       case Shape::Covered:
         AddCover(lines);
+        break;
+      case Shape::Bounds:
+        AddBounds(lines);
         break;
       default:
         break;
@@ -519,6 +529,143 @@ class Writer {
 
   int NewGroup() { return groups_ = std::min(groups_ + 1, 9); }
 
+  enum class Bound { AcrossRegions, HitPoints, WaterDrops, Exits };
+
+  /// A piece across a border needs two regions, and a span of rows or columns for it to lie across.
+  void SizeBounds() {
+    bound_ = static_cast<Bound>(Between(0, 3));
+    if (bound_ != Bound::AcrossRegions) return;
+    regions_ = 2;
+    regions_across_ = Chance(0.5f);
+    (regions_across_ ? columns_ : rows_) = Between(4, 9);
+  }
+
+  void AddBounds(std::vector<std::string>& lines) {
+    switch (bound_) {
+      case Bound::AcrossRegions:
+        return AddAcrossRegions(lines);
+      case Bound::HitPoints:
+        return AddHitPoints(lines);
+      case Bound::WaterDrops:
+        return AddWaterDrops(lines);
+      case Bound::Exits:
+        return AddExits(lines);
+    }
+  }
+
+  /// The parts of one snowman, boulder or popcorn box, of two cells by two, over the border of two regions of
+  /// rows or of columns, or beside it.
+  void AddAcrossRegions(std::vector<std::string>& lines) {
+    constexpr Kind kWholes[] = {
+        {"SubSnowMan", "SnowMan"}, {"SubBoulder", "Boulder"}, {"SubPCornBox", "PopCorn"}};
+    const Kind& kind = Pick(kWholes);
+    const std::string meaning = kind.meaning == "SubPCornBox"
+                                    ? std::string(kind.meaning)
+                                    : fmt::format("{} {}", kind.meaning, Between(1, 3));
+    const char mark = NewMark(meaning, lines);
+    const int group = NewGroup();
+    const int span = regions_across_ ? columns_ : rows_;
+    // The last row or column of the first region, or one before or after it.
+    const int first = std::clamp(span / 2 - 1 + Between(-1, 1), 0, span - 2);
+    const int across = regions_across_ ? Between(0, rows_ - 2) : Between(0, columns_ - 2);
+    for (int a = 0; a < 2; ++a) {
+      for (int b = 0; b < 2; ++b) {
+        const int column = regions_across_ ? first + a : across + a;
+        const int row = regions_across_ ? across + b : first + b;
+        At(column, row) = fmt::format("{}{}", mark, group);
+      }
+    }
+    Goal(kind.goal);
+  }
+
+  /// A kind that takes hit points, at the most the check admits, one past it, and where the sums of them
+  /// would overflow; alone, or as the parts of a piece of several cells.
+  void AddHitPoints(std::vector<std::string>& lines) {
+    constexpr std::string_view kKinds[] = {
+        "SubSnowMan",  "SubBoulder",   "SubPCornBox", "Nut",       "LockedNone", "Foam",          "HardFoam",
+        "PropBlocker", "Gift",         "Paint",       "Red Paint", "MusicBox",   "MusicBoxEmpty", "DogRock",
+        "RazidazeBox", "Jupiter",      "ColorRocket", "Launcher",  "Launcher2",  "Cracker",       "Cherry",
+        "EmptyCherry", "DiscolorBall", "JigsawPiece", "Red",       "DropCollect"};
+    const std::string_view kind = Pick(kKinds);
+    const std::string points =
+        Pick(std::vector<std::string>{std::to_string(kMostHitPoints), std::to_string(kMostHitPoints + 1),
+                                      std::to_string(kMostHitPoints / 4), "536870911", "536870912",
+                                      "1073741824", "2147483647", "0", "-1", "2"});
+    const bool parts = kind.starts_with("Sub");
+    std::string meaning = fmt::format("{} {}", kind, points);
+    if (kind.ends_with("Cherry") && Chance(0.5f)) meaning += ", Jelly";
+    if (kind == "RazidazeBox" || kind == "Jupiter" || kind == "ColorRocket") {
+      lines.push_back("set 1: H1, V1");
+      sets_ = std::max(sets_, 1);
+      meaning += ", set 1";
+    }
+    const char mark = NewMark(meaning, lines);
+    const std::string_view base =
+        kind.substr(kind.find(' ') == std::string_view::npos ? 0 : kind.find(' ') + 1);
+    Goal(GoalOf(base));
+    if (parts) {
+      Fill(2, 2, fmt::format("{}{}", mark, NewGroup()));
+    } else {
+      for (int cell = Between(1, 3); cell > 0; --cell) {
+        if (const auto at = OpenCell()) At(at->first, at->second) = std::string(1, mark);
+      }
+    }
+    if (kind == "DropCollect") {
+      for (int column = 0; column < columns_; ++column) {
+        if (Open(column, rows_ - 1) && At(column, rows_ - 1) == ".") At(column, rows_ - 1) = "=";
+      }
+    }
+    // A goal of the same kind in each region, at the most there is.
+    if (Chance(0.2f)) lines.push_back(fmt::format("level-targets {} {}", Pick(colours_), kMostHitPoints));
+  }
+
+  /// A launcher asked for as many water drops as its region has room for, one more, one fewer, or none.
+  void AddWaterDrops(std::vector<std::string>& lines) {
+    const char mark = NewMark("Launcher", lines);
+    int launchers = 0;
+    for (int cell = Chance(0.8f) ? 1 : 2; cell > 0; --cell) {
+      if (const auto at = OpenCell(); at && At(at->first, at->second) == ".") {
+        At(at->first, at->second) = std::string(1, mark);
+        ++launchers;
+      }
+    }
+    const int room =
+        static_cast<int>(std::ranges::count_if(cells_, [](const std::string& cell) { return cell != "-"; })) -
+        launchers;
+    const int drops = Pick({room, room + 1, room - 1, room / 2, 2 * room, 1, 0, -1});
+    // A line of the level, not of its board.
+    lines.insert(lines.begin() + 1, fmt::format("water-drops {}", drops));
+    Goal("WaterDrop");
+  }
+
+  /// Collectables drawn on their exits, over empty cells down to them, over an exit in the middle of a
+  /// column, or at the top of a column with its exit at the bottom.
+  void AddExits(std::vector<std::string>&) {
+    for (int column = 0; column < columns_; ++column) {
+      if (!Chance(0.5f) || !Open(column, 0) || !Open(column, rows_ - 1)) continue;
+      switch (Between(0, 3)) {
+        case 0:
+          At(column, rows_ - 1) = "@=";
+          break;
+        case 1:
+          for (int row = 1; row < rows_; ++row) {
+            if (Open(column, row)) At(column, row) = "_";
+          }
+          At(column, 0) = "@";
+          At(column, rows_ - 1) = Open(column, rows_ - 1) ? "_=" : "=";
+          break;
+        case 2:
+          At(column, 0) = "@";
+          At(column, rows_ / 2) = "=";
+          break;
+        default:
+          At(column, 0) = "@";
+          At(column, rows_ - 1) = "=";
+      }
+    }
+    Goal(Chance(0.8f) ? "DropCollect" : "DropOut");
+  }
+
   /// The pieces that span cells, and those that need a line of their own.
   void AddPieces(std::vector<std::string>& lines) {
     // Two by two: pizzas, boulders, popcorn boxes, a jigsaw's board, a popsicle.
@@ -721,6 +868,7 @@ class Writer {
   /// A row of generators drawn over the field.
   bool generator_above_ = false;
   Shape shape_ = Shape::Mixed;
+  Bound bound_ = Bound::AcrossRegions;
   /// Nothing but the shape.
   bool clean_ = false;
   /// The goals of the kinds named since the last look, for the cells that take them.
