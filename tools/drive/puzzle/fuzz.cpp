@@ -195,6 +195,9 @@ class Fuzz {
       tally_.wins += outcome.won;
       tally_.given_up += outcome.gave_up;
       if (outcome.stalled) return fmt::format("stall in play {}: {}", play, LevelPlayer::DescribeBusyCells());
+      // Its goals are met by play. (One may be lost without a move: a board on which no swap can be made.)
+      if (outcome.won && outcome.moves == 0)
+        return fmt::format("play {} was won before the first move", play);
       const bool ended = outcome.gave_up || player_.AwaitResult();
       const LevelPlayer::Ending& ending = player_.LastEnding();
       if (verbose_) {

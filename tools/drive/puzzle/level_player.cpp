@@ -164,6 +164,7 @@ LevelPlayer::Outcome LevelPlayer::PlayOut() {
   outcome.stalled = !IsDecided() && !outcome.gave_up;
   outcome.won = IsInLevel() && Game()->Level->TrueForWin();
   outcome.frames = frames_ - first_frame;
+  outcome.moves = made;
   return outcome;
 }
 

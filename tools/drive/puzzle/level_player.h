@@ -15,6 +15,8 @@ class LevelPlayer {
     /// The bot made `MostMoves` moves, and the level is still undecided.
     bool gave_up = false;
     int frames = 0;
+    /// The moves that the bot made.
+    int moves = 0;
     /// A hash of the board after every move.
     uint64_t digest = 0;
   };
