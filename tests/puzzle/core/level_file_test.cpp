@@ -345,4 +345,47 @@ TEST_F(LevelFile, MovesAreCountedWithoutOverflowAndKeptToWhatTheCounterShows) {
   EXPECT_NO_THROW(CheckLevel(level, 90, 9));
 }
 
+/// Sets that each hold the next, `depth` of them, the last holding the colours; each set names the next
+/// `times` times. Every generator along the top reads the first.
+std::string NestedSets(int depth, int times = 1) {
+  std::string text = "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15\n";
+  for (int set = 1; set < depth; ++set) {
+    text += fmt::format("set {}: Red", set);
+    for (int time = 0; time < times; ++time) text += fmt::format(", set {}", set + 1);
+    text += "\n";
+  }
+  return text + fmt::format("set {}: colours\nfeed 1\n", depth) + Grid(7, 7).substr(Grid(7, 7).find("  ."));
+}
+
+// Each set of a chain was gone down again from each set above it: 2000 sets took half a minute to load, and
+// 4000 nearly nine.
+TEST_F(LevelFile, ReadsAndChecksSetsNestedInAChainInTheTimeOfTheirLines) {
+  std::map<int, std::string> levels;
+  for (const int depth : {400, 4000}) levels[depth] = NestedSets(depth);
+  const auto load = [&](int depth) { EXPECT_NO_THROW(CheckLevel(ParseLevel(levels.at(depth)))); };
+  // Ten times the sets: about ten times the cost, where a square would be a hundred.
+  EXPECT_LT(drive::CostRatio(load, 400, 4000), 30);
+}
+
+TEST_F(LevelFile, RefusesSetsThatUnfoldTooDeepOrTooWide) {
+  const auto refused = [](std::string_view text) {
+    return testing::ThrowsMessage<LevelError>(HasSubstr(text));
+  };
+  EXPECT_THAT([] { CheckLevel(ParseLevel(NestedSets(kDeepestSets + 1))); },
+              refused("board 1: set 1 holds sets within sets more than 4000 deep"));
+  // Far past the stack: refused before a walk down them could run out of it.
+  EXPECT_THAT([] { CheckLevel(ParseLevel(NestedSets(100'000))); }, refused("more than 4000 deep"));
+  // Each set built twice in the one above it: 2^30 entries.
+  EXPECT_THAT([] { CheckLevel(ParseLevel(NestedSets(30, 2))); },
+              refused("board 1: the sets that its cells read unfold into more than 100000 entries"));
+  // 14334 entries for each of the seven generators, 100338 in all; one set fewer, half as many.
+  EXPECT_THAT([] { CheckLevel(ParseLevel(NestedSets(12, 2))); }, refused("more than 100000 entries"));
+  EXPECT_NO_THROW(CheckLevel(ParseLevel(NestedSets(11, 2))));
+  EXPECT_NO_THROW(CheckLevel(ParseLevel(NestedSets(kDeepestSets))));
+  // A ring is built once round, as play skips a set that it is already in.
+  EXPECT_NO_THROW(
+      CheckLevel(ParseLevel("moves 5\ntargets Red 1\nset 1: Red, set 2\nset 2: Blue, set 1, set 2"
+                            "\nfeed 1 2\n  . .\n  . .\n")));
+}
+
 }  // namespace
