@@ -232,6 +232,35 @@ TEST_F(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
   }
 }
 
+// What many editors save, and what a designer is told to change.
+TEST_F(LevelFile, ReadsPastAByteOrderMarkAndTabsAndNamesWhatToChange) {
+  const MK_GameData marked = ParseLevel("\xEF\xBB\xBFmoves 7\r\ntargets Red 1\r\n  . r\r\n");
+  EXPECT_EQ(marked.MoveStep, 7);
+  MK_GameLevelData tabbed = ParseLevel("moves 5\ntargets Red 1\n\t. r\n \tb .\n").Boards.at(0);
+  EXPECT_EQ(std::pair(tabbed.Width, tabbed.Height), std::pair(4, 4));
+  EXPECT_EQ(tabbed.GetBlock(2, 2)->InitProp.Value, NodeValue::Red);
+  EXPECT_EQ(tabbed.GetBlock(1, 1)->InitProp.Value, NodeValue::Blue);
+  EXPECT_EQ(ParseLevel("key z: Red Nut 2147483647\n  z").Boards.at(0).GetBlock(1, 1)->InitProp.HitPoint,
+            2147483647);
+
+  constexpr std::pair<const char*, const char*> kCases[] = {
+      {"region rows 7 to 1\n", "line 2: rows 7 to 1 run backwards: the first comes first, as in rows 1 to 7"},
+      {"region rows 1 to 2 columns 3 to 2\n", "line 2: columns 3 to 2 run backwards"},
+      {"key z: Red Nut 2147483648\n",
+       "line 2: 2147483648 is too large: the largest whole number is 2147483647"},
+      {"moves 123456789012345678901234567890\n", "line 2: 123456789012345678901234567890 is too large"},
+      {"targets Red -2147483649\n", "-2147483649 is too small: the smallest whole number is -2147483648"},
+      {"colours Red 1.5 Blue\n", "line 2: 1.5 is the weight of Red, and a colour's weight is a whole number"},
+      // The mark is read past only at the front of the file.
+      {"moves 5\n\xEF\xBB\xBFmoves 5\n", "line 3: expected a line of a level"},
+  };
+  for (const auto& [text, fault] : kCases) {
+    EXPECT_THAT([&] { ParseLevel(std::string("moves 5\n") + text + "targets Red 1\n  . .\n"); },
+                testing::ThrowsMessage<LevelError>(HasSubstr(fault)))
+        << text;
+  }
+}
+
 // Forty-one popsicles of two cells on a board of 81 iced cells: a search for a way to fit them runs out long
 // before it has tried them all, and the level came through though none would be hidden.
 TEST_F(LevelFile, RefusesRandomPopsiclesThatCoverMoreThanTheirIce) {
