@@ -35,7 +35,25 @@ class RandomLevels : public testing::Test {
   static void Read(const MK_GameData& level) {
     most_moves_ = std::max(most_moves_, level.MoveStep);
     for (const MK_GameLevelData& board : level.Boards) ReadBoard(board);
+    for (const MK_GameLevelData& board : level.Boards) ReadNesting(board);
   }
+
+  /// Chains of sets, as deep as the check admits and past it, and sets that name the next twice.
+  static void ReadNesting(const MK_GameLevelData& board) {
+    const std::vector<DropSetConfig>& sets = board.DropSet.Drops;
+    if (sets.size() > kDeepestSets) ++past_deepest_;
+    if (sets.size() >= kDeepestSets - 10 && sets.size() <= kDeepestSets) ++near_deepest_;
+    for (const DropSetConfig& set : sets) {
+      const auto named = [&](const DropSetTypeData& entry) {
+        return entry.Type == DropSetSubType::Group && entry.GroupID == set.Id + 1;
+      };
+      if (std::ranges::count_if(set.DropList, named) == 2) {
+        ++doubled_;
+        break;
+      }
+    }
+  }
+  static inline int past_deepest_ = 0, near_deepest_ = 0, doubled_ = 0;
 
   static void ReadBoard(const MK_GameLevelData& board) {
     // Who reads each set.
@@ -141,6 +159,12 @@ TEST_F(RandomLevels, HoldTheShapesThatADesignerWrites) {
   EXPECT_GT(most_cells_, 0) << "as many cells as a board may have";
   // Most are meant to be read.
   EXPECT_LT(unread_, kLevels / 4);
+}
+
+TEST_F(RandomLevels, HoldSetsNestedDeep) {
+  EXPECT_GT(near_deepest_, 0) << "sets nested as deep as the check admits";
+  EXPECT_GT(past_deepest_, 0) << "sets nested deeper than the check admits";
+  EXPECT_GT(doubled_, 0) << "sets that each name the next twice";
 }
 
 using FuzzPlay = PuzzleTest;

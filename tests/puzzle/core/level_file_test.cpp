@@ -232,6 +232,35 @@ TEST_F(LevelFile, RefusesWhatCannotBePlayedAndSaysWhy) {
   }
 }
 
+// What many editors save, and what a designer is told to change.
+TEST_F(LevelFile, ReadsPastAByteOrderMarkAndTabsAndNamesWhatToChange) {
+  const MK_GameData marked = ParseLevel("\xEF\xBB\xBFmoves 7\r\ntargets Red 1\r\n  . r\r\n");
+  EXPECT_EQ(marked.MoveStep, 7);
+  MK_GameLevelData tabbed = ParseLevel("moves 5\ntargets Red 1\n\t. r\n \tb .\n").Boards.at(0);
+  EXPECT_EQ(std::pair(tabbed.Width, tabbed.Height), std::pair(4, 4));
+  EXPECT_EQ(tabbed.GetBlock(2, 2)->InitProp.Value, NodeValue::Red);
+  EXPECT_EQ(tabbed.GetBlock(1, 1)->InitProp.Value, NodeValue::Blue);
+  EXPECT_EQ(ParseLevel("key z: Red Nut 2147483647\n  z").Boards.at(0).GetBlock(1, 1)->InitProp.HitPoint,
+            2147483647);
+
+  constexpr std::pair<const char*, const char*> kCases[] = {
+      {"region rows 7 to 1\n", "line 2: rows 7 to 1 run backwards: the first comes first, as in rows 1 to 7"},
+      {"region rows 1 to 2 columns 3 to 2\n", "line 2: columns 3 to 2 run backwards"},
+      {"key z: Red Nut 2147483648\n",
+       "line 2: 2147483648 is too large: the largest whole number is 2147483647"},
+      {"moves 123456789012345678901234567890\n", "line 2: 123456789012345678901234567890 is too large"},
+      {"targets Red -2147483649\n", "-2147483649 is too small: the smallest whole number is -2147483648"},
+      {"colours Red 1.5 Blue\n", "line 2: 1.5 is the weight of Red, and a colour's weight is a whole number"},
+      // The mark is read past only at the front of the file.
+      {"moves 5\n\xEF\xBB\xBFmoves 5\n", "line 3: expected a line of a level"},
+  };
+  for (const auto& [text, fault] : kCases) {
+    EXPECT_THAT([&] { ParseLevel(std::string("moves 5\n") + text + "targets Red 1\n  . .\n"); },
+                testing::ThrowsMessage<LevelError>(HasSubstr(fault)))
+        << text;
+  }
+}
+
 // Forty-one popsicles of two cells on a board of 81 iced cells: a search for a way to fit them runs out long
 // before it has tried them all, and the level came through though none would be hidden.
 TEST_F(LevelFile, RefusesRandomPopsiclesThatCoverMoreThanTheirIce) {
@@ -343,6 +372,49 @@ TEST_F(LevelFile, MovesAreCountedWithoutOverflowAndKeptToWhatTheCounterShows) {
               refused("2147483647 moves"));
   EXPECT_NO_THROW(CheckLevel(level, 0, kMostMoves - level.MoveStep));
   EXPECT_NO_THROW(CheckLevel(level, 90, 9));
+}
+
+/// Sets that each hold the next, `depth` of them, the last holding the colours; each set names the next
+/// `times` times. Every generator along the top reads the first.
+std::string NestedSets(int depth, int times = 1) {
+  std::string text = "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15\n";
+  for (int set = 1; set < depth; ++set) {
+    text += fmt::format("set {}: Red", set);
+    for (int time = 0; time < times; ++time) text += fmt::format(", set {}", set + 1);
+    text += "\n";
+  }
+  return text + fmt::format("set {}: colours\nfeed 1\n", depth) + Grid(7, 7).substr(Grid(7, 7).find("  ."));
+}
+
+// Each set of a chain was gone down again from each set above it: 2000 sets took half a minute to load, and
+// 4000 nearly nine.
+TEST_F(LevelFile, ReadsAndChecksSetsNestedInAChainInTheTimeOfTheirLines) {
+  std::map<int, std::string> levels;
+  for (const int depth : {400, 4000}) levels[depth] = NestedSets(depth);
+  const auto load = [&](int depth) { EXPECT_NO_THROW(CheckLevel(ParseLevel(levels.at(depth)))); };
+  // Ten times the sets: about ten times the cost, where a square would be a hundred.
+  EXPECT_LT(drive::CostRatio(load, 400, 4000), 30);
+}
+
+TEST_F(LevelFile, RefusesSetsThatUnfoldTooDeepOrTooWide) {
+  const auto refused = [](std::string_view text) {
+    return testing::ThrowsMessage<LevelError>(HasSubstr(text));
+  };
+  EXPECT_THAT([] { CheckLevel(ParseLevel(NestedSets(kDeepestSets + 1))); },
+              refused("board 1: set 1 holds sets within sets more than 4000 deep"));
+  // Far past the stack: refused before a walk down them could run out of it.
+  EXPECT_THAT([] { CheckLevel(ParseLevel(NestedSets(100'000))); }, refused("more than 4000 deep"));
+  // Each set built twice in the one above it: 2^30 entries.
+  EXPECT_THAT([] { CheckLevel(ParseLevel(NestedSets(30, 2))); },
+              refused("board 1: the sets that its cells read unfold into more than 100000 entries"));
+  // 14334 entries for each of the seven generators, 100338 in all; one set fewer, half as many.
+  EXPECT_THAT([] { CheckLevel(ParseLevel(NestedSets(12, 2))); }, refused("more than 100000 entries"));
+  EXPECT_NO_THROW(CheckLevel(ParseLevel(NestedSets(11, 2))));
+  EXPECT_NO_THROW(CheckLevel(ParseLevel(NestedSets(kDeepestSets))));
+  // A ring is built once round, as play skips a set that it is already in.
+  EXPECT_NO_THROW(
+      CheckLevel(ParseLevel("moves 5\ntargets Red 1\nset 1: Red, set 2\nset 2: Blue, set 1, set 2"
+                            "\nfeed 1 2\n  . .\n  . .\n")));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/storage/player_prefs.h"
 #include "fx/image/image_effects.h"
 #include "puzzle/core/level/arrangement.h"
+#include "puzzle/core/level/level_check.h"
 #include "puzzle/core/level/level_file.h"
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/core/nodes/node_factory.h"
@@ -259,6 +260,25 @@ const Verb kLongInputs("long-inputs", "", [](const Options& options, const Words
   });
   driver.TakeErrors();
 
+  // Sets that each hold the next: as deep as the check admits, and far past it.
+  const auto nested = [&](int depth) {
+    std::string text = "moves 20\ncolours Red Yellow Green Blue\ntargets Red 15\n";
+    for (int set = 1; set < depth; ++set) text += fmt::format("set {}: Red, set {}\n", set, set + 1);
+    text += fmt::format("set {}: colours\nfeed 1\n", depth);
+    for (int line = 0; line < 7; ++line) text += "  . . . . . . .\n";
+    const std::string name = fmt::format("nested-{}", depth);
+    engine::Assets::MountText("PuzzleLevels/" + name, text);
+    const double ms = cost([&] {
+      MK_LevelArrangeData::LevelArrangeItem item;
+      item.LevelName = name;
+      item.Init();
+    });
+    driver.TakeErrors();
+    return ms;
+  };
+  const double load_nested = nested(static_cast<int>(kDeepestSets));
+  const double refuse_nested = nested(100'000);
+
   // The balance of colours is tuned for the level in play.
   LevelPlayer(driver).Enter(1);
   const std::vector<MK_LevelData::DropProp> colours(20'000,
@@ -289,6 +309,8 @@ const Verb kLongInputs("long-inputs", "", [](const Options& options, const Words
   DravoUtils::DravoPlayerPref::DeleteObjectList<Torvik::Construct::UserItemData>("", "Items");
 
   Print(Json::Object{{"refuse_200000_colours_ms", refuse_colours},
+                     {"load_4000_nested_sets_ms", load_nested},
+                     {"refuse_100000_nested_sets_ms", refuse_nested},
                      {"draw_10_from_20000_colours_ms", draw},
                      {"refuse_1000_by_1000_grid_ms", refuse_grid},
                      {"read_300000_stored_items_ms", read_items}});

@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "drive/memory_wall.h"
 #include "drive/puzzle/level_fuzz.h"
 #include "drive/puzzle/level_player.h"
 #include "engine/assets/assets.h"
@@ -79,6 +80,7 @@ class Fuzz {
         player_(driver),
         plays_(Count(words, "--plays", 1)),
         budget_(Count(words, "--memory", kBudgetMegabytes)),
+        wall_(WallFor(budget_)),
         keep_(OptionValue(words, "--keep").value_or("")),
         verbose_(std::ranges::count(words, "--verbose") > 0) {
     player_.Hasty = std::ranges::count(words, "--hasty") > 0;
@@ -134,7 +136,9 @@ class Fuzz {
     Print(Json::Object{{"fault", fault}, {"name", name}, {"level", text}});
     // Memory that ran out leaves the game half done, and every level after it would fail for it.
     if (fault.find("std::bad_alloc") != std::string::npos)
-      throw Failure(fmt::format("{} ran out of memory, and the levels after it cannot be tried", name));
+      throw Failure(
+          fmt::format("{} ran out of memory at the wall of {} MB, and the levels after it cannot be tried",
+                      name, WallFor(budget_)));
     return false;
   }
 
@@ -223,6 +227,10 @@ class Fuzz {
     return "";
   }
 
+  /// Memory that runs away within a frame meets the wall before a check after the frame could name it. It
+  /// stands well clear of the budget, so that a level that only passes the budget is named with what it took.
+  static long WallFor(long budget) { return std::max(4 * budget, 1024L); }
+
   std::string OverBudget() const {
     return fmt::format("it took {} MB at its peak, past the budget of {} MB", ResidentMegabytes("VmHWM"),
                        budget_);
@@ -233,6 +241,7 @@ class Fuzz {
   int plays_;
   /// Megabytes that the whole process may hold while a level plays.
   long budget_;
+  MemoryWall wall_;
   std::string keep_;
   bool verbose_;
   std::shared_ptr<MK_GameData> previous_;

@@ -378,6 +378,7 @@ class Writer {
 
   void AddSets(std::vector<std::string>& lines) {
     if (!Chance(0.35f)) return;
+    if (Chance(0.1f)) return AddNestedSets(lines);
     sets_ = Between(1, 3);
     for (int set = 1; set <= sets_; ++set) {
       std::string line = fmt::format("set {}{}: ", set, Chance(0.15f) ? " sequence" : "");
@@ -393,6 +394,24 @@ class Writer {
         feed += fmt::format(" {}", Chance(0.4f) ? -1 : Between(1, sets_));
       lines.push_back(feed);
     }
+  }
+
+  /// Sets that each hold the next, a few or as deep as the check admits and past it, each naming the next
+  /// once or twice, the last perhaps naming one that it is in; the generators read the first or any of them.
+  void AddNestedSets(std::vector<std::string>& lines) {
+    const float depth = random_.Value();
+    sets_ = depth < 0.5f ? Between(2, 30) : depth < 0.8f ? Between(100, 1000) : Between(3990, 4010);
+    const int twice = sets_ <= 30 && Chance(0.3f) ? Between(1, sets_) : sets_;
+    for (int set = 1; set < sets_; ++set) {
+      std::string line = fmt::format("set {}{}: {}", set, Chance(0.1f) ? " sequence" : "",
+                                     Chance(0.7f) ? std::string(Pick(colours_)) : SetEntry());
+      line += fmt::format(", set {}{}", set + 1, set >= twice ? fmt::format(", set {}", set + 1) : "");
+      lines.push_back(line);
+    }
+    lines.push_back(fmt::format("set {}: colours{}", sets_,
+                                Chance(0.2f) ? fmt::format(", set {}", Between(1, sets_)) : ""));
+    KeepNamed();
+    lines.push_back(Chance(0.7f) ? "feed 1" : fmt::format("feed {} 1", Between(1, sets_)));
   }
 
   /// One kind of node in a set, among the board's colours or alone, and the set read in one of the places

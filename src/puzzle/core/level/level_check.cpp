@@ -9,6 +9,7 @@
 #include <ranges>
 #include <set>
 #include <span>
+#include <unordered_map>
 
 #include "puzzle/core/board/directions.h"
 #include "puzzle/core/nodes/basic_prop.h"
@@ -86,20 +87,121 @@ void CheckTargets(const TargetList& targets) {
   }
 }
 
+/// What a set keeps dropping: entries that go first run out, and a layer alone brings no node. A set drawn by
+/// weight whose weights add up to 0 draws its first weighed entry every time.
+struct Drops {
+  void Add(const Drops& more) {
+    colours.insert(more.colours.begin(), more.colours.end());
+    others = others || more.others;
+    kinds.insert(more.kinds.begin(), more.kinds.end());
+  }
+
+  std::set<NodeValue> colours;
+  bool others = false;
+  /// Those of the others that are nodes without a colour.
+  std::set<NodeType> kinds;
+};
+
+/// The entries of a set's tree, its sets among them, and the most sets that it goes down in a row.
+struct Unfolding {
+  long long entries = 0;
+  size_t depth = 0;
+};
+
+/// A board's sets by id, each the first of its id as the game reads it, with what the check has learnt of
+/// each: a chain of sets nested in each other is gone down once, not once for each set of it.
+class BoardSets {
+ public:
+  explicit BoardSets(const DropSet& sets)
+      : weights(sets.Drops.size()),
+        drops(sets.Drops.size()),
+        unfoldings(sets.Drops.size()),
+        sets_(sets),
+        seen_(sets.Drops.size()) {
+    for (size_t i = 0; i < sets.Drops.size(); ++i) index_.try_emplace(sets.Drops[i].Id, i);
+  }
+
+  /// Null when there is no such set.
+  const DropSetConfig* Find(int id) const {
+    const auto found = index_.find(id);
+    return found == index_.end() ? nullptr : &sets_.Drops[found->second];
+  }
+  /// Of a set that `Find` gave.
+  size_t IndexOf(const DropSetConfig& set) const { return index_.at(set.Id); }
+
+  /// Whether a set was asked for before, as what generators are fed or as what they deliver.
+  bool FedBefore(const DropSetConfig& set) { return std::exchange(seen_[IndexOf(set)].fed, true); }
+  bool DeliveredBefore(const DropSetConfig& set) {
+    return std::exchange(seen_[IndexOf(set)].delivered, true);
+  }
+
+  /// What a set weighs and drops wherever it is met, once known: only a set that is in no ring of sets.
+  std::vector<std::optional<float>> weights;
+  std::vector<std::optional<Drops>> drops;
+  std::vector<std::optional<Unfolding>> unfoldings;
+
+ private:
+  struct Seen {
+    bool fed = false, delivered = false;
+  };
+  const DropSet& sets_;
+  std::unordered_map<int, size_t> index_;
+  std::vector<Seen> seen_;
+};
+
+/// The sets that a walk down nested sets is in, by their places in `BoardSets`, each looked up at once.
+class SetPath {
+ public:
+  /// How many sets the walk is in.
+  size_t Depth() const { return outer_lowest_.size(); }
+  bool Has(size_t set) const { return set < depth_of_.size() && depth_of_[set] != 0; }
+  /// Whether the set is open already; the walk has then come round to it.
+  bool Meet(size_t set) {
+    if (!Has(set)) return false;
+    lowest_ = std::min(lowest_, depth_of_[set]);
+    return true;
+  }
+  /// Gives the set's depth, for `Close`.
+  size_t Open(size_t set) {
+    if (set >= depth_of_.size()) depth_of_.resize(set + 1);
+    outer_lowest_.push_back(std::exchange(lowest_, kNone));
+    return depth_of_[set] = outer_lowest_.size();
+  }
+  /// Whether the walk below the set came round to none of the sets that it is in, nor to itself: the set is
+  /// then in no ring, and what was found of it holds on any path.
+  bool Close(size_t set, size_t depth) {
+    depth_of_[set] = 0;
+    const bool alone = lowest_ > depth;
+    lowest_ = std::min(lowest_, outer_lowest_.back());
+    outer_lowest_.pop_back();
+    return alone;
+  }
+
+ private:
+  static constexpr size_t kNone = std::numeric_limits<size_t>::max();
+  /// From 1, outermost first; 0 for a set that is not open.
+  std::vector<size_t> depth_of_;
+  std::vector<size_t> outer_lowest_;
+  /// The outermost depth that the walk in the innermost open set has come round to.
+  size_t lowest_ = kNone;
+};
+
 class BoardCheck {
  public:
-  explicit BoardCheck(const MK_GameLevelData& board) : board_(board), cells_(board.PuzzleBlocks) {}
+  explicit BoardCheck(const MK_GameLevelData& board)
+      : board_(board), cells_(board.PuzzleBlocks), sets_(board.DropSet) {}
 
   void Run(bool has_level_targets) const {
     if (board_.Width < 1 || std::ssize(cells_) != board_.Width * board_.Height)
       throw LevelError("the cells do not fill the grid, and the board would read cells past its end");
+    CheckNesting();
     CheckRegions(has_level_targets);
     CheckColours();
     CheckEasedColours();
     CheckRandomPopsicles();
     for (const MK_GameLevelData::RazidazeBoxConfig& boxes : board_.RandomRazidazeBoxCount) {
       for (const int id : boxes.DropSetIds) {
-        if (const DropSetConfig* set = board_.DropSet.Find(id)) {
+        if (const DropSetConfig* set = sets_.Find(id)) {
           CheckHeld(*set);
           CheckDealt(*set);
         }
@@ -238,15 +340,15 @@ class BoardCheck {
 
   void CheckCell(const BlockData& cell) const {
     using enum NodeType;
-    const DropSetConfig* const set = cell.DropSetId == -1 ? nullptr : board_.DropSet.Find(cell.DropSetId);
+    const DropSetConfig* const set = cell.DropSetId == -1 ? nullptr : sets_.Find(cell.DropSetId);
     // A generator without its set drops nothing; these read the set of their cell.
     if (cell.DropSetId != -1 && !set && IsOneOf(cell.InitProp.Type, {RazidazeBox, Jupiter, ColorRocket})) {
       throw LevelError("there is no set {}, which the {} there reads, and the puzzle would crash",
                        cell.DropSetId, EnumName(cell.InitProp.Type));
     }
-    if (cell.Generating && set) {
-      std::vector<int> open;
-      CheckDelivered(*set, *set, open);
+    // What a set hands out is the same in every generator that it feeds.
+    if (cell.Generating && set && !sets_.FedBefore(*set)) {
+      CheckDelivered(*set, *set);
       CheckFeed(*set);
     }
     if (set && IsOneOf(cell.InitProp.Type, {RazidazeBox, Jupiter, ColorRocket})) CheckHeld(*set);
@@ -280,6 +382,62 @@ class BoardCheck {
       throw LevelError("a popcorn box needs four cells, or it never stops popping");
   }
 
+  /// Each cell builds the set that it reads into a tree of its own, with every set within it built afresh
+  /// wherever it is named; a generator goes down that tree for each node that it drops.
+  void CheckNesting() const {
+    long long entries = 0;
+    const auto unfold = [&](int id) {
+      const DropSetConfig* set = sets_.Find(id);
+      if (!set) return;
+      SetPath open;
+      entries += Unfold(*set, open, id).entries;
+      if (entries > kMostUnfoldedEntries) {
+        throw LevelError(
+            "the sets that its cells read unfold into more than {} entries, as a set within a set is built "
+            "again wherever it is named, and the level would take too long to load",
+            kMostUnfoldedEntries);
+      }
+    };
+    for (const BlockData& cell : cells_) {
+      if (cell.DropSetId != -1) unfold(cell.DropSetId);
+    }
+    for (const MK_GameLevelData::RazidazeBoxConfig& boxes : board_.RandomRazidazeBoxCount)
+      std::ranges::for_each(boxes.DropSetIds, unfold);
+  }
+
+  /// Play skips a set that the tree is already in. `read` is the set that the cell reads.
+  Unfolding Unfold(const DropSetConfig& set, SetPath& open, int read) const {
+    const size_t index = sets_.IndexOf(set);
+    if (open.Meet(index)) return {};
+    const auto too_deep = [&] {
+      return LevelError(
+          "set {} holds sets within sets more than {} deep: a generator goes down them for each node that "
+          "it drops, and play would crash",
+          read, kDeepestSets);
+    };
+    if (const std::optional<Unfolding>& known = sets_.unfoldings[index]) {
+      if (open.Depth() + known->depth > kDeepestSets) throw too_deep();
+      return *known;
+    }
+    const size_t place = open.Open(index);
+    if (place > kDeepestSets) throw too_deep();
+    Unfolding own{1, 1};
+    for (const DropSetTypeData& entry : set.DropList) {
+      const DropSetConfig* inner = entry.Type == DropSetSubType::Group ? sets_.Find(entry.GroupID) : nullptr;
+      if (!inner) {
+        own.entries += entry.Type != DropSetSubType::Group;
+        continue;
+      }
+      const Unfolding below = Unfold(*inner, open, read);
+      own.entries += below.entries;
+      own.depth = std::max(own.depth, below.depth + 1);
+      // A ring of sets may unfold without end: the count is enough once it is past the most.
+      if (own.entries > kMostUnfoldedEntries) break;
+    }
+    if (open.Close(index, place)) sets_.unfoldings[index] = own;
+    return own;
+  }
+
   /// A mystery box, jupiter or colour rocket hands its set out entry by entry, as nodes.
   static void CheckHeld(const DropSetConfig& set) {
     for (const DropSetTypeData& entry : set.DropList) {
@@ -291,15 +449,14 @@ class BoardCheck {
   }
 
   /// What a generator makes, and what its collectables drop as, must fall from it and come to rest.
-  void CheckDelivered(const DropSetConfig& fed, const DropSetConfig& set, std::vector<int>& open) const {
-    if (std::ranges::count(open, set.Id) > 0) return;
-    open.push_back(set.Id);
+  /// A set already gone through, from this generator or another, has nothing more to say.
+  void CheckDelivered(const DropSetConfig& fed, const DropSetConfig& set) const {
+    if (sets_.DeliveredBefore(set)) return;
     const std::string name =
         set.Id == fed.Id ? fmt::format("set {}", set.Id) : fmt::format("set {}, in set {},", set.Id, fed.Id);
     for (const DropSetTypeData& entry : set.DropList) {
       if (entry.Type == DropSetSubType::Group) {
-        if (const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID))
-          CheckDelivered(fed, *inner, open);
+        if (const DropSetConfig* inner = sets_.Find(entry.GroupID)) CheckDelivered(fed, *inner);
         continue;
       }
       const bool collectable = entry.Type == DropSetSubType::DropCollect;
@@ -308,7 +465,6 @@ class BoardCheck {
         throw LevelError("{} drops {}{}{}", name, collectable ? "a collectable as " : "", EnumName(node.Type),
                          fault);
     }
-    open.pop_back();
   }
 
   /// A mystery box's drop turns the node that it lands on into its entry, where it stands: a part of a larger
@@ -339,7 +495,7 @@ class BoardCheck {
   /// What a generator hands out must be able to rest where it lands.
   void CheckFeed(const DropSetConfig& set) const {
     Drops drops;
-    std::vector<int> open;
+    SetPath open;
     AddDrops(set, drops, open);
     if (drops.colours.size() == 1 && !drops.others) {
       throw LevelError("set {} drops nothing but {}, and its matches would never end nor the board rest",
@@ -351,59 +507,57 @@ class BoardCheck {
     }
   }
 
-  /// What a set keeps dropping: entries that go first run out, and a layer alone brings no node. A set drawn
-  /// by weight whose weights add up to 0 draws its first weighed entry every time.
-  struct Drops {
-    std::set<NodeValue> colours;
-    bool others = false;
-    /// Those of the others that are nodes without a colour.
-    std::set<NodeType> kinds;
-  };
-  void AddDrops(const DropSetConfig& set, Drops& drops, std::vector<int>& open) const {
-    if (std::ranges::count(open, set.Id) > 0) return;
+  void AddDrops(const DropSetConfig& set, Drops& drops, SetPath& open) const {
+    const size_t index = sets_.IndexOf(set);
+    if (open.Meet(index)) return;
+    if (const std::optional<Drops>& known = sets_.drops[index]) return drops.Add(*known);
     const bool weighed = set.DropType != DropSetBaseType::Sequence;
     const bool first_only = weighed && Weight(set, open) <= 0;
-    open.push_back(set.Id);
+    const size_t place = open.Open(index);
+    Drops own;
     for (const DropSetTypeData& entry : set.DropList) {
       if (entry.Type == DropSetSubType::DropCollect) {
-        drops.others = true;
-        drops.kinds.insert(NodeType::DropCollect);
+        own.others = true;
+        own.kinds.insert(NodeType::DropCollect);
         continue;
       }
       if (entry.Type == DropSetSubType::Group) {
-        const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID);
-        if (inner) AddDrops(*inner, drops, open);
-        if (first_only && inner && std::ranges::count(open, inner->Id) == 0) break;
+        const DropSetConfig* inner = sets_.Find(entry.GroupID);
+        if (inner) AddDrops(*inner, own, open);
+        if (first_only && inner && !open.Has(sets_.IndexOf(*inner))) break;
         continue;
       }
       const float weight = entry.ProbilityData.ForceWeight;
       if (weight < 0 || (weighed && !first_only && weight == 0)) continue;  // a turn that runs out, or none
       const MK_NodeInitProp& node = entry.ProbilityData.Prop;
       if (MatchesByColour(node)) {
-        drops.colours.insert(node.Value);
+        own.colours.insert(node.Value);
       } else if (MK_NodeFactory::CanCreate(node.Type) || node.Type == NodeType::HV1) {
-        drops.others = true;
-        drops.kinds.insert(node.Type);
+        own.others = true;
+        own.kinds.insert(node.Type);
       }
       if (first_only) break;
     }
-    open.pop_back();
+    drops.Add(own);
+    if (open.Close(index, place)) sets_.drops[index] = std::move(own);
   }
 
   /// A set's weight in a set that holds it: that of its entries drawn by weight.
-  float Weight(const DropSetConfig& set, std::vector<int>& open) const {
-    if (std::ranges::count(open, set.Id) > 0) return 0;
-    open.push_back(set.Id);
+  float Weight(const DropSetConfig& set, SetPath& open) const {
+    const size_t index = sets_.IndexOf(set);
+    if (open.Meet(index)) return 0;
+    if (const std::optional<float> known = sets_.weights[index]) return *known;
+    const size_t place = open.Open(index);
     float total = 0;
     for (const DropSetTypeData& entry : set.DropList) {
       if (entry.Type == DropSetSubType::Node) {
         total += std::max(0.f, entry.ProbilityData.ForceWeight);
-      } else if (const DropSetConfig* inner = board_.DropSet.Find(entry.GroupID);
+      } else if (const DropSetConfig* inner = sets_.Find(entry.GroupID);
                  entry.Type == DropSetSubType::Group && inner) {
         total += Weight(*inner, open);
       }
     }
-    open.pop_back();
+    if (open.Close(index, place)) sets_.weights[index] = total;
     return total;
   }
 
@@ -452,6 +606,7 @@ class BoardCheck {
 
   const MK_GameLevelData& board_;
   const std::vector<BlockData>& cells_;
+  mutable BoardSets sets_;
 };
 
 /// What the check knows of where a board's cells lie: as the log names them, and in which regions.

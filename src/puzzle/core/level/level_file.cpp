@@ -118,22 +118,32 @@ class BoardReader {
     board_.InitSet.List.clear();
     while (!words.AtEnd()) {
       const MK_NodeInitProp colour(NodeType::Normal, words.Name<NodeValue>("a colour"));
-      board_.InitSet.List.emplace_back(colour, words.TakeInteger().value_or(kDefaultWeight));
+      const std::optional<int> weight = words.TakeInteger();
+      if (!weight && words.AtNumber()) {
+        throw LevelError("{} is the weight of {}, and a colour's weight is a whole number", words.Peek(),
+                         EnumName(colour.Value));
+      }
+      board_.InitSet.List.emplace_back(colour, weight.value_or(kDefaultWeight));
     }
   }
 
   void ReadRegion(LevelWords& words) {
-    const auto read_span = [&]() -> Span {
+    const auto read_span = [&](std::string_view lines) -> Span {
       const int first = words.Integer();
       words.Expect("to");
-      return std::pair(first, words.Integer());
+      const int last = words.Integer();
+      if (last < first) {
+        throw LevelError("{} {} to {} run backwards: the first comes first, as in {} {} to {}", lines, first,
+                         last, lines, last, first);
+      }
+      return std::pair(first, last);
     };
     Region& region = regions_.emplace_back();
     if (regions_.size() > LevelSize::kMostRegions)
       throw LevelError("more than {} regions would take too long to show before play",
                        LevelSize::kMostRegions);
-    if (words.Take("rows")) region.rows = read_span();
-    if (words.Take("columns")) region.columns = read_span();
+    if (words.Take("rows")) region.rows = read_span("rows");
+    if (words.Take("columns")) region.columns = read_span("columns");
   }
 
   void ReadRegionTargets(LevelWords& words) {
@@ -273,7 +283,7 @@ class LevelReader {
     line = line.substr(0, line.find('#'));
     LevelWords words(line);
     if (words.AtEnd()) return;
-    if (line.front() == ' ') return Board().ReadRow(words, marks_);
+    if (line.front() == ' ' || line.front() == '\t') return Board().ReadRow(words, marks_);
     if (words.Take("key")) return ReadKey(words, line);
     if (!ReadLevelLine(words)) Board().ReadLine(words);
     words.ExpectEnd();
@@ -334,6 +344,9 @@ class LevelReader {
 }  // namespace
 
 MK_GameData ParseLevel(std::string_view text) {
+  // The byte-order mark that many editors put in front of a file of UTF-8.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   LevelReader reader;
   int number = 0;
   for (const std::string_view line : Split(text, '\n')) {

@@ -1,6 +1,8 @@
 #include "puzzle/core/level/level_words.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -9,6 +11,12 @@ std::optional<T> ParseNumber(std::string_view word) {
   T value{};
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   return error == std::errc() && end == word.data() + word.size() ? std::optional(value) : std::nullopt;
+}
+
+/// Digits, perhaps after a minus: a whole number, however large.
+bool IsWholeNumber(std::string_view word) {
+  if (word.starts_with('-')) word.remove_prefix(1);
+  return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -54,9 +62,19 @@ bool LevelWords::Take(std::string_view word) {
   return true;
 }
 
+bool LevelWords::AtNumber() const { return ParseNumber<float>(Peek()).has_value(); }
+
 std::optional<int> LevelWords::TakeInteger() {
   const std::optional<int> number = ParseNumber<int>(Peek());
-  if (number) ++next_;
+  if (number) {
+    ++next_;
+  } else if (IsWholeNumber(Peek())) {
+    // Read as anything else, it would be named as a stray word where a number was meant.
+    const bool negative = Peek().front() == '-';
+    throw LevelError("{} is too {}: the {} whole number is {}", Peek(), negative ? "small" : "large",
+                     negative ? "smallest" : "largest",
+                     negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max());
+  }
   return number;
 }
 

@@ -16,11 +16,13 @@ class LevelWords {
   std::string_view Peek() const { return AtEnd() ? "" : words_[next_]; }
   std::string_view Word();
   float Number();
+  /// Whether the next word is a number, whole or not.
+  bool AtNumber() const;
   int Integer();
   void Expect(std::string_view word);
   void ExpectEnd() const;
 
-  // These take the next word only if it fits.
+  // These take the next word only if it fits. A whole number too large for an int is refused.
   bool Take(std::string_view word);
   std::optional<int> TakeInteger();
   template <class E>
