@@ -1,5 +1,7 @@
 #include "tutorial/script.h"
 
+#include <set>
+
 #include "app/scene_manager.h"
 #include "collection/view/box/open_box_view.h"
 #include "collection/view/box/operate_manager.h"
@@ -505,6 +507,32 @@ TEST_F(TutorialTest, LocksTheBoxAndLiftsACellOfTheBag) {
   EXPECT_TRUE(is_lifted(0) && is_lifted(1) && !is_lifted(2));
   Perform({"HideHomeLockAction(2, 0)", "HideHomeLockAction(1, 0)", "ShowHomeLockAction(1, 0)"});
   EXPECT_TRUE(is_lifted(0) && !is_lifted(1));
+}
+
+// Wherever a lesson's hand points at cells of the board, a ring marks them too, as the player is shown
+// what to move or tap; a power's lesson rings the power's button instead, and its hand shows any cell.
+TEST_F(TutorialTest, EveryCellThatAHandPointsAtIsRinged) {
+  int hands = 0;
+  for (const Json& record : Assets::LoadJson("Config/Tutorial")->Items()) {
+    const auto id = record.Get("ID").AsInteger();
+    std::set<std::string> ringed;
+    bool power = false;
+    for (const Json& action : record.Get("Actions").Items()) {
+      const TutorialConfigString call = TutorialConfigString::Parse(action.AsString());
+      std::vector<std::string> pointed;
+      if (call.className == "ShowNodeHighlightAction") ringed = {call.param.begin(), call.param.end()};
+      if (call.className == "HideNodeHighlightAction") ringed.clear();
+      if (call.className == "HighlightInspectorButtonAction") power = true;
+      if (call.className == "ShowSwapHintAction" && !power) pointed = {call.param.at(0), call.param.at(1)};
+      if (call.className == "ShowClickHintAction" && !power) pointed = {call.param.at(0)};
+      for (const std::string& cell : pointed) {
+        ++hands;
+        EXPECT_TRUE(ringed.contains(cell))
+            << "lesson " << id << ": the hand at cell " << cell << " has no ring";
+      }
+    }
+  }
+  EXPECT_GT(hands, 0);
 }
 
 TEST_F(TutorialTest, EachNoveltyIsIntroducedOnItsLevel) {

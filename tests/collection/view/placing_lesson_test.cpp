@@ -3,6 +3,7 @@
 #include "collection/view/dolls/doll.h"
 #include "collection/view/dolls/mascot.h"
 #include "data/text/translate_manager.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "support/drawn_over.h"
 #include "support/engine_test.h"
@@ -114,9 +115,9 @@ TEST_P(PlacingLesson, TheFingerIsDrawnInFrontOfTheCardItDrags) {
   EXPECT_TRUE(seen) << "the finger never showed";
 }
 
-// The lesson takes the guide's own card too. Placed, she steps aside while the guide speaks, and is back in
-// the house once the lesson is over.
-TEST_P(PlacingLesson, ThePlacedGuideStepsAsideWhileTheGuideSpeaks) {
+// The lesson takes the guide's own card too. Placed, she stands where she was dropped, from the drop on, and
+// the guide gives way to her: one Poppy on the screen all along, and she is the one in the house.
+TEST_P(PlacingLesson, ThePlacedGuideStandsWhereSheWasDropped) {
   // Every puppet drawn now that is Poppy: a guide, or a doll standing in the house (not a card of the bag).
   const auto drawn_poppies = [] {
     std::vector<std::string> drawn;
@@ -130,14 +131,28 @@ TEST_P(PlacingLesson, ThePlacedGuideStepsAsideWhileTheGuideSpeaks) {
     }
     return drawn;
   };
+  const auto in_the_house = testing::ElementsAre(testing::HasSubstr("DollRoot/Poppy"));
   if (std::string_view(Friend()) == "Clover")
     GTEST_SKIP() << "the bag opens on the pets, Poppy's card out of sight";
   ToTheWordsOfPlacing();
   const auto cell = CellOf("Poppy");
   ASSERT_TRUE(cell) << "Poppy is in no cell of the bag that the finger can drag";
   const Vec2 screen = std::get<1>(GetParam());
-  Drag(cell->position, {screen.x / 2, screen.y * 0.78f});
+  const Vec2 drop{screen.x / 2, screen.y * 0.78f};
+  Drag(cell->position, drop);
   ASSERT_FALSE(DollDateManager::Instance()->GetDollInfoByName("Poppy")->Archive->IsInBackpack);
+  Play("wait 0.5");
+  EXPECT_THAT(drawn_poppies(), in_the_house) << "just after the drop";
+  const Tov::Doll::DollBase* standing = nullptr;
+  for (const auto* doll : Scene::FindComponents<Tov::Doll::DollBase>()) {
+    if (doll->Name == "Poppy" && doll->Object()->Path().ends_with("DollRoot/Poppy")) standing = doll;
+  }
+  ASSERT_TRUE(standing) << "Poppy stands nowhere in the house";
+  // The camera counts its pixels from the bottom.
+  const Vec2 feet(engine::Camera::Main()->WorldToScreen(standing->Object()->Position()));
+  EXPECT_NEAR(feet.x, drop.x, screen.x * 0.05f) << "she landed away from the drop";
+  EXPECT_NEAR(screen.y - feet.y, drop.y, screen.y * 0.15f) << "she landed away from the drop";
+
   const std::string placed = MK_TranslateManager::Instance()->Translate("TUTORIAL_PLACED");
   ASSERT_TRUE(WaitFor(
       [&] {
@@ -146,9 +161,9 @@ TEST_P(PlacingLesson, ThePlacedGuideStepsAsideWhileTheGuideSpeaks) {
       },
       10));
   Play("wait 0.5");
-  EXPECT_THAT(drawn_poppies(), testing::ElementsAre(testing::HasSubstr("UITutorialTipsForm")));
+  EXPECT_THAT(drawn_poppies(), in_the_house) << "while the guide speaks";
   Play("follow\nwait 1");
-  EXPECT_THAT(drawn_poppies(), testing::ElementsAre(testing::HasSubstr("World")));
+  EXPECT_THAT(drawn_poppies(), in_the_house) << "once the lesson is over";
 }
 
 // A wide screen's masks reach over the bag's second cell too.

@@ -17,11 +17,25 @@ void OnceOnScreen::OnEnable() {
   Stand();
 }
 
-void OnceOnScreen::OnDisable() { std::erase(Out(), this); }
+void OnceOnScreen::OnDisable() {
+  std::erase(Out(), this);
+  forward_ = false;
+}
+
+void OnceOnScreen::ComeForward() {
+  forward_ = true;
+  if (!IsActiveAndEnabled()) return;
+  std::erase(Out(), this);
+  Out().push_back(this);
+  Stand();
+}
 
 bool OnceOnScreen::Standing() const {
   const auto& out = Out();
   const auto same = [&](const OnceOnScreen* other) { return other != this && other->Name == Name; };
+  if (forward_) return true;
+  if (std::ranges::any_of(out, [&](const OnceOnScreen* other) { return same(other) && other->forward_; }))
+    return false;
   if (StandsBack) return std::ranges::none_of(out, same);
   const auto self = std::ranges::find(out, this);
   return std::none_of(self + (self != out.end()), out.end(),
