@@ -9,16 +9,21 @@ void KeyValueManager::Init() {
   KeyListValueSheet = MK_ConfManager::Instance()->LoadKeyListValueSheet();
 }
 
-int KeyValueManager::GetInt(std::string_view key) const {
+std::optional<int> KeyValueManager::FindInt(std::string_view key) const {
   const auto* row = KeyValueInfoSheet->GetKeyValueInfoData(key);
   const std::optional<int> value = row ? StringConverter::ParseInt(row->ValueStr) : std::nullopt;
-  if (!value) Log::Error("[KeyValueManager] No integer under the key {}", key);
-  return value.value_or(0);
+  // A cell that did not read has been named by the sheet already.
+  if (!value && !(row && row->Unread("ValueStr"))) {
+    Log::Error("[KeyValueManager] The sheet {} has no integer under the key {}",
+               Config::KeyValueInfoSheet::CONFIG_PATH, key);
+  }
+  return value;
 }
 
 std::vector<int> KeyValueManager::GetIntList(std::string_view key) const {
   if (const auto* row = KeyListValueSheet->GetKeyListValueData(key)) return row->ValueList;
-  Log::Error("[KeyValueManager] No list under the key {}", key);
+  Log::Error("[KeyValueManager] The sheet {} has no list under the key {}",
+             Config::KeyListValueSheet::CONFIG_PATH, key);
   return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,10 @@ class KeyValueManager : public SimpleSingleton<KeyValueManager> {
  public:
   void Init() override;
 
-  /// A key that is missing or holds no integer is an error in the log, and 0.
-  int GetInt(std::string_view key) const;
+  /// A key that is missing or holds no integer is an error in the log, naming the sheet and the key, and 0.
+  int GetInt(std::string_view key) const { return FindInt(key).value_or(0); }
+  /// The same, but nothing in place of 0.
+  std::optional<int> FindInt(std::string_view key) const;
   /// A missing key is an error in the log, and an empty list.
   std::vector<int> GetIntList(std::string_view key) const;
 

@@ -5,9 +5,11 @@
 #include "data/profile/user_info_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
+#include "foundation/storage/csv_reader.h"
 #include "puzzle/core/controller.h"
 #include "puzzle/core/level/game_level.h"
 #include "support/engine_test.h"
+#include "support/sheet_text.h"
 
 namespace {
 
@@ -152,5 +154,24 @@ INSTANTIATE_TEST_SUITE_P(
                              "1,Poppy,Poppy,1,,1,55,Garden,50,\"Red yarn\n",
                              "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A box whose sheet has no prices is not sold for nothing: the buy says that it cannot be had now, and the
+// start, whose sheets failed, does not keep the save as the last good copy.
+TEST(UnpricedBox, IsNotSoldAndTheStartCountsAsFailed) {
+  constexpr char kSeries[] = "Config/CSV/Dolls/SeriesConfig";
+  drive::Options no_scene;
+  no_scene.load_first_scene = false;
+  drive::Driver game(no_scene);
+  engine::Assets::MountText(kSeries, WithoutColumn(engine::Assets::LoadText(kSeries).value(), "Price"));
+  Scene::Load(0);
+  game.Step();
+  game.Run("home\nnote coins\nnote dolls\ntap Boxes\ntap Buy\nwait 1\nexpect coins +0\nexpect dolls +0");
+  EXPECT_THAT(game.Run("state").Get("forms").Dump(), testing::HasSubstr("UIPlayTipsForm"));
+  game.Run("tap UIPlayTipsForm/Play\nwait 1\ntap Buy\nwait 1\nexpect coins +0\nexpect dolls +0");
+  const std::vector<std::string> errors = game.TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors[0], testing::HasSubstr(fmt::format("The sheet {} has no column Price", kSeries)));
+  EXPECT_TRUE(DravoUtils::CSVReader::AnySheetFailed());
+}
 
 }  // namespace

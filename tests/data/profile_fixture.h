@@ -20,10 +20,27 @@ class ProfileFixture : public EngineTest {
   static auto& Profile() { return *Torvik::Construct::MK_UserInfoManager::Instance(); }
   static auto& Collection() { return *Torvik::Construct::DollDateManager::Instance(); }
 
-  /// Stands in for a shipped sheet, from the next time that it is loaded.
+  /// Stands in for a shipped sheet, from the next time that it is loaded. The columns of its rows that
+  /// `columns` leaves out are added, empty, after the others.
   template <class Sheet>
   static void UseSheet(std::string_view columns, std::string_view rows) {
-    Assets::MountText(Sheet::CONFIG_PATH, fmt::format("{0}\n{0}\n{1}", columns, rows));
+    std::string header(columns);
+    std::string empty_cells;
+    const auto named = Split(columns, ',');
+    for (const std::string_view column : decltype(Sheet::DataArray)::value_type::Columns()) {
+      if (std::ranges::find(named, column) != named.end()) continue;
+      header += fmt::format(",{}", column);
+      empty_cells += ',';
+    }
+    std::string lines;
+    for (const std::string_view line : Split(rows, '\n'))
+      if (!line.empty()) lines += fmt::format("{}{}\n", line, empty_cells);
+    UseSheetText<Sheet>(fmt::format("{0}\n{0}\n{1}", header, lines));
+  }
+  /// The sheet's whole text.
+  template <class Sheet>
+  static void UseSheetText(std::string_view text) {
+    Assets::MountText(Sheet::CONFIG_PATH, std::string(text));
     GameAssetManager::Instance()->Unload();
     MK_ConfManager::Instance()->RemoveCSVSheet(MK_ConfManager::GetStandardCachePath(typeid(Sheet)));
   }

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "data/game_config.h"
+#include "data/key_value_manager.h"
 #include "data/profile/pack_history.h"
 #include "data/profile_fixture.h"
 
@@ -12,13 +13,14 @@ using namespace Torvik::Construct;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+constexpr char kTuning[] =
+    "InitialGold,500\nInitialLife,5\nLifeMax,5\nLifeRecoverTime,1800\nDailyBonusUnlockLevel,5\n"
+    "FreeBoxPopLevelLimit,6\nRateUsPopLevelLimit,10\nRateUsCD,3\nSeniorMemberSuperballMonthlyLimit,2\n";
+
 class Player : public ProfileFixture {
  protected:
   Player() {
-    UseSheet<Config::KeyValueInfoSheet>(
-        "Key,ValueStr",
-        "InitialGold,500\nInitialLife,5\nLifeMax,5\nLifeRecoverTime,1800\nDailyBonusUnlockLevel,5\n"
-        "FreeBoxPopLevelLimit,6\nRateUsPopLevelLimit,10\nRateUsCD,3\nSeniorMemberSuperballMonthlyLimit,2\n");
+    UseSheet<Config::KeyValueInfoSheet>("Key,ValueStr", kTuning);
     Restart();
     Profile().UpdateIsNewUser();
   }
@@ -244,6 +246,43 @@ TEST_F(Lives, AClockSetBackRestartsTheIntervalAndTakesNothing) {
   Profile().Tick();
   EXPECT_EQ(Profile().GetLifeCount(), 4);
   EXPECT_EQ(Profile().FormatLifeRecTime(), "30:00");
+}
+
+// A tuning sheet that leaves the most lives unread takes none of the lives held, and once it is whole again
+// the time that passed has brought them back as ever.
+TEST_F(Lives, AMaximumThatDoesNotReadKeepsTheLivesHeld) {
+  constexpr char kRest[] = "InitialGold,500\nInitialLife,5\nLifeRecoverTime,1800\n";
+  const std::pair<const char*, std::string> kSheets[] = {
+      {"NoKey", fmt::format("Key,ValueStr\n-\n{}", kRest)},
+      {"Zero", fmt::format("Key,ValueStr\n-\nLifeMax,0\n{}", kRest)},
+      {"BelowZero", fmt::format("Key,ValueStr\n-\nLifeMax,-3\n{}", kRest)},
+      {"AWord", fmt::format("Key,ValueStr\n-\nLifeMax,five\n{}", kRest)},
+      {"AFraction", fmt::format("Key,ValueStr\n-\nLifeMax,4.5\n{}", kRest)},
+      {"EmptyCell", fmt::format("Key,ValueStr\n-\nLifeMax,\n{}", kRest)},
+      {"NoValueColumn", "Key\n-\nLifeMax\n"},
+      {"NoKeyColumn", "ValueStr\n-\n5\n"},
+      {"HeaderOnly", "Key,ValueStr\n-\n"},
+      {"Empty", ""},
+      {"Unquoted", "Key,ValueStr\n-\n\"LifeMax,5\n"},
+  };
+  for (const auto& [name, text] : kSheets) {
+    Profile().CostLife(2);
+    UseSheetText<Config::KeyValueInfoSheet>(text);
+    KeyValueManager::Instance()->Init();
+    Restart();
+    Profile().Tick();
+    Pass(1h);
+    Profile().Tick();
+    EXPECT_EQ(Profile().GetLifeCount(), 3) << name;
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty()) << name;
+    EXPECT_THAT(errors[0], HasSubstr("Config/CSV/KeyValue/KeyValueInfo")) << name;
+
+    UseSheet<Config::KeyValueInfoSheet>("Key,ValueStr", kTuning);
+    KeyValueManager::Instance()->Init();
+    Restart();
+    EXPECT_TRUE(Profile().IsLifeFull()) << name << ": the hour that passed brought two lives back";
+  }
 }
 
 TEST_F(Lives, ARewardedLifeIsNotLostAtTheNextWrite) {

@@ -45,8 +45,7 @@ TEST_F(Sheets, CellsAreReadByColumnNameAndType) {
   EXPECT_FALSE(sheet.GetSeriesConfigData(8)->Enable);
   EXPECT_THAT(sheet.GetSeriesConfigData(8)->Steps, IsEmpty());
   EXPECT_FALSE(sheet.GetSeriesConfigData(9));
-  // Each cell that does not read keeps its default and is named once, with its sheet, row and column; a
-  // missing column (here AssetName) only warns.
+  // Each cell that does not read keeps its default and is named once, with its sheet, row and column.
   EXPECT_THAT(
       TakeErrors(),
       testing::UnorderedElementsAre(
@@ -76,21 +75,22 @@ TEST_F(Sheets, AValueThatCannotBeBelowZeroIsLoggedAndTakesItsDefault) {
                   HasSubstr("BuySteps, row 2 (2), column Steps: \"-5\" is not")));
 }
 
-// Lives that can never be more than 0 would be cut to none and saved so, and a refill that takes no time
-// would never come: both read as the least that plays, named as any cell that does not read.
-TEST_F(Sheets, LivesThatCanNeverBeHadAndARefillOfNoTimeAreLoggedAndReadAsOne) {
+// Lives that can never be more than 0 would be cut to none and saved so: a maximum below 1 is named as any
+// cell that does not read, and holds no number. A refill time of 0 is one in which no life comes back.
+TEST_F(Sheets, AMaximumOfLivesBelowOneIsNoNumberAndARefillOfNoTimeIsKept) {
   UseSheet<KeyValueInfoSheet>("Key,ValueStr", "LifeMax,0\nLifeRecoverTime,0\nInitialLife,0\n");
   const KeyValueInfoSheet& tuning = *Manager().LoadKeyValueInfoSheet();
-  EXPECT_EQ(tuning.GetKeyValueInfoData("LifeMax")->ValueStr, "1");
-  EXPECT_EQ(tuning.GetKeyValueInfoData("LifeRecoverTime")->ValueStr, "1");
+  EXPECT_EQ(tuning.GetKeyValueInfoData("LifeMax")->ValueStr, "");
+  EXPECT_EQ(tuning.GetKeyValueInfoData("LifeRecoverTime")->ValueStr, "0");
   EXPECT_EQ(tuning.GetKeyValueInfoData("InitialLife")->ValueStr, "0");
-  // Named once a sheet and column, as any cell.
+  KeyValueManager::Instance()->Init();
+  EXPECT_EQ(KeyValueManager::Instance()->FindInt("LifeMax"), std::nullopt);
+  // Named once, with its sheet and key, however often it is asked for.
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("KeyValueInfo, row 1 (LifeMax), column ValueStr: "
-                                                           "\"0\" is not a whole number of 1 or more, and it "
-                                                           "reads as 1")));
+                                                           "\"0\" is not a whole number of 1 or more")));
   UseSheet<KeyValueInfoSheet>("Key,ValueStr", "LifeRecoverTime,-3\n");
-  EXPECT_EQ(Manager().LoadKeyValueInfoSheet()->GetKeyValueInfoData("LifeRecoverTime")->ValueStr, "1");
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("\"-3\" is not a whole number of 1 or more")));
+  EXPECT_EQ(Manager().LoadKeyValueInfoSheet()->GetKeyValueInfoData("LifeRecoverTime")->ValueStr, "0");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("\"-3\" is not a whole number of 0 or more")));
 }
 
 // Where 0 or less has a meaning of its own, a value below 0 is no fault: an offer without a buy button, an

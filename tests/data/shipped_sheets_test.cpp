@@ -11,6 +11,7 @@
 #include "data/text/translate_manager.h"
 #include "engine/base/strings.h"
 #include "puzzle/core/types.h"
+#include "support/sheet_text.h"
 
 namespace {
 
@@ -69,6 +70,24 @@ TEST_F(ShippedSheets, EveryFileHasTheColumnsOfItsRows) {
         [&](auto field) { EXPECT_THAT(columns, Contains(std::string_view(field.name))) << T::CONFIG_PATH; });
   });
   EXPECT_EQ(Assets::List("Config/CSV").size(), boost::mp11::mp_size<AllSheets>::value);
+}
+
+// Without a column that its rows read, each row would hold that field's default: a price of 0, a weight of
+// 0. Each such sheet is an error that names it and the column, and the start counts it as a failed sheet.
+TEST_F(ShippedSheets, ASheetWithoutAColumnOfItsRowsIsAnErrorNamingBoth) {
+  boost::mp11::mp_for_each<boost::mp11::mp_transform<std::add_pointer_t, AllSheets>>([this]<class T>(T*) {
+    const std::string shipped = Assets::LoadText(T::CONFIG_PATH).value();
+    for (const std::string_view column : decltype(T::DataArray)::value_type::Columns()) {
+      UseSheetText<T>(WithoutColumn(shipped, column));
+      MK_ConfManager::Instance()->LoadCSVSheet<T>();
+      const std::vector<std::string> errors = TakeErrors();
+      ASSERT_FALSE(errors.empty()) << T::CONFIG_PATH << " without " << column;
+      EXPECT_THAT(errors[0], testing::AllOf(testing::HasSubstr(T::CONFIG_PATH),
+                                            testing::HasSubstr(fmt::format("no column {}", column))));
+      EXPECT_TRUE(DravoUtils::CSVReader::AnySheetFailed());
+    }
+    UseSheetText<T>(shipped);
+  });
 }
 
 TEST_F(ShippedSheets, TextsAreUniqueAndNotEmpty) {

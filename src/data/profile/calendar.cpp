@@ -211,7 +211,9 @@ bool MK_UserInfoManager::HasSubscribeMembershipFreeBox() const {
          HasCooledDown(Info.UserItem.SubscribeMembershipFreeBox, SubscribeMembershipFreeBox_Name);
 }
 
-int MK_UserInfoManager::SeniorMemberSuperballPrice() const { return Tuning("SeniorMemberSuperballPrice"); }
+std::optional<int> MK_UserInfoManager::SeniorMemberSuperballPrice() const {
+  return KeyValueManager::Instance()->FindInt("SeniorMemberSuperballPrice");
+}
 
 int MK_UserInfoManager::SeniorMemberSuperballMonthlyLimit() const {
   return Tuning("SeniorMemberSuperballMonthlyLimit");

@@ -17,8 +17,14 @@ int SecondsLeft(int64_t start, int duration) { return std::max(Saturate(start + 
 }  // namespace
 
 void MK_UserLifeManager::InitConfig() {
-  LIFE_MAX_COUNT = std::max(Tuning("LifeMax"), 0);
+  const std::optional<int> most = Construct::KeyValueManager::Instance()->FindInt("LifeMax");
+  max_is_known_ = most && *most >= 1;
+  LIFE_MAX_COUNT = max_is_known_ ? *most : 1;
   LIFE_RECOVER_DURATION = std::max(Tuning("LifeRecoverTime"), 0);
+}
+
+void MK_UserLifeManager::KeepWhatIsHeld() {
+  if (!max_is_known_) LIFE_MAX_COUNT = std::max(LIFE_MAX_COUNT, LifeCount());
 }
 
 void MK_UserLifeManager::InitAsNewUser() { WriteLifeCount(Tuning("InitialLife")); }
@@ -26,6 +32,7 @@ void MK_UserLifeManager::InitAsNewUser() { WriteLifeCount(Tuning("InitialLife"))
 void MK_UserLifeManager::InitFromUserData() { isInfiniteLifePeriod = owner_.Info.InfiniteLifeStartTime != 0; }
 
 void MK_UserLifeManager::UpdateLife() {
+  KeepWhatIsHeld();
   if (isInfiniteLifePeriod && GetInfiniteLifeRecTime() == 0) ClearInfiniteLife();
   if (LifeCount() >= LIFE_MAX_COUNT) return UpdateLifeCount(LIFE_MAX_COUNT, false);
 

@@ -16,7 +16,8 @@ class MK_UserLifeManager {
  public:
   explicit MK_UserLifeManager(Construct::MK_UserInfoManager& owner) : owner_(owner) {}
 
-  /// Reads the maximum and the recovery time.
+  /// Reads the maximum and the recovery time. While the maximum cannot be read, it is the most lives held
+  /// this run, and at least 1: what the player holds is never cut to a value that is not there.
   void InitConfig();
   void InitAsNewUser();
   void InitFromUserData();
@@ -58,10 +59,13 @@ class MK_UserLifeManager {
 
  private:
   void WriteLifeCount(int count);
+  /// Raises a maximum that could not be read to the lives held.
+  void KeepWhatIsHeld();
 
   Construct::MK_UserInfoManager& owner_;
   int LIFE_MAX_COUNT = 0;
   int LIFE_RECOVER_DURATION = 0;
+  bool max_is_known_ = false;
   std::optional<int> _lifeCountCache;
   bool isInfiniteLifePeriod = false;
 };

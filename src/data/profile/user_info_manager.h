@@ -205,7 +205,8 @@ class MK_UserInfoManager : public SimpleSingleton<MK_UserInfoManager> {
   bool HasSeniorMembershipFreeBox() const;
   bool HasSubscribeMembershipFreeBox() const;
 
-  int SeniorMemberSuperballPrice() const;
+  /// None when the tuning sheet does not hold it.
+  std::optional<int> SeniorMemberSuperballPrice() const;
   int SeniorMemberSuperballMonthlyLimit() const;
   /// In this UTC month.
   int MonthlySuperballPurchaseCount();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,9 +40,10 @@ class BaseCSVSheet {
  protected:
   /// None, and an error in the log, when the file is missing or malformed.
   template <class Row>
-  static std::optional<std::vector<Row>> LoadSheet(std::string_view path, int count, std::string_view key) {
+  static std::optional<std::vector<Row>> LoadSheet(std::string_view path, int count, std::string_view key,
+                                                   std::span<const std::string_view> columns = {}) {
     try {
-      return DravoUtils::CSVReader::ParseCSVFile<Row>(path, count, key);
+      return DravoUtils::CSVReader::ParseCSVFile<Row>(path, count, key, columns);
     } catch (const DravoUtils::CSVError& error) {
       DravoUtils::CSVReader::NoteSheetFailed();
       Log::Error("The sheet {} is malformed: {}", path, error.what());
@@ -60,15 +62,36 @@ void RunSheetJob(std::function<void()> work, std::function<void()> done);
 namespace Config {
 
 /// A row whose reflected fields are read from the columns of the same names. The whole numbers that it
-/// lists in `kCounts`, alone or in lists, read a value below 0 as an unreadable one.
+/// lists in `kCounts`, alone or in lists, read a value below 0 as an unreadable one. A row that reads more
+/// has `void AfterRead(Cells headers, Cells values)`.
 template <class Row>
 struct SheetRow : DravoUtils::CSVData {
   void ParseData(int64_t /*index*/, int /*fieldCount*/, Cells headers, Cells values) override {
-    ForEachField<Row>(
-        [&](auto field) { ReadCell(field.name, headers, values, static_cast<Row*>(this)->*field.pointer); });
+    Row& row = *static_cast<Row*>(this);
+    ForEachField<Row>([&](auto field) { ReadCell(field.name, headers, values, row.*field.pointer); });
+    if constexpr (requires { row.AfterRead(headers, values); }) row.AfterRead(headers, values);
+    unread_.clear();
+    ForEachField<Row>([&](auto field) {
+      if (DidNotRead(field.name)) unread_.push_back(field.name);
+    });
+  }
+
+  /// Whether the cell of `column` was missing or not of its type, so that the field holds only its default.
+  bool Unread(std::string_view column) const { return std::ranges::count(unread_, column) > 0; }
+
+  /// The columns that every row of the sheet reads.
+  static std::span<const std::string_view> Columns() {
+    static const std::vector<std::string_view> columns = [] {
+      std::vector<std::string_view> names;
+      ForEachField<Row>([&](auto field) { names.emplace_back(field.name); });
+      return names;
+    }();
+    return columns;
   }
 
  private:
+  std::vector<std::string_view> unread_;
+
   static bool IsCount(std::string_view column) {
     if constexpr (requires { Row::kCounts; }) {
       return std::ranges::count(Row::kCounts, column) > 0;
@@ -169,7 +192,7 @@ class CSVSheet : public BaseCSVSheet {
   bool LoadRows() {
     if (loaded_) return false;
     loaded_ = true;
-    auto rows = LoadSheet<Row>(Sheet::CONFIG_PATH, DefaultSheetCapacity, KeyColumn());
+    auto rows = LoadSheet<Row>(Sheet::CONFIG_PATH, DefaultSheetCapacity, KeyColumn(), Row::Columns());
     has_file_ = rows.has_value();
     if (rows) DataArray = std::move(*rows);
     return true;

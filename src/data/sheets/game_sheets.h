@@ -78,21 +78,23 @@ struct NotificationsSheet : CSVSheet<NotificationsSheet, NotificationsData, &Not
   const NotificationsData* GetNotificationsData(int ID) const { return Find(ID); }
 };
 
-/// A tuning value. One that is a whole number is never below 0.
+/// A tuning value. One that is a whole number is never below 0, and the most lives never below 1: such a
+/// value reads as 0, and the most lives as no number at all, as the player holds more than 0 and would lose
+/// them.
 struct KeyValueInfoData : SheetRow<KeyValueInfoData> {
   std::string Key;
   std::string ValueStr;
 
-  void ParseData(int64_t index, int fieldCount, Cells headers, Cells values) override {
-    SheetRow::ParseData(index, fieldCount, headers, values);
+  void AfterRead(Cells headers, Cells values) {
     if (!StringConverter::ParseInt(ValueStr)) return;
-    ValueStr = std::to_string(std::ranges::count(kAtLeastOne, Key) > 0
-                                  ? ReadAtLeastOne("ValueStr", headers, values, 1)
-                                  : ReadCount("ValueStr", headers, values));
+    const bool at_least_one = std::ranges::count(kAtLeastOne, Key) > 0;
+    const int value = at_least_one ? ReadAtLeastOne("ValueStr", headers, values, 0)
+                                   : ReadCount("ValueStr", headers, values);
+    ValueStr = at_least_one && DidNotRead("ValueStr") ? "" : std::to_string(value);
   }
 
-  /// Tuning that plays only from 1 on: the most lives, and the seconds that one takes to come back.
-  static constexpr std::string_view kAtLeastOne[] = {"LifeMax", "LifeRecoverTime"};
+  /// Tuning that plays only from 1 on.
+  static constexpr std::string_view kAtLeastOne[] = {"LifeMax"};
 
   REFLECT(KeyValueInfoData, (), Key, ValueStr)
 };

@@ -74,6 +74,8 @@ struct Reading {
   std::string_view first;
   /// A column is reported once a sheet, at the first row where it does not read.
   std::set<std::string, std::less<>> reported;
+  /// The columns of the row being read whose cells have not read.
+  std::vector<std::string> unread;
 };
 thread_local Reading* reading = nullptr;
 
@@ -81,7 +83,10 @@ thread_local Reading* reading = nullptr;
 /// missing column is only a warning: a sheet may leave out what it does not use.
 template <class T>
 void Report(std::string_view column, std::string_view problem, const T& fallback, bool missing = false) {
-  if (!reading || !reading->reported.emplace(column).second) return;
+  if (!reading) return;
+  if (std::ranges::find(reading->unread, column) == reading->unread.end())
+    reading->unread.emplace_back(column);
+  if (!reading->reported.emplace(column).second) return;
   if (!missing) CSVReader::NoteSheetFailed();
   Log::Write(missing ? LogLevel::Warning : LogLevel::Error,
              fmt::format("The sheet {}, row {} ({}), column {}: {}, and it reads as {}",
@@ -148,6 +153,7 @@ void NameColumns(std::vector<std::string>& headers) {
 }  // namespace
 
 void CSVReader::ReadRows(std::string_view text, std::string_view path, std::string_view key,
+                         std::span<const std::string_view> columns,
                          const std::function<CSVData&()>& add_row) {
   Tokenizer tokenizer(text);
   std::vector<std::string> headers;
@@ -158,6 +164,13 @@ void CSVReader::ReadRows(std::string_view text, std::string_view path, std::stri
     throw CSVError(fmt::format("it has no column {}, by which its rows are found", key));
   tokenizer.Next(values);
   Reading place{.path = path};
+  // What a row needs and its sheet lacks would read as nothing in every row: a price as free.
+  for (const std::string_view column : columns) {
+    if (std::ranges::find(headers, column) != headers.end()) continue;
+    NoteSheetFailed();
+    Log::Error("The sheet {} has no column {}, which its rows need", path.empty() ? "(text)" : path, column);
+    place.reported.emplace(column);
+  }
   struct Restore {
     Reading* outer;
     ~Restore() { reading = outer; }
@@ -174,6 +187,7 @@ void CSVReader::ReadRows(std::string_view text, std::string_view path, std::stri
       continue;
     }
     place.first = values[0];
+    place.unread.clear();
     add_row().ParseData(index, static_cast<int>(headers.size()), headers, values);
   }
 }
@@ -203,6 +217,10 @@ void CSVReader::NoteSheetFailed() { engine::OfThisRun<SheetFaults>().any = true;
 
 std::string CSVReader::Decipher(std::span<const uint8_t> bytes) {
   return AsText(MK_LuaScriptCrypto::Decrypt(bytes));
+}
+
+bool CSVData::DidNotRead(std::string_view column) {
+  return reading && std::ranges::find(reading->unread, column) != reading->unread.end();
 }
 
 std::string_view CSVData::GetFieldValueWithFieldName(std::string_view fieldName, Cells headers,

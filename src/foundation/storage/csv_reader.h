@@ -59,6 +59,10 @@ class CSVData {
   static std::vector<float> ReadFloatArray(std::string_view fieldName, Cells headers, Cells values);
   static std::vector<std::string> ReadStringArray(std::string_view fieldName, Cells headers, Cells values);
 
+  /// Whether the cell of `column`, in the row that is being read, has not been read: the sheet lacks the
+  /// column, or the cell is not of its column's type.
+  static bool DidNotRead(std::string_view column);
+
  protected:
   ~CSVData() = default;
 };
@@ -83,13 +87,15 @@ class CSVAutoTypeVar final : public CSVData {
 class CSVReader {
  public:
   /// Nothing, and an error in the log, when there is no such sheet. `count` is a guess at its length. A sheet
-  /// without the column `key`, by which its rows are found, is malformed.
+  /// without the column `key`, by which its rows are found, is malformed. One without another of the
+  /// `columns` that its rows need is an error in the log, once for each, and its rows go without it.
   template <class T>
   static std::optional<std::vector<T>> ParseCSVFile(std::string_view path, int count = 4,
-                                                    std::string_view key = {}) {
+                                                    std::string_view key = {},
+                                                    std::span<const std::string_view> columns = {}) {
     const std::optional<std::string> text = GetTextReaderForCSV(path);
     if (!text) return std::nullopt;
-    return ParseCSVFileInternal<T>(*text, path, count, key);
+    return ParseCSVFileInternal<T>(*text, path, count, key, columns);
   }
   template <class T>
   static std::vector<T> ParseCSVFileWithContent(std::string_view content, int count) {
@@ -102,10 +108,11 @@ class CSVReader {
   }
   template <class T>
   static std::vector<T> ParseCSVFileInternal(std::string_view text, std::string_view path, int count,
-                                             std::string_view key = {}) {
+                                             std::string_view key = {},
+                                             std::span<const std::string_view> columns = {}) {
     std::vector<T> rows;
     rows.reserve(count > 0 ? count : 0);
-    ReadRows(text, path, key, [&]() -> CSVData& { return rows.emplace_back(); });
+    ReadRows(text, path, key, columns, [&]() -> CSVData& { return rows.emplace_back(); });
     return rows;
   }
   /// The asset of that path, or else the file of that path with ".csv".
@@ -120,7 +127,7 @@ class CSVReader {
 
  private:
   static void ReadRows(std::string_view text, std::string_view path, std::string_view key,
-                       const std::function<CSVData&()>& add_row);
+                       std::span<const std::string_view> columns, const std::function<CSVData&()>& add_row);
   static std::string Decipher(std::span<const uint8_t> bytes);
 };
 

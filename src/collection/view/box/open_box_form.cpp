@@ -20,6 +20,15 @@ using enum OpenBoxItemType;
 
 REGISTER_COMPONENT(UIOpenBoxForm);
 
+namespace {
+
+/// None when the sheet left the price unread.
+std::optional<int> PriceOf(const auto& series) {
+  return series.Unread("Price") ? std::nullopt : std::optional(series.Price);
+}
+
+}  // namespace
+
 void UIOpenBoxForm::Open(const UIUserData&) {
   is_leaving_ = false;
   ShowBoxStore();
@@ -121,10 +130,10 @@ std::vector<UIOpenBoxForm::Choice> UIOpenBoxForm::ChoicesOf(const OpenBoxItemInf
   for (const SeriesInfo* series : dolls) {
     if (!series) continue;
     const int left = series->Is(SeriesType::General) ? series->LeftGuaranteedCount() : 0;
-    choices.push_back({BoxType::Doll, series->ID, series->Name, series->Config->Price, left});
+    choices.push_back({BoxType::Doll, series->ID, series->Name, PriceOf(*series->Config), left});
   }
   for (const ItemSeriesInfo* series : items) {
-    if (series) choices.push_back({BoxType::Item, series->ID, series->Name, series->Config->Price, 0});
+    if (series) choices.push_back({BoxType::Item, series->ID, series->Name, PriceOf(*series->Config), 0});
   }
   return choices;
 }
@@ -195,10 +204,10 @@ void UIOpenBoxForm::RefreshBottom() {
       BottomText->ShowMonthlyTip();
       BottomText->ShowRemain(user->MonthlySuperballPurchaseCount(),
                              user->SeniorMemberSuperballMonthlyLimit());
-      BottomButtons->SetPrice(user->SeniorMemberSuperballPrice());
+      BottomButtons->SetPrice(user->SeniorMemberSuperballPrice().value_or(0));
       return BottomButtons->ShowButton(user->IsMonthlySuperballUnlock() ? BuyButton : SoldOutButton);
     default:
-      BottomButtons->SetPrice(shown_->price);
+      BottomButtons->SetPrice(shown_->price.value_or(0));
       return BottomButtons->ShowButton(BuyButton);
   }
 }

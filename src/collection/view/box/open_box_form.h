@@ -76,7 +76,8 @@ class UIOpenBoxForm : public UIFormBase {
     BoxType type;
     int id;
     std::string name;
-    int price;
+    /// None when its sheet left it unread: such a box is not sold.
+    std::optional<int> price;
     /// 0 where no guarantee is shown.
     int left_guaranteed;
   };
@@ -104,6 +105,8 @@ class UIOpenBoxForm : public UIFormBase {
   void CommitItemBox(int boxId, const Torvik::Construct::ItemInfo* item);
   void ShowBoxOpen();
   void OfferLevel(std::optional<int> coins_short);
+  /// Tells the player that the box on show cannot be had now.
+  void SayNotForSale();
 
   std::vector<Torvik::Construct::OpenBoxItemInfo> ItemInfoList;
   /// -1 on an empty tab.

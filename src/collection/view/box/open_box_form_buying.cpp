@@ -76,7 +76,10 @@ void UIOpenBoxForm::OnBuyBtn() {
     return Log::Error("OnBuyBtn error! {}", EnumName(kind));
   }
   auto* user = MK_UserInfoManager::Instance();
-  const int price = is_monthly ? user->SeniorMemberSuperballPrice() : shown_->price;
+  // A price that its sheet left unread is not 0: nothing is sold for it.
+  const std::optional<int> priced = is_monthly ? user->SeniorMemberSuperballPrice() : shown_->price;
+  if (!priced) return SayNotForSale();
+  const int price = *priced;
   if (price > 0 && !user->HasCoin(price)) {
     return OfferLevel(kind == NormalItemBox ? std::nullopt : std::optional(price - user->Coin()));
   }
@@ -146,6 +149,15 @@ void UIOpenBoxForm::ShowBoxOpen() {
   BoxStore->SetActive(false);
   BoxOpen->SetActive(true);
   SkipButtonObject->SetActive(!TutorialBlackBoard::HasFlag("DISABLE_OPEN_BOX_SKIP"));
+}
+
+void UIOpenBoxForm::SayNotForSale() {
+  auto* tips = OpenForm<UIPlayTipsForm>("UIPlayTipsForm");
+  if (!tips) return;
+  tips->RegisterCloseCallBack([] { Raise(ShowBoxEvent()); });
+  tips->ShowTip("OPEN_BOX_NOT_FOR_SALE", true);
+  tips->Show();
+  Raise(HideBoxEvent());
 }
 
 void UIOpenBoxForm::OfferLevel(std::optional<int> coins_short) {
