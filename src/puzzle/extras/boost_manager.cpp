@@ -47,7 +47,8 @@ void SendItemTo(MK_PuzzleBlockInstance* block, MK_NodeKey* key) {
   MK_AudioManager::PostEvent(FWEvent::StartBonusReplace_Play);
   StageLogicTimer::Instance()->StartTimer(
       LevelOwner(), MK_PowerConfiguration::Instance()->BoostEntryItemBornDelay, [=] {
-        const MK_PuzzleNodeInstance* item = block->ExecuteKey(key);
+        // The plain node was not taken by the player, so it goes without counting toward a goal.
+        const MK_PuzzleNodeInstance* item = block->ExecuteKey(key, true);
         if (item) item->SceneNode->DoFadeIn(MK_PowerConfiguration::Instance()->BoostEntryFadeInTime);
       });
 }
