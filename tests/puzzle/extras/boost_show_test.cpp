@@ -83,8 +83,9 @@ TEST_P(PinwheelBoostOnScreen, SaysWhatItGivesBeforeTheLessonBegins) {
   EXPECT_NE(MK_PuzzleGameMain::Instance()->State(), GameState::Running);
 
   ASSERT_TRUE(WaitFor([] { return !Show(); }, 5));
-  EXPECT_TRUE(WaitFor([] { return TutorialManager::IsTutorialRunning(); }, 3))
+  ASSERT_TRUE(WaitFor([] { return TutorialManager::IsTutorialRunning(); }, 3))
       << "the lesson follows the boost";
+  Play("follow");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PinwheelBoostOnScreen,
@@ -102,14 +103,17 @@ struct Landing {
 class PinwheelBoostLanding : public PuzzleTest, public testing::WithParamInterface<Landing> {};
 
 TEST_P(PinwheelBoostLanding, TakesThePinwheelsWhereThePlanesAre) {
-  // Each wheel's first and last place while the boost shows.
+  // Each wheel's first and last place while the boost shows, and the banner's size as it got there.
   std::vector<std::pair<Vec3, Vec3>> flights(2, {Vec3(NAN), Vec3(NAN)});
+  std::vector<float> banner_at_landing(2, 1);
   OnEachStep([&](double) {
     const SceneObject* const show = Show();
     for (int i = 0; show && i < 2; ++i) {
       const SceneObject* const wheel = show->FindDescendant(fmt::format("Wheel{}", i));
       if (!wheel || wheel->LocalScale().x <= 0) continue;
       if (std::isnan(flights[i].first.x)) flights[i].first = wheel->Position();
+      if (wheel->Position() != flights[i].second)
+        banner_at_landing[i] = show->FindDescendant("Say")->LocalScale().x;
       flights[i].second = wheel->Position();
     }
   });
@@ -135,6 +139,7 @@ TEST_P(PinwheelBoostLanding, TakesThePinwheelsWhereThePlanesAre) {
       case Landing::Planes:
         EXPECT_TRUE(std::ranges::any_of(planes, [&](Vec3 plane) { return near(to, plane); }))
             << "a pinwheel ended its flight on no plane";
+        EXPECT_THAT(banner_at_landing, testing::Each(0)) << "the banner hides the planes where they land";
         break;
       case Landing::Goal:
         EXPECT_TRUE(near(to, goal)) << "a pinwheel ended its flight away from the goal of planes";
