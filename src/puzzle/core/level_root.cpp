@@ -19,6 +19,7 @@
 #include "puzzle/core/memory_protector.h"
 #include "puzzle/core/scene/scene_model.h"
 #include "puzzle/core/scene/statistics.h"
+#include "puzzle/extras/boost_manager.h"
 #include "puzzle/extras/forms/start_level_form.h"
 #include "puzzle/extras/hud_events.h"
 #include "puzzle/extras/last_bonus.h"
@@ -202,8 +203,10 @@ void MK_GameMain::OnGameStart() {
   RecordLevelBeginTime();
   After(kTargetFormAt, [] { ShowForm("UILevelTargetForm"); });
   After(kPlayAt, [] {
+    // Boosts still to come change the board and say what they give over it: a lesson waits for play.
+    const bool boosts_to_come = MK_PuzzleBoostManager::HaveBoostsToPlace();
     Announce(GameEventType::GAME_START_OVER);
-    Raise(GameTutorialEvent(TutorialEventEnum::EnterPuzzleGame));
+    if (!boosts_to_come) Raise(GameTutorialEvent(TutorialEventEnum::EnterPuzzleGame));
   });
 }
 

@@ -16,6 +16,7 @@
 #include "puzzle/extras/level_inspector.h"
 #include "puzzle/extras/more_moves.h"
 #include "puzzle/extras/power_configuration.h"
+#include "puzzle/view/board/board_view.h"
 #include "puzzle/view/effects/effect_player.h"
 #include "puzzle/view/nodes/node_view.h"
 
@@ -47,9 +48,34 @@ void SendItemTo(MK_PuzzleBlockInstance* block, MK_NodeKey* key) {
   MK_AudioManager::PostEvent(FWEvent::StartBonusReplace_Play);
   StageLogicTimer::Instance()->StartTimer(
       LevelOwner(), MK_PowerConfiguration::Instance()->BoostEntryItemBornDelay, [=] {
-        const MK_PuzzleNodeInstance* item = block->ExecuteKey(key);
+        // The plain node was not taken by the player, so it goes without counting toward a goal.
+        const MK_PuzzleNodeInstance* item = block->ExecuteKey(key, true);
         if (item) item->SceneNode->DoFadeIn(MK_PowerConfiguration::Instance()->BoostEntryFadeInTime);
       });
+}
+
+/// Where the pinwheels of the double-plane boost go: to the goal that counts planes, else to the planes that
+/// stand in play. None leaves them by the banner's words.
+std::vector<Vec3> PlaneBoostDestinations(const MK_PuzzleSceneInstance& scene) {
+  const MK_LevelInspectorManager* header = MK_LevelInspectorManager::Instance();
+  const int goal = scene.GetTargetIndex(MK_GameTargetType::ItemCross);
+  if (header && goal >= 0 && goal < std::ssize(header->LevelTargetsPos) && header->LevelTargetsPos[goal])
+    return {header->LevelTargetsPos[goal]->Position()};
+  std::vector<Vec3> planes;
+  for (const MK_PuzzleBlockInstance* block : scene.CurrentBoard()->ActiveBlocks()) {
+    if (planes.size() == 2) break;
+    const MK_PuzzleNodeInstance* node = block->StayingNode;
+    if (block->IsActiveSceneBlock() && node && node->Type == NodeType::Cross && node->SceneNode)
+      planes.push_back(node->SceneNode->Object()->Position());
+  }
+  return planes;
+}
+
+void PlayDoublePlaneBoost() {
+  const MK_PuzzleSceneInstance* scene = MK_PuzzleGameMain::MK_PuzzleScene();
+  const MK_PuzzleBoard* board = scene->CurrentBoard();
+  const Vec3 centre = board->BoardView ? board->BoardView->Object()->Position() : Vec3(0);
+  MK_GamePuzzleEffect::PlayDoublePlaneBoostEffect({centre.x, 0, centre.z}, PlaneBoostDestinations(*scene));
 }
 
 }  // namespace
@@ -59,7 +85,7 @@ bool MK_PuzzleBoostManager::HaveEventBoost() {
 }
 
 void MK_PuzzleBoostManager::PrepareBoost(Action endAction) {
-  if (sBoost == 0 && !HaveEventBoost()) return GivePlusMovesThen(endAction);
+  if (!HaveBoostsToPlace()) return GivePlusMovesThen(endAction);
   TorvikCoroutine::Instance()->StartCoroutine(LevelOwner(),
                                               StartBoost([endAction] { GivePlusMovesThen(endAction); }));
 }
@@ -69,8 +95,16 @@ Routine MK_PuzzleBoostManager::StartBoost(Action endAction) {
   _doUsedBoost.clear();
   std::vector<ChangeNodeKey> keys;
   GenerateBoostNode(keys);
-  Routine placing = ReplaceNormalNodeWithItem(std::move(keys), std::move(endAction));
+  Routine placing = ReplaceNormalNodeWithItem(std::move(keys), nullptr);
   co_await std::move(placing);
+  // The banner of the double plane stands over the board: play begins, and a lesson with it, once it has
+  // gone.
+  if (_doublePlaneToShow) {
+    _doublePlaneToShow = false;
+    PlayDoublePlaneBoost();
+    co_await TorvikWaitForSeconds(MK_GamePuzzleEffect::kDoublePlaneBoostSeconds);
+  }
+  if (endAction) endAction();
   for (const int boost : _doUsedBoost) MK_PuzzleGameStatistics::AddUsedBoostId(boost);
   MK_PuzzleGameMain::Instance()->UsedBoost = !_doUsedBoost.empty();
 }
@@ -95,7 +129,8 @@ void MK_PuzzleBoostManager::PlanSlot(size_t slot, bool event, std::vector<Change
   if (properties[slot].BoostType == BoostType::DoublePlane) {
     IsDoublePlane = true;
     MarkUsed(BoostIds.back());
-    return MK_GamePuzzleEffect::PlayDoublePlaneBoostEffect();
+    _doublePlaneToShow = true;
+    return;
   }
   for (MK_NodeKey* key : GetNodeKeyList(properties[slot].BoostItemTypeList)) {
     keys.push_back({key, event ? kNoSource : BoostIds[slot]});

@@ -34,6 +34,8 @@ class MK_PuzzleBoostManager {
   /// How many times each event slot is to act at the start of levels.
   static void PrepareEventBoost(std::vector<int> counts) { _eventBoost = std::move(counts); }
   static bool HaveEventBoost();
+  /// Chosen or event boosts wait for the level's start.
+  static bool HaveBoostsToPlace() { return sBoost != 0 || HaveEventBoost(); }
 
   /// For the puzzle clock. Keys for which there is no free cell are dropped.
   Routine ReplaceNormalNodeWithItem(std::vector<ChangeNodeKey> keys, Action endAction);
@@ -57,4 +59,6 @@ class MK_PuzzleBoostManager {
 
   static inline ThisRun<std::vector<int>> _eventBoost;
   std::vector<int> _doUsedBoost;
+  /// Shown once the boost items have landed.
+  bool _doublePlaneToShow = false;
 };

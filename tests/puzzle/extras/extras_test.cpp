@@ -129,6 +129,59 @@ TEST_F(ExtrasTest, TheVideoOfferLandsTheBoostThatItShows) {
   }
 }
 
+// A node that a boost or a grant replaces was not taken by the player: the goals stand as they were.
+struct Placement {
+  std::string name;
+  long items;
+  int chosen_boosts = 0;
+  std::vector<int> event_boosts;
+  /// Items that come with bought moves.
+  std::vector<int> granted;
+  friend void PrintTo(const Placement& param, std::ostream* out) { *out << param.name; }
+};
+
+class PlacementTest : public ExtrasTest, public testing::WithParamInterface<Placement> {};
+
+TEST_P(PlacementTest, AReplacedNodeCountsTowardNoGoal) {
+  const auto left = [] {
+    int sum = 0;
+    for (const MK_GameTargetType colour :
+         {MK_GameTargetType::Red, MK_GameTargetType::Green, MK_GameTargetType::Blue,
+          MK_GameTargetType::Yellow, MK_GameTargetType::Purple, MK_GameTargetType::Cyan})
+      sum += Left(colour);
+    return sum;
+  };
+  const auto items = [] {
+    return std::ranges::count_if(
+        Rows(), [](char mark) { return std::string_view("HVAX*").find(mark) != std::string_view::npos; });
+  };
+  MK_PuzzleBoostManager::sBoost = GetParam().chosen_boosts;
+  MK_PuzzleBoostManager::PrepareEventBoost(GetParam().event_boosts);
+  PlayStill(
+      "targets Red 50, Green 50, Blue 50, Yellow 50, Purple 50, Cyan 50\n"
+      " r r b y p c\n g b r p c r\n b y p c r g\n y p c r g b\n");
+  if (!GetParam().granted.empty()) {
+    bool placed = false;
+    MK_MoreMovePanelHelper::UseItems(GetParam().granted, [&] {
+      Game()->TransitionTo(GameState::Running);
+      placed = true;
+    });
+    ASSERT_TRUE(WaitFor([&] { return placed; }, 10));
+    Settle();
+  }
+  EXPECT_EQ(items(), GetParam().items) << Rows();
+  EXPECT_EQ(left(), 300) << Rows();
+  EXPECT_EQ(Board()->GetCurrentNodeTypeCount(NodeType::Normal), 24 - items());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWayOfPlacing, PlacementTest,
+    testing::Values(Placement{"RocketAndBombBeforeTheLevel", 2, 1},
+                    Placement{"ColourClearBeforeTheLevel", 1, 2}, Placement{"EveryBoostBeforeTheLevel", 3, 7},
+                    Placement{"EventBoosts", 3, 0, {1, 1, 1}},
+                    Placement{"ItemsWithBoughtMoves", 5, 0, {}, {60001, 60002, 60003, 60005}}),
+    NameOfCase());
+
 TEST_F(ExtrasTest, MovesArriveInFiveParts) {
   PlaySketch({".....", "..H..", "....."});
   std::vector<int> shown;

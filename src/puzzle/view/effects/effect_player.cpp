@@ -218,9 +218,37 @@ void Effects::PlayBoostEffect(const SceneObject* at) {
   PlayEffect(EFFECT_BOOST_EFFECT, at->Position(), kShort);
 }
 
-void Effects::PlayDoublePlaneBoostEffect() {
-  if (SceneObject* effect = PlayEffect("Fendl_FX_Plane_Animation", Vec3(0), kLong)) {
-    effect->SetLocalPosition(Vec3(0));
+void Effects::PlayDoublePlaneBoostEffect(Vec3 at, const std::vector<Vec3>& to) {
+  // The wheels stand at the ends of the banner, clear of its words. When they have planes to go to, the
+  // banner gives way as they leave, so that the planes are in sight where they land.
+  constexpr float kWheelAside = 370;
+  constexpr float kLeaveAt = 1.8f;
+  constexpr float kFlight = 0.6f;
+  constexpr float kLandedScale = 0.6f;
+  constexpr float kGoneAt = 2.45f;
+  constexpr float kGoing = 0.25f;
+  SceneObject* const effect = PlayEffect("Fendl_FX_Plane_Animation", at, kDoublePlaneBoostSeconds);
+  if (!effect) return;
+  if (SceneObject* const say = effect->FindDescendant("Say")) {
+    say->SetLocalScale(Vec3(1));
+    Tweens::Scale(say, 0.f, kGoing).SetDelay(to.empty() ? kGoneAt : kLeaveAt).SetEase(Ease::InBack);
+  }
+  for (int i = 0; i < 2; ++i) {
+    SceneObject* const wheel = effect->FindDescendant(fmt::format("Wheel{}", i));
+    if (!wheel) continue;
+    wheel->SetLocalPosition(Vec3(i == 0 ? -kWheelAside : kWheelAside, 0, 0));
+    wheel->SetLocalScale(Vec3(1));
+    if (to.empty()) {
+      Tweens::Scale(wheel, 0.f, kGoing).SetDelay(kGoneAt).SetEase(Ease::InBack);
+      continue;
+    }
+    const Vec3 landing = to[i % to.size()];
+    Tweens::Sequence(wheel)
+        .AppendInterval(kLeaveAt + 0.1f * i)
+        .Append(Tweens::Move(wheel, landing, kFlight).SetEase(Ease::InOutQuad))
+        .Join(Tweens::Scale(wheel, kLandedScale, kFlight))
+        .AppendCallback([landing] { PlayEffect("Fendl_FX_Plane_Doubled", landing, kBrief); })
+        .Append(Tweens::Scale(wheel, 0.f, 0.15f));
   }
 }
 

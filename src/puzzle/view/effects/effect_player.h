@@ -113,7 +113,10 @@ class MK_GamePuzzleEffect {
   /// The level header takes no touches meanwhile.
   static SceneObject* PlayUsingExchangeGloveEffect(MK_GamePuzzleNode* node, float time, float scale);
   static void PlayBoostEffect(const SceneObject* at);
-  static void PlayDoublePlaneBoostEffect();
+  static constexpr float kDoublePlaneBoostSeconds = 3;
+  /// Says over the board, centred `at`, that every plane flies twice, and then sends the two pinwheels to
+  /// the places `to` (where the planes are counted or stand). With none they stay by the words.
+  static void PlayDoublePlaneBoostEffect(Vec3 at, const std::vector<Vec3>& to);
   static SceneObject* PlayPvpAddScoreEffect(const SceneObject* at, float time);
 
   // Bombs and rockets.
