@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "engine/ports/own_files.h"
 #include "engine/render/screen.h"
 #include "platform/curl_web.h"
 
@@ -11,7 +13,7 @@ namespace {
 
 using engine::Ports;
 
-constexpr const char* kClockFile = "/virtual-clock";
+constexpr const char* kClockFile = "virtual-clock";
 
 }  // namespace
 
@@ -52,7 +54,8 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       storage_(folder_.Path(), /*reach_disk=*/false),
       preferences_(&storage_),
       renderer_(options.size) {
-  if (int64_t resumed = 0; std::ifstream(Folder() + kClockFile) >> resumed) {
+  if (int64_t resumed = 0;
+      std::istringstream(engine::OwnFiles::Read(Folder(), kClockFile).value_or("")) >> resumed) {
     clock_.SetUtcMilliseconds(resumed);
     // Or each run on this folder would draw the same boxes.
     entropy_.Reseed(options.seed ^ resumed);
@@ -69,7 +72,8 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
 
 HeadlessHost::~HeadlessHost() {
   engine_.reset();
-  std::ofstream(Folder() + kClockFile) << clock_.UtcMilliseconds();
+  engine::OwnFiles::Write(Folder(), kClockFile, std::to_string(clock_.UtcMilliseconds()),
+                          engine::OwnFiles::Mode::kReplace);
 }
 
 void HeadlessHost::Step() {

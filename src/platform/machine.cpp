@@ -11,6 +11,7 @@
 #include <random>
 
 #include "engine/base/log.h"
+#include "engine/ports/own_files.h"
 
 namespace platform {
 namespace {
@@ -44,11 +45,12 @@ std::string UsersPictures() {
 
 /// Made up once for each data folder, so that it says nothing of the machine.
 std::string InstallationId(const std::string& folder) {
-  const std::string file = folder + "/device-id";
-  std::string id = LineAfter(file, "");
+  constexpr const char* kFile = "device-id";
+  std::string id = engine::OwnFiles::Read(folder, kFile).value_or("");
+  id.erase(std::ranges::find(id, '\n'), id.end());
   if (!id.empty()) return id;
   id = fmt::format("{:016x}{:016x}", SystemEntropy().NextSeed(), SystemEntropy().NextSeed());
-  std::ofstream(file) << id;
+  engine::OwnFiles::Write(folder, kFile, id, engine::OwnFiles::Mode::kReplace);
   return id;
 }
 
@@ -78,16 +80,21 @@ engine::Vec2 ParseSize(const std::string& text) {
 DataFolder::DataFolder(const std::optional<std::string>& path) {
   // An empty name is a mistake, and the usual folder holds the player's real save.
   if (path && path->empty()) throw std::invalid_argument("The data folder's name is empty");
-  path_ = fs::absolute(path ? *path : Environment("XDG_DATA_HOME", Home() + "/.local/share") + "/pellwick");
+  const std::string named =
+      fs::absolute(path ? *path : Environment("XDG_DATA_HOME", Home() + "/.local/share") + "/pellwick");
+  // The folder may be reached through links, as a home on another disk is; the files in it never are.
+  try {
+    path_ = engine::OwnFiles::Resolve(named);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", named, error.what()));
+  }
   pictures_ = path ? path_ : UsersPictures();
-  std::error_code ignored;  // The lock's own failure says it better.
-  fs::create_directories(path_, ignored);
-  const std::string lock = path_ + "/lock";
-  lock_ = open(lock.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  constexpr const char* kLock = "lock";
+  lock_ = engine::OwnFiles::Open(path_, kLock, engine::OwnFiles::Mode::kKeep);
   // A folder that cannot be written still lets the game start from the save that it holds.
   if (lock_ < 0 && (errno == EROFS || errno == EACCES)) {
-    lock_ = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-    if (lock_ < 0 && errno == ENOENT && fs::is_directory(path_)) return;
+    lock_ = engine::OwnFiles::Open(path_, kLock, engine::OwnFiles::Mode::kRead);
+    if (lock_ < 0 && errno == ENOENT) return;
   }
   if (lock_ < 0)
     throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", path_, std::strerror(errno)));

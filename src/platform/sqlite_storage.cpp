@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/ports/own_files.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,7 @@ using engine::Log;
 using engine::Preferences;
 
 constexpr const char* kCopySuffix = ".last-good";
+constexpr const char* kDraftSuffix = ".draft";
 
 using Damaged = Preferences::Storage::Damaged;
 
@@ -192,12 +194,70 @@ std::vector<std::string> Lacking(sqlite3* database, const std::vector<std::strin
 
 }  // namespace
 
+namespace {
+
+/// The folder reached with no link on the way, as SQLite opens nothing through one; as it is named when it
+/// cannot be reached, which the first commit then reports.
+std::string Resolved(const std::string& folder) {
+  try {
+    return engine::OwnFiles::Resolve(folder);
+  } catch (const std::exception&) {
+    return fs::absolute(folder).string();
+  }
+}
+
+bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+}  // namespace
+
 SqliteStorage::SqliteStorage(const std::string& folder, bool reach_disk)
-    : file_(folder + "/prefs.db"), reach_disk_(reach_disk), database_(nullptr, &sqlite3_close) {}
+    : folder_(Resolved(folder)),
+      file_(folder_ + "/prefs.db"),
+      reach_disk_(reach_disk),
+      database_(nullptr, &sqlite3_close) {}
+
+void SqliteStorage::TakeJournalLinks() {
+  for (const char* part : {"-wal", "-shm"}) {
+    const std::string name = file_ + part;
+    std::error_code none;
+    if (!fs::is_symlink(fs::symlink_status(name, none))) continue;
+    // The journal of a save may hold its last frames; the index beside it is made anew from the journal.
+    if (part == std::string_view("-wal") && fs::is_regular_file(fs::status(name, none))) {
+      const std::string target = fs::read_symlink(name, none).string();
+      const std::string draft = ClearedDraft() + part;
+      try {
+        fs::copy_file(name, draft);
+        fs::rename(draft, name);
+        Log::Error(
+            "{} is a link to {}, which the game does not write through: what that holds is copied in its "
+            "place",
+            name, target);
+        continue;
+      } catch (const std::exception&) {
+        fs::remove(draft, none);
+      }
+    }
+    if (!engine::OwnFiles::Clear(folder_, fs::path(name).filename().string()))
+      throw std::runtime_error(fmt::format("Cannot move the link {} aside", name));
+  }
+}
+
+std::string SqliteStorage::ClearedDraft() const {
+  const std::string draft = file_ + kDraftSuffix;
+  // Anything but a file, left under the draft's name, is moved aside; a file is one that a start left.
+  for (const char* part : {"", "-wal", "-shm"}) {
+    if (!engine::OwnFiles::Clear(folder_, fs::path(draft + part).filename().string()))
+      throw std::runtime_error(fmt::format("Cannot move {} out of the way", draft + part));
+    std::error_code none;
+    fs::remove(draft + part, none);
+  }
+  return draft;
+}
 
 Preferences::Values SqliteStorage::Load() {
   const std::string copy = file_ + kCopySuffix;
   try {
+    TakeJournalLinks();
     const bool link_taken = TakeLink();
     // A save that is gone while its copy is not was lost, not given up: the player would rather go on.
     if (!Exists(file_) && fs::exists(copy)) {
@@ -206,11 +266,19 @@ Preferences::Values SqliteStorage::Load() {
       restore_from_ = copy;
     }
     for (const bool copy_untried : {true, false}) {
+      // This try opens what came from the copy.
+      const bool restore_from_tried = restore_from_.has_value();
       try {
         Restore();
         return OpenAndRead(true);
       } catch (const Damaged& damage) {
-        Log::Error("{} is damaged ({}), and is moved aside", file_, damage.what());
+        if (copy_untried || !restore_from_tried)
+          Log::Error("{} is damaged ({}), and is moved aside", file_, damage.what());
+        else
+          Log::Error(
+              "The last good copy that took the place of {} is damaged too ({}), and is moved aside: the "
+              "game starts without a save",
+              file_, damage.what());
         damage_found_ = move_aside_ = true;
         if (copy_untried && fs::exists(copy)) restore_from_ = copy;
         MoveAside();
@@ -249,13 +317,13 @@ bool SqliteStorage::TakeLink() {
 void SqliteStorage::Restore() {
   if (!restore_from_) return;
   // Written whole under another name first: a disk that fills up on the way leaves no part of a save behind.
-  const std::string draft = file_ + ".draft";
+  const std::string draft = file_ + kDraftSuffix;
   std::error_code none;
   const auto clear = [&] {
     for (const char* part : {"", "-wal", "-shm"}) fs::remove(draft + part, none);
   };
   try {
-    clear();
+    ClearedDraft();
     const std::string source = fs::canonical(*restore_from_).string();
     fs::copy_file(source, draft);
     // A linked save may hold its last frames in its journal, which the draft takes in as it is opened.
@@ -280,14 +348,33 @@ Preferences::Values SqliteStorage::ReadWithoutWriting() {
   if (!restore_from_ && !move_aside_) {
     try {
       return ReadQuietly();
-    } catch (const std::exception& error) {
-      Log::Error("{} cannot be read ({}), and {}", file_, error.what(),
-                 fs::exists(file_ + kCopySuffix) ? "the last good copy takes its place" : "is moved aside");
+    } catch (const Damaged& error) {
       damage_found_ = move_aside_ = true;
       if (fs::exists(file_ + kCopySuffix)) restore_from_ = file_ + kCopySuffix;
+      std::string why;
+      Preferences::Values values = restore_from_ ? ReadFile(*restore_from_, &why) : Preferences::Values();
+      Log::Error("{} is damaged ({}), and is moved aside once the folder can be written; {}", file_,
+                 error.what(), TheCopy(why));
+      return values;
+    } catch (const std::exception& error) {
+      // Not a sign of damage: the file stays as it is, and nothing of this run goes over it.
+      damage_found_ = true;
+      unreadable_ = fmt::format("{} cannot be read ({}), and is left as it is", file_, error.what());
+      std::string why;
+      Preferences::Values values = ReadFile(file_ + kCopySuffix, &why);
+      Log::Error("{}: nothing is saved until the game starts again; {}", unreadable_, TheCopy(why));
+      return values;
     }
   }
   return restore_from_ ? ReadFile(*restore_from_) : Preferences::Values();
+}
+
+std::string SqliteStorage::TheCopy(const std::string& why) const {
+  if (!fs::exists(fs::symlink_status(file_ + kCopySuffix)))
+    return "there is no last good copy: the game starts without a save";
+  if (!why.empty())
+    return fmt::format("nor can the last good copy be read ({}): the game starts without a save", why);
+  return "the last good copy takes its place";
 }
 
 Preferences::Values SqliteStorage::ReadQuietly() {
@@ -447,7 +534,7 @@ std::optional<std::vector<std::string>> SqliteStorage::CopiedKeys() const {
 
 Preferences::Values SqliteStorage::LoadCopy() { return ReadFile(file_ + kCopySuffix); }
 
-Preferences::Values SqliteStorage::ReadFile(const std::string& name) {
+Preferences::Values SqliteStorage::ReadFile(const std::string& name, std::string* why) {
   if (!fs::exists(name)) return {};
   try {
     const Connection database = OpenFile(name, SQLITE_OPEN_READONLY);
@@ -455,7 +542,10 @@ Preferences::Values SqliteStorage::ReadFile(const std::string& name) {
       throw Damaged(check.Text(0));
     return ReadAll(database.get());
   } catch (const std::exception& error) {
-    Log::Warning("Cannot read the last good copy of the save: {}", error.what());
+    if (why)
+      *why = error.what();
+    else
+      Log::Warning("Cannot read the last good copy of the save: {}", error.what());
     return {};
   }
 }
@@ -477,7 +567,8 @@ void SqliteStorage::KeepAside() {
 
 std::string SqliteStorage::FreeAsideName() const {
   std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+  for (int number = 1; aside.empty() || Exists(aside) || Exists(aside + "-wal") || Exists(aside + "-shm");
+       ++number)
     aside = fmt::format("{}.damaged-{}", file_, number);
   return aside;
 }
@@ -495,9 +586,9 @@ void SqliteStorage::MoveAside() {
 void SqliteStorage::KeepCopy() {
   // What this start found is not what the copy was; a later start that finds nothing wrong leaves one.
   if (damage_found_) return;
-  const std::string draft = file_ + ".draft";
+  const std::string draft = file_ + kDraftSuffix;
   try {
-    fs::remove(draft);
+    ClearedDraft();
     Statement(database_.get(), "VACUUM INTO ?").Bind(draft).Step();
     // The copy is what a damaged save is mended from, so the old one goes only once the new one is safe.
     if (reach_disk_) ReachDisk(draft);
@@ -507,11 +598,28 @@ void SqliteStorage::KeepCopy() {
     // A draft that the disk had no room for would only hold that room.
     std::error_code none;
     fs::remove(draft, none);
-    Log::Warning("Cannot keep a copy of the save: {}", error.what());
+    // The copy that stays is older than this start; once a run is enough to say so.
+    if (!std::exchange(copy_failed_, true))
+      Log::Error("Cannot keep a copy of the save, and the last good copy stays as it was: {}", error.what());
   }
 }
 
 void SqliteStorage::Commit(const Preferences::Changes& changes, bool sync) {
+  if (!unreadable_.empty()) throw std::runtime_error(unreadable_);
+  try {
+    Write(changes, sync);
+  } catch (const Damaged&) {
+    throw;
+  } catch (const std::exception& error) {
+    // A file that the player may not write, in a folder that the player may, is made anew there.
+    if (database_ && (sqlite3_errcode(database_.get()) & 0xff) == SQLITE_READONLY && !MayWrite(file_) &&
+        MayWrite(folder_))
+      throw Damaged(fmt::format("the file may not be written, and the folder may: {}", error.what()));
+    throw;
+  }
+}
+
+void SqliteStorage::Write(const Preferences::Changes& changes, bool sync) {
   if (!writable_) Reopen();
   sqlite3* database = database_.get();
   // What a failed commit left open.
@@ -529,9 +637,8 @@ void SqliteStorage::Commit(const Preferences::Changes& changes, bool sync) {
 }
 
 void SqliteStorage::Rebuild(const Preferences::Values& values, const std::string& why) {
-  const std::string draft = file_ + ".draft";
+  const std::string draft = ClearedDraft();
   std::error_code none;
-  fs::remove(draft, none);
   try {
     const Connection made = OpenFile(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Run(made.get(), "BEGIN");

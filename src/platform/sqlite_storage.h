@@ -54,14 +54,26 @@ class SqliteStorage : public engine::Preferences::Storage {
   engine::Preferences::Values ReadWithoutWriting();
   /// What the save holds, read on a full disk or in a folder that cannot be written.
   engine::Preferences::Values ReadQuietly();
-  /// What the file `name` holds; nothing, with a line, when it does not read.
-  engine::Preferences::Values ReadFile(const std::string& name);
+  /// What the file `name` holds; nothing, with a line or with why in `why`, when it does not read.
+  engine::Preferences::Values ReadFile(const std::string& name, std::string* why = nullptr);
+  /// The end of a line that says what takes the place of a save that does not read, given why the copy
+  /// did not read, if it did not.
+  std::string TheCopy(const std::string& why) const;
   void OpenToWrite();
+  /// One transaction, as `Commit` says.
+  void Write(const engine::Preferences::Changes& changes, bool sync);
   /// Finishes what a start that could not write left undone, before the first commit that goes through.
   void Reopen();
   void MoveAside();
   std::string FreeAsideName() const;
+  /// A link at the save's journal or its index is never written through: a journal that one leads to is
+  /// copied in its place, and any other link is moved aside, with a line.
+  void TakeJournalLinks();
+  /// The name of the draft, with nothing under it: a stray draft of any kind goes first.
+  std::string ClearedDraft() const;
 
+  /// The data folder, with no link on the way.
+  std::string folder_;
   std::string file_;
   bool reach_disk_;
   /// This start found the file missing or damaged.
@@ -78,6 +90,10 @@ class SqliteStorage : public engine::Preferences::Storage {
   bool move_aside_ = false;
   /// What was found is to be kept aside as soon as it can be.
   bool aside_due_ = false;
+  /// Why the save could not be read, when that was not for damage: this run writes nothing over it.
+  std::string unreadable_;
+  /// A copy could not be kept this run, and that was said.
+  bool copy_failed_ = false;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 

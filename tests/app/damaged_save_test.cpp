@@ -41,6 +41,11 @@ const Damage kDamages[] = {
      "(item 30002) holds -500"},
 };
 
+/// The folder as the game reaches it, and names it: with no link on the way.
+std::string Resolved(const platform::TemporaryFolder& folder) {
+  return std::filesystem::canonical(folder.Path()).string();
+}
+
 /// Plays a script in a new process, and gives the error lines of its log. It must end well.
 std::vector<std::string> ErrorsOfAGame(const std::string& script, const drive::Options& options) {
   const platform::TemporaryFolder scratch;
@@ -220,7 +225,7 @@ class ForeignSave : public testing::TestWithParam<Foreign> {
 };
 
 TEST_P(ForeignSave, KeepsTheProgressAndTheLastGoodCopy) {
-  const std::string save = folder_.Path() + "/prefs.db";
+  const std::string save = Resolved(folder_) + "/prefs.db";
   const auto copy_bytes = [&] {
     std::ifstream file(save + ".last-good", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
@@ -387,7 +392,7 @@ class CopiedSave : public testing::Test {
 
   static inline platform::TemporaryFolder* made_ = nullptr;
   const platform::TemporaryFolder folder_;
-  const std::string save_ = folder_.Path() + "/prefs.db";
+  const std::string save_ = Resolved(folder_) + "/prefs.db";
   drive::Options options_;
 };
 
@@ -545,7 +550,7 @@ TEST(TruncatedSave, IsMovedAsideForTheCopyOfTheLastGoodStart) {
   ASSERT_EQ(drive::RunInNewProcess("home\nwin\n", options), 0);
   // This start keeps a copy of the save with the level won.
   ASSERT_EQ(drive::RunInNewProcess("home\n", options), 0);
-  const std::string save = folder.Path() + "/prefs.db";
+  const std::string save = Resolved(folder) + "/prefs.db";
   std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
 
   const std::vector<std::string> errors =

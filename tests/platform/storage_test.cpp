@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -336,6 +337,186 @@ TEST(Storage, ALockThatStaysPastTheLastCommitIsLoggedWithWhatIsLost) {
   EXPECT_THAT(heard.lines.back(),
               testing::HasSubstr("Cannot save before the game ends (prefs.db: database is "
                                  "locked): 2 changed values are lost"));
+}
+
+/// What stands beside the save: under the name of its journal, of its index, of the next file kept aside,
+/// or of the draft that a copy is written to.
+struct Beside {
+  const char* name;
+  const char* place;
+  void (*make)(const std::string& place);
+  bool refusing;  ///< the save refuses writes, so that it is kept aside
+};
+
+const Beside kBeside[] = {
+    {"LinkToNothingAtTheJournal", "prefs.db-wal",
+     [](const std::string& place) { fs::create_symlink("/nonexistent/wal", place); }, false},
+    {"LinkToNothingAtTheIndex", "prefs.db-shm",
+     [](const std::string& place) { fs::create_symlink("/nonexistent/shm", place); }, false},
+    {"LinkToNothingAtTheNameKeptAside", "prefs.db.damaged-1",
+     [](const std::string& place) { fs::create_symlink("/nonexistent/aside", place); }, true},
+    {"FolderAtTheDraft", "prefs.db.draft",
+     [](const std::string& place) { fs::create_directories(place + "/inside"); }, false},
+    {"FolderAtTheDraftOfARefusingSave", "prefs.db.draft",
+     [](const std::string& place) { fs::create_directories(place + "/inside"); }, true},
+    {"LinkAtTheDraft", "prefs.db.draft",
+     [](const std::string& place) { fs::create_symlink("/nonexistent/draft", place); }, false},
+};
+
+class SomethingBeside : public testing::TestWithParam<Beside> {};
+
+TEST_P(SomethingBeside, StopsNoCommitAndTheCopyIsRenewed) {
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  SaveTwice(folder);
+  if (GetParam().refusing)
+    Rewrite(file, "create trigger no before insert on prefs begin select raise(abort, 'no writes'); end");
+  GetParam().make(folder.Path() + "/" + GetParam().place);
+  HeardLines heard;
+  {
+    Save save(folder);
+    EXPECT_EQ(save.values.GetInt("coins"), 20);
+    save.values.SetInt("coins", 30);
+    save.values.KeepCopy();
+    save.values.Commit();
+    EXPECT_FALSE(save.values.Failing());
+  }
+  {
+    // A good start renews the copy; one that met a refusal leaves it.
+    Save save(folder);
+    EXPECT_EQ(save.values.GetInt("coins"), 30);
+    save.values.SetInt("lives", 4);
+    save.values.KeepCopy();
+    save.values.Commit();
+    EXPECT_FALSE(save.values.Failing());
+  }
+  EXPECT_THAT(heard.lines, testing::Not(testing::Contains(testing::HasSubstr("Cannot"))));
+  EXPECT_EQ(Save(folder).values.All(), (Preferences::Values{{"coins", 30}, {"lives", 4}}));
+  fs::resize_file(file, 0);
+  EXPECT_EQ(Save(folder).values.All(), (Preferences::Values{{"coins", 30}, {"lives", 4}}))
+      << "the last good copy is stale";
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, SomethingBeside, testing::ValuesIn(kBeside),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Storage, AFolderBehindAChainOfLinksSaves) {
+  const TemporaryFolder root;
+  fs::create_directories(root.Path() + "/disk/share");
+  fs::create_symlink("disk", root.Path() + "/home");
+  fs::create_symlink("share", root.Path() + "/disk/local");
+  const std::string linked = root.Path() + "/home/local";
+  for (const int coins : {10, 20}) {
+    SqliteStorage storage(linked);
+    Preferences values(&storage);
+    EXPECT_EQ(values.GetInt("coins"), coins == 10 ? 0 : 10);
+    values.SetInt("coins", coins);
+    values.KeepCopy();
+    values.Commit();
+    EXPECT_FALSE(values.Failing());
+  }
+  EXPECT_TRUE(fs::exists(root.Path() + "/disk/share/prefs.db.last-good"));
+}
+
+/// Runs `work` in a child process as another user than root, who owns `folder`, as a player owns theirs:
+/// root ignores the modes of files. Gives false when the child cannot drop its rights.
+bool AsAPlayer(const std::string& folder, const std::function<void()>& work) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() != 0) {
+    work();
+    return true;
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) return false;
+  if (chown(folder.c_str(), kNobody, kNobody) != 0) return false;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    // Nothing of the rest of the suite runs here.
+    try {
+      work();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "the child could not drop its rights";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed";
+  return WIFEXITED(status) && WEXITSTATUS(status) != 2;
+}
+
+TEST(Storage, ASaveFileThatMayNotBeWrittenInAFolderThatMayIsMadeAnew) {
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  SaveTwice(folder);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const bool ran = AsAPlayer(folder.Path(), [&] {
+    {
+      HeardLines heard;
+      Save save(folder);
+      EXPECT_EQ(save.values.GetInt("coins"), 20);
+      save.values.SetInt("coins", 30);
+      save.values.Commit();
+      EXPECT_FALSE(save.values.Failing());
+      EXPECT_THAT(heard.lines,
+                  testing::Contains(testing::HasSubstr("refuses to be written (the file may not be "
+                                                       "written, and the folder may")));
+    }
+    EXPECT_EQ(Save(folder).values.GetInt("coins"), 30);
+    EXPECT_TRUE(fs::exists(file + ".damaged-1"));
+  });
+  if (!ran) GTEST_SKIP() << "cannot run as another user than root here: not tried";
+}
+
+TEST(Storage, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingGoesOverIt) {
+  for (const bool copy_readable : {true, false}) {
+    const TemporaryFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    SaveTwice(folder);
+    fs::permissions(file, fs::perms::none);
+    if (!copy_readable) fs::permissions(file + ".last-good", fs::perms::none);
+    const bool ran = AsAPlayer(folder.Path(), [&] {
+      HeardLines heard;
+      {
+        Save save(folder);
+        EXPECT_EQ(save.values.GetInt("coins"), copy_readable ? 10 : 0);
+        save.values.SetInt("coins", 40);
+        save.values.Commit();
+        EXPECT_TRUE(save.values.Failing());
+      }
+      const std::string end = copy_readable ? "the last good copy takes its place"
+                                            : "nor can the last good copy be read (unable to open database "
+                                              "file): the game starts without a save";
+      EXPECT_THAT(heard.lines, testing::Contains(testing::AllOf(
+                                   testing::HasSubstr(fs::canonical(file).string() +
+                                                      " cannot be read (unable to open database file), "
+                                                      "and is left as it is: nothing is saved until"),
+                                   testing::EndsWith(end))));
+      EXPECT_THAT(heard.lines, testing::Not(testing::Contains(testing::HasSubstr("moved aside"))));
+    });
+    if (!ran) GTEST_SKIP() << "cannot run as another user than root here: not tried";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+    EXPECT_EQ(Save(folder).values.GetInt("coins"), 20) << "the save was taken for damage";
+  }
+}
+
+TEST(Storage, ASaveAndACopyBothDamagedGiveLinesThatSayWhatHappened) {
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  SaveTwice(folder);
+  for (const std::string& name : {file, file + ".last-good"}) std::ofstream(name) << std::string(5000, 'x');
+  const std::string named = fs::canonical(file).string();
+  HeardLines heard;
+  EXPECT_TRUE(Save(folder).values.All().empty());
+  EXPECT_THAT(heard.lines,
+              testing::ElementsAre(
+                  testing::HasSubstr(named + " is damaged (file is not a database), and is moved aside"),
+                  testing::HasSubstr("The last good copy that took the place of " + named +
+                                     " is damaged too (file is not a database), and is moved "
+                                     "aside: the game starts without a save")));
 }
 
 TEST(Machine, RefusesASecondGameAndLinksThatAreNotWebOrMail) {

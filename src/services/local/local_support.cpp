@@ -1,11 +1,15 @@
 #include "services/local/local_support.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include "engine/assets/assets.h"
 #include "engine/base/time.h"
+#include "engine/ports/own_files.h"
 #include "engine/ports/ports.h"
 #include "engine/scene/registry.h"
 #include "ui/ui_manager.h"
@@ -18,26 +22,32 @@ void Journal::Write(std::string_view call, Json::Object details) const {
   static std::mutex mutex;
   const std::scoped_lock lock(mutex);
 
-  const std::filesystem::path path = Path();
-  std::error_code failure;
-  std::filesystem::create_directories(path.parent_path(), failure);
-  const auto size = std::filesystem::file_size(path, failure);
-  if (!failure && size >= kMaxBytes) std::filesystem::rename(path, Path() + ".old", failure);
+  const std::string& folder = Ports::device->Facts().data_folder;
+  const std::string name = Name();
+  if (const int file = engine::OwnFiles::Open(folder, name, engine::OwnFiles::Mode::kAppend); file >= 0) {
+    struct stat found {};
+    const bool full = ::fstat(file, &found) == 0 && static_cast<size_t>(found.st_size) >= kMaxBytes;
+    ::close(file);
+    // The folder was reached without a link on the way, and a rename follows none.
+    std::error_code failure;
+    if (full && engine::OwnFiles::Clear(folder, name + ".old"))
+      std::filesystem::rename(std::filesystem::path(folder) / name, fmt::format("{}/{}.old", folder, name),
+                              failure);
+  }
 
   details.insert(details.begin(), {{"time", Ports::clock->UtcMilliseconds()}, {"call", call}});
-  std::ofstream(path, std::ios::app) << Json(std::move(details)).Dump() << '\n';
+  engine::OwnFiles::Write(folder, name, Json(std::move(details)).Dump() + '\n',
+                          engine::OwnFiles::Mode::kAppend);
 }
 
 std::vector<Json> Journal::Read() const {
   std::vector<Json> lines;
-  std::ifstream file(Path());
+  std::istringstream file(engine::OwnFiles::Read(Ports::device->Facts().data_folder, Name()).value_or(""));
   for (std::string line; std::getline(file, line);) lines.push_back(Json::Parse(line));
   return lines;
 }
 
-std::string Journal::Path() const {
-  return fmt::format("{}/services/{}.jsonl", Ports::device->Facts().data_folder, name_);
-}
+std::string Journal::Name() const { return fmt::format("services/{}.jsonl", name_); }
 
 void LocalHost::Later(std::function<void()> work) {
   if (LocalHost* host = Instance()) host->pending_.push_back({Time::Frame(), std::move(work)});

@@ -18,7 +18,7 @@ class AdClient;
 class PurchaseClient;
 
 /// A file "services/<name>.jsonl" in the data folder, with one line for each call. A full one becomes
-/// "<name>.jsonl.old". Safe on any thread; a line that cannot be written is lost.
+/// "<name>.jsonl.old". Safe on any thread; a line that cannot be written is lost. Written through no link.
 class Journal {
  public:
   static constexpr size_t kMaxBytes = 512 * 1024;
@@ -29,7 +29,8 @@ class Journal {
   std::vector<Json> Read() const;
 
  private:
-  std::string Path() const;
+  /// Inside the data folder.
+  std::string Name() const;
 
   std::string name_;
 };
