@@ -179,11 +179,26 @@ TEST_F(CollectionScreens, TheFurnitureFingerSaysWhatToDoOverAParcelInSight) {
     EXPECT_FALSE(shown_within(hint->ShowInterval * 3)) << "it would point at the doll from " << before.x;
   }
 
-  stand_doll({at.x + 4, at.y - 0.6f, -200});
+  // Behind the parcel, which can still be tapped all over, her face where the words would be.
+  stand_doll({at.x + 0.4f, at.y + 0.9f, 200});
+  const Vec2 middle(engine::Camera::Main()->WorldToScreen(last.BoxImage->Position() + Vec3(0, 0.6f, 0)));
+  ASSERT_EQ(engine::Pointer::HandlerAt(middle), last.Object()) << "the doll stands in front of the parcel";
+  EXPECT_FALSE(shown_within(hint->ShowInterval * 3)) << "its words would be drawn over her face";
+
+  stand_doll({at.x + 5.5f, at.y - 0.6f, -200});
   ASSERT_TRUE(shown_within(hint->ShowInterval * 2));
   EXPECT_EQ(hint->Anchor->Position(), at);
   const auto* words = hint->Anchor->Find("Words")->GetComponent<engine::Text>();
   EXPECT_EQ(words->Value, "Tap to unpack!");
+  // The words, as wide as they are written, and the hand keep clear of the doll beside the parcel.
+  const Rect box = words->Object()->LocalRect();
+  const float half = words->PreferredWidth() / 2;
+  const Rect written = words->Object()->TransformRect(
+      {{box.Center().x - half, box.min.y}, {box.Center().x + half, box.max.y}});
+  const Rect hand = hint->Anchor->Find("Hand")->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+  const Rect doll = house.CurDollList.at(0)->SpriteDoll->GetComponent<engine::BoxCollider>()->WorldBounds();
+  EXPECT_LT(written.max.x, doll.min.x) << "the words run over the doll";
+  EXPECT_LT(hand.max.x, doll.min.x) << "the hand lies over the doll";
   int step = 0, last_of_house = -1, first_of_finger = -1;
   for (const engine::Placed& placed : engine::InDrawOrder(engine::Gather::Drawables)) {
     const SceneObject* drawn = placed.component->Object();
