@@ -31,6 +31,7 @@
 #include "support/engine_test.h"
 #include "tutorial/blackboard.h"
 #include "tutorial/forms/tutorial_forms.h"
+#include "ui/status_bar/corner_bars.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -97,6 +98,29 @@ TEST_F(CollectionScreens, AFullHouseRefusesOneMoreButLetsThingsMove) {
   Play("drag DecorateCell0 300 560\nuntil UIWarningForm 1\ntap UIWarningForm/Close\nwait 1");
   Play("drag 640 460 400 460\nwait 1\nexpect placed_count " + std::to_string(limit));
   EXPECT_LT(collection_.GetHouseInfo(1)->Archive->DollPlaceInfoList.at(0).X, -2);
+}
+
+// Once the parcels in sight are unpacked, "Unpack all" still offers those out of sight, and says how many are
+// left; once none is left it goes.
+TEST_F(CollectionScreens, UnpackAllCountsTheParcelsLeftAndGoesWithTheLast) {
+  const ShowHouseView& house = *MainView::Instance()->DollsHouse;
+  const auto* bar = engine::Scene::FindComponent<UIStatusBarTopLeft>();
+  ASSERT_TRUE(bar && bar->SkipOpenBoxCount);
+  const engine::Camera* camera = MainView::Instance()->MainViewCamera->Camera;
+  int out_of_sight = 0;
+  for (const auto& piece : house.CurFurniture) {
+    if (camera->VisibleRect().Contains(Vec2(piece->BoxImage->Position()))) {
+      Play(fmt::format("tap {}\nwait 0.5", piece->Object()->Name()));
+    } else {
+      ++out_of_sight;
+    }
+  }
+  ASSERT_GT(out_of_sight, 0) << "the first house shows all its parcels at once";
+  EXPECT_TRUE(bar->SkipOpenBoxButton->IsActiveInHierarchy());
+  EXPECT_EQ(bar->SkipOpenBoxCount->Value, std::to_string(out_of_sight));
+  Play("tap Unpack\nwait 0.5");
+  EXPECT_FALSE(bar->SkipOpenBoxButton->IsActiveSelf());
+  EXPECT_TRUE(house.IsCurHouseBuildFurnitureFinish());
 }
 
 // The first box's lesson hides the skip: the pieces, which answer only a drag, are then all there is to do.
