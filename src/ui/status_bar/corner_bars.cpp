@@ -44,6 +44,8 @@ REGISTER_COMPONENT(UIStatusBarBottomRight);
 void UIStatusBarTopLeft::RefreshRefreshSkipOpenBoxButtonState() {
   const MainView* view = MainView::Instance();
   SkipOpenBoxButton->SetActive(view && !view->DollsHouse->IsCurHouseBuildFurnitureFinish());
+  if (SkipOpenBoxCount && view)
+    SkipOpenBoxCount->Value = std::to_string(view->DollsHouse->PackedFurnitureCount());
 }
 
 void UIStatusBarTopLeft::OnBackButton() {

@@ -37,9 +37,11 @@ class UIStatusBarTopLeft : public UICornerBar {
   Ref<SceneObject> Heart;
   Ref<SceneObject> Coin;
   Ref<SceneObject> SkipOpenBoxButton;
+  /// How many parcels the button would unpack, some of them perhaps out of sight in the house.
+  Ref<engine::Text> SkipOpenBoxCount;
 
-  REFLECT(UIStatusBarTopLeft, (), Padding, Heart, Coin, SkipOpenBoxButton, OnBackButton, OnHomeButton,
-          OnSkipOpenBoxButton)
+  REFLECT(UIStatusBarTopLeft, (), Padding, Heart, Coin, SkipOpenBoxButton, SkipOpenBoxCount, OnBackButton,
+          OnHomeButton, OnSkipOpenBoxButton)
 
  private:
   void ShowCounters(TopLeftStatusBarType type);

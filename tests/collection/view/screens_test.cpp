@@ -31,6 +31,7 @@
 #include "support/engine_test.h"
 #include "tutorial/blackboard.h"
 #include "tutorial/forms/tutorial_forms.h"
+#include "ui/status_bar/corner_bars.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -97,6 +98,29 @@ TEST_F(CollectionScreens, AFullHouseRefusesOneMoreButLetsThingsMove) {
   Play("drag DecorateCell0 300 560\nuntil UIWarningForm 1\ntap UIWarningForm/Close\nwait 1");
   Play("drag 640 460 400 460\nwait 1\nexpect placed_count " + std::to_string(limit));
   EXPECT_LT(collection_.GetHouseInfo(1)->Archive->DollPlaceInfoList.at(0).X, -2);
+}
+
+// Once the parcels in sight are unpacked, "Unpack all" still offers those out of sight, and says how many are
+// left; once none is left it goes.
+TEST_F(CollectionScreens, UnpackAllCountsTheParcelsLeftAndGoesWithTheLast) {
+  const ShowHouseView& house = *MainView::Instance()->DollsHouse;
+  const auto* bar = engine::Scene::FindComponent<UIStatusBarTopLeft>();
+  ASSERT_TRUE(bar && bar->SkipOpenBoxCount);
+  const engine::Camera* camera = MainView::Instance()->MainViewCamera->Camera;
+  int out_of_sight = 0;
+  for (const auto& piece : house.CurFurniture) {
+    if (camera->VisibleRect().Contains(Vec2(piece->BoxImage->Position()))) {
+      Play(fmt::format("tap {}\nwait 0.5", piece->Object()->Name()));
+    } else {
+      ++out_of_sight;
+    }
+  }
+  ASSERT_GT(out_of_sight, 0) << "the first house shows all its parcels at once";
+  EXPECT_TRUE(bar->SkipOpenBoxButton->IsActiveInHierarchy());
+  EXPECT_EQ(bar->SkipOpenBoxCount->Value, std::to_string(out_of_sight));
+  Play("tap Unpack\nwait 0.5");
+  EXPECT_FALSE(bar->SkipOpenBoxButton->IsActiveSelf());
+  EXPECT_TRUE(house.IsCurHouseBuildFurnitureFinish());
 }
 
 // The first box's lesson hides the skip: the pieces, which answer only a drag, are then all there is to do.
@@ -179,11 +203,26 @@ TEST_F(CollectionScreens, TheFurnitureFingerSaysWhatToDoOverAParcelInSight) {
     EXPECT_FALSE(shown_within(hint->ShowInterval * 3)) << "it would point at the doll from " << before.x;
   }
 
-  stand_doll({at.x + 4, at.y - 0.6f, -200});
+  // Behind the parcel, which can still be tapped all over, her face where the words would be.
+  stand_doll({at.x + 0.4f, at.y + 0.9f, 200});
+  const Vec2 middle(engine::Camera::Main()->WorldToScreen(last.BoxImage->Position() + Vec3(0, 0.6f, 0)));
+  ASSERT_EQ(engine::Pointer::HandlerAt(middle), last.Object()) << "the doll stands in front of the parcel";
+  EXPECT_FALSE(shown_within(hint->ShowInterval * 3)) << "its words would be drawn over her face";
+
+  stand_doll({at.x + 5.5f, at.y - 0.6f, -200});
   ASSERT_TRUE(shown_within(hint->ShowInterval * 2));
   EXPECT_EQ(hint->Anchor->Position(), at);
   const auto* words = hint->Anchor->Find("Words")->GetComponent<engine::Text>();
   EXPECT_EQ(words->Value, "Tap to unpack!");
+  // The words, as wide as they are written, and the hand keep clear of the doll beside the parcel.
+  const Rect box = words->Object()->LocalRect();
+  const float half = words->PreferredWidth() / 2;
+  const Rect written = words->Object()->TransformRect(
+      {{box.Center().x - half, box.min.y}, {box.Center().x + half, box.max.y}});
+  const Rect hand = hint->Anchor->Find("Hand")->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+  const Rect doll = house.CurDollList.at(0)->SpriteDoll->GetComponent<engine::BoxCollider>()->WorldBounds();
+  EXPECT_LT(written.max.x, doll.min.x) << "the words run over the doll";
+  EXPECT_LT(hand.max.x, doll.min.x) << "the hand lies over the doll";
   int step = 0, last_of_house = -1, first_of_finger = -1;
   for (const engine::Placed& placed : engine::InDrawOrder(engine::Gather::Drawables)) {
     const SceneObject* drawn = placed.component->Object();

@@ -6,7 +6,9 @@
 #include "engine/base/random.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/text.h"
 #include "tutorial/forms/tutorial_forms.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/ui_events.h"
@@ -58,11 +60,64 @@ bool CanBeTapped(const DollsHouseFurniture* piece) {
   });
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Where the finger draws in the house while it points at a place: its hand all along its tap, and its words
+/// as wide as they are written.
+std::vector<Rect> FingerAt(SceneObject& finger, Vec3 place) {
+  // The hand's tap, from the scene: it leans on its tip from these two points beside the place.
+  constexpr Vec2 kTapFrom{0.3f, 0.5f}, kTapTo{0.7f, 1};
+  std::vector<Rect> drawn;
+  const Vec2 at(place);
+  if (const SceneObject* hand = finger.Find("Hand")) {
+    if (const auto* picture = hand->GetComponent<engine::SpriteRenderer>()) {
+      const Rect own = picture->LocalBounds();
+      const Vec2 scale(hand->LocalScale());
+      drawn.push_back({at + kTapFrom + own.min * scale, at + kTapTo + own.max * scale});
+    }
+  }
+  if (const SceneObject* words = finger.Find("Words")) {
+    if (const auto* text = words->GetComponent<engine::Text>()) {
+      const Vec2 scale(words->LocalScale());
+      // Before the words are first shown they are not yet written: they may then fill their box.
+      const float box = words->LocalRect().Width();
+      const float width = text->Value.empty() ? box : std::min(text->PreferredWidth(), box);
+      const Vec2 half = Vec2(width, words->LocalRect().Height()) * scale / 2.f;
+      const Vec2 middle = at + Vec2(words->LocalPosition());
+      drawn.push_back({middle - half, middle + half});
+    }
+  }
+  return drawn;
+}
+
+/// The hand and its words cover no doll of the house, nor do the words cover the parcel they speak of: a tap
+/// on the hand reaches the parcel, and the words are read clear of any face.
+bool StandsClear(SceneObject& finger, const DollsHouseFurniture* piece) {
+  const MainView* main = MainView::Instance();
+  if (!main) return false;
+  const std::vector<Rect> drawn = FingerAt(finger, piece->BoxImage->Position());
+  std::vector<Rect> kept_clear;
+  for (const auto& doll : main->DollsHouse->CurDollList) {
+    const auto* figure =
+        doll && doll->SpriteDoll ? doll->SpriteDoll->GetComponent<engine::BoxCollider>() : nullptr;
+    if (figure && doll->SpriteDoll->Object()->IsActiveInHierarchy())
+      kept_clear.push_back(figure->WorldBounds());
+  }
+  const auto covers = [&](const Rect& mine) {
+    return std::ranges::any_of(kept_clear, [&](const Rect& other) { return Overlap(mine, other); });
+  };
+  if (std::ranges::any_of(drawn, covers)) return false;
+  const auto* parcel = piece->BoxImage->GetComponent<engine::SpriteRenderer>();
+  return !parcel || drawn.size() < 2 || !Overlap(drawn.back(), parcel->WorldBounds());
+}
+
 /// The parcels that a player can see, with the finger and its words, and tap.
-std::vector<const DollsHouseFurniture*> SeenPieces() {
+std::vector<const DollsHouseFurniture*> SeenPieces(SceneObject& finger) {
   std::vector<const DollsHouseFurniture*> pieces = PackedPieces();
-  std::erase_if(pieces, [](const DollsHouseFurniture* piece) {
-    return !IsInView(piece->BoxImage->Position()) || !CanBeTapped(piece);
+  std::erase_if(pieces, [&](const DollsHouseFurniture* piece) {
+    return !IsInView(piece->BoxImage->Position()) || !CanBeTapped(piece) || !StandsClear(finger, piece);
   });
   return pieces;
 }
@@ -90,11 +145,13 @@ void FurnitureBoxClickHint::Hide() {
 }
 
 // No finger while the bars are away for a full screen or a photo, nor beside a lesson's own finger; nor
-// while every parcel is off the screen or behind what stands in the house, for it would point at nothing.
+// while every parcel is off the screen, behind what stands in the house or with a doll where the finger and
+// its words would go, for it would point at nothing, or speak over a face.
 void FurnitureBoxClickHint::StartCheckCondition() {
   StopAllRoutines();
   const bool free = !bars_out_ && !LessonShows();
-  free&& HasPackageFurniture() && !SeenPieces().empty() ? Show(GetRadomPackageFurniture()) : StartCount();
+  free&& HasPackageFurniture() && !SeenPieces(*Anchor).empty() ? Show(GetRadomPackageFurniture())
+                                                               : StartCount();
 }
 
 bool FurnitureBoxClickHint::HasPackageFurniture() { return !PackedPieces().empty(); }
@@ -102,7 +159,8 @@ bool FurnitureBoxClickHint::HasPackageFurniture() { return !PackedPieces().empty
 // A parcel that can be seen and tapped when there is one: a finger off the screen or over a doll invites
 // nobody.
 Vec3 FurnitureBoxClickHint::GetRadomPackageFurniture() {
-  std::vector<Vec3> places = PlacesOf(SeenPieces());
+  const auto* hint = engine::Scene::FindComponent<FurnitureBoxClickHint>();
+  std::vector<Vec3> places = hint ? PlacesOf(SeenPieces(*hint->Anchor)) : std::vector<Vec3>();
   if (places.empty()) places = PlacesOf(PackedPieces());
   if (!places.empty()) return places[Random::Fresh().Range(0, static_cast<int>(places.size()))];
   Log::Error("[UIFurnitureBoxClickHintForm] don't has package Furniture");

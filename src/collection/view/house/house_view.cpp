@@ -107,6 +107,11 @@ bool ShowHouseView::IsCurHouseBuildFurnitureFinish() const {
   return !CurHouse || DollDateManager::Instance()->IsBuildFurnitureFinish(CurHouse->HouseID);
 }
 
+int ShowHouseView::PackedFurnitureCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(CurFurniture, [](const auto& piece) { return piece && piece->IsPacked(); }));
+}
+
 void ShowHouseView::OnEnable() {
   Listen<ChangeHouseEvent>(this, [this] { OnChangeHouseEvent(); });
   Listen<RefreshCurHouseEvent>(this, [this] { RefreshDecorations(); });

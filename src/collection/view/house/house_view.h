@@ -27,6 +27,8 @@ class ShowHouseView : public Component {
   void OpenCurHouseAllFurnitures();
   /// Also when no house is shown.
   bool IsCurHouseBuildFurnitureFinish() const;
+  /// The shown house's pieces that are still parcels, in sight or not.
+  int PackedFurnitureCount() const;
 
   void OnEnable() override;
   void OnDisable() override;
