@@ -30,6 +30,7 @@ class SqliteStorage : public engine::Preferences::Storage {
   std::vector<std::string> Lost() override { return lost_; }
   std::string RecordFault() override { return record_fault_; }
   Trouble LastTrouble() const override { return trouble_; }
+  void Hold(const std::string& why) override { unreadable_ = why; }
   std::vector<std::string> LostUnrecorded() override { return lost_unrecorded_; }
 
  private:

@@ -58,6 +58,8 @@ class Preferences {
     virtual void Rebuild(const Values&, const std::string& why) { throw Damaged(why); }
     /// Why the last commit that failed did.
     virtual Trouble LastTrouble() const { return Trouble::kOther; }
+    /// Nothing of this run is written over the save: each commit fails, naming `why`.
+    virtual void Hold(const std::string& why) { (void)why; }
     /// What the copy from the last good start holds; nothing when there is none.
     virtual Values LoadCopy() { return {}; }
     /// Makes the values as committed the last good copy.
@@ -118,6 +120,12 @@ class Preferences {
   void CommitLast(std::chrono::milliseconds patience);
   /// The last commit failed, and what it held waits for the next.
   bool Failing() const { return failures_ > 0; }
+  /// What the save holds cannot be read as the game reads it, though the save is whole: nothing of this run
+  /// goes over it, and no copy is kept.
+  void Hold(const std::string& why) {
+    copy_kept_ = true;
+    if (storage_) storage_->Hold(why);
+  }
   /// Why, while `Failing`.
   Storage::Trouble Trouble() const { return storage_ ? storage_->LastTrouble() : Storage::Trouble::kOther; }
 
