@@ -196,9 +196,11 @@ TEST_F(LinkedDataFolder, KeepsEveryWinAndWritesNothingThroughALink) {
     fs::create_symlink(elsewhere / "nothing", Real(std::string("prefs.db") + part));
   const auto before = Listing(elsewhere);
 
-  ASSERT_EQ(drive::RunInNewProcess("allow-error moved aside\nhome\nwin\nhome\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n",
-                                   options_),
-            0);
+  ASSERT_EQ(
+      drive::RunInNewProcess(
+          "allow-error moved aside\nhome\nwin\nhome\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n",
+          options_),
+      0);
   EXPECT_EQ(Listing(elsewhere), before) << "the game wrote through a link";
   for (const char* name :
        {"device-id", "virtual-clock", "lock", "services", "prefs.db-wal", "prefs.db-shm"}) {
