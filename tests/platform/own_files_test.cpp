@@ -110,6 +110,21 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FileInPlace,
                                                           Mode::kNew)),
                          KindAndMode);
 
+TEST(DataFolder, AFolderOrALinkToNothingAtTheLockLetsTheGameStart) {
+  for (const bool folder_there : {true, false}) {
+    const platform::TemporaryFolder folder;
+    const fs::path lock = fs::path(folder.Path()) / "lock";
+    if (folder_there)
+      fs::create_directories(lock / "inside");
+    else
+      fs::create_symlink("/nonexistent/lock", lock);
+    Errors errors;
+    EXPECT_NO_THROW(platform::DataFolder{folder.Path()}) << folder_there;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << folder_there;
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("lock.aside-1")));
+  }
+}
+
 TEST(OwnFiles, ReadingFollowsNoLinkAndMovesNothing) {
   const platform::TemporaryFolder folder, outside;
   Errors errors;

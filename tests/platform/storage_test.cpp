@@ -355,6 +355,12 @@ struct Beside {
 const Beside kBeside[] = {
     {"LinkToNothingAtTheJournal", "prefs.db-wal",
      [](const std::string& place) { fs::create_symlink("/nonexistent/wal", place); }, false},
+    {"LinkToAFileAtTheJournal", "prefs.db-wal",
+     [](const std::string& place) {
+       std::ofstream(place + ".elsewhere") << "";
+       fs::create_symlink(place + ".elsewhere", place);
+     },
+     false},
     {"LinkToNothingAtTheIndex", "prefs.db-shm",
      [](const std::string& place) { fs::create_symlink("/nonexistent/shm", place); }, false},
     {"LinkToNothingAtTheNameKeptAside", "prefs.db.damaged-1",
