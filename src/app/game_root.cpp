@@ -54,7 +54,21 @@ void GameRoot::OnUpdate() {
   auto* warning = OpenForm<UIWarningForm>("UIWarningForm", UIGroupType::Top);
   if (!warning) return;
   warned_of_save_ = true;
-  warning->SingleButtonWarning("SAVE_CANNOT_WRITE");
+  using Trouble = engine::Preferences::Storage::Trouble;
+  switch (Ports::preferences->Trouble()) {
+    case Trouble::kNoRoom:
+      warning->SingleButtonWarning("SAVE_CANNOT_WRITE");
+      break;
+    case Trouble::kNoRight:
+      warning->SingleButtonWarning("SAVE_NOT_ALLOWED");
+      break;
+    case Trouble::kUnread:
+      warning->SingleButtonWarning("SAVE_NOT_READ");
+      break;
+    case Trouble::kOther:
+      warning->SingleButtonWarning("SAVE_CANNOT_WRITE_NOW");
+      break;
+  }
   warning->Show();
 }
 

@@ -208,6 +208,29 @@ std::string Resolved(const std::string& folder) {
 
 bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
+/// Why a commit failed, from what the system said last, or what SQLite did.
+Preferences::Storage::Trouble TroubleOf(const std::exception& error, sqlite3* database) {
+  using Trouble = Preferences::Storage::Trouble;
+  int system = 0;
+  if (const auto* failure = dynamic_cast<const fs::filesystem_error*>(&error))
+    system = failure->code().value();
+  else if (database)
+    system = sqlite3_system_errno(database);
+  if (system == ENOSPC || system == EDQUOT || system == EFBIG) return Trouble::kNoRoom;
+  if (system == EACCES || system == EPERM || system == EROFS) return Trouble::kNoRight;
+  if (!database) return Trouble::kOther;
+  switch (sqlite3_errcode(database) & 0xff) {
+    case SQLITE_FULL:
+      return Trouble::kNoRoom;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+      return Trouble::kNoRight;
+    default:
+      return Trouble::kOther;
+  }
+}
+
 }  // namespace
 
 SqliteStorage::SqliteStorage(const std::string& folder, bool reach_disk)
@@ -605,12 +628,16 @@ void SqliteStorage::KeepCopy() {
 }
 
 void SqliteStorage::Commit(const Preferences::Changes& changes, bool sync) {
-  if (!unreadable_.empty()) throw std::runtime_error(unreadable_);
+  if (!unreadable_.empty()) {
+    trouble_ = Trouble::kUnread;
+    throw std::runtime_error(unreadable_);
+  }
   try {
     Write(changes, sync);
   } catch (const Damaged&) {
     throw;
   } catch (const std::exception& error) {
+    trouble_ = TroubleOf(error, database_.get());
     // A file that the player may not write, in a folder that the player may, is made anew there.
     if (database_ && (sqlite3_errcode(database_.get()) & 0xff) == SQLITE_READONLY && !MayWrite(file_) &&
         MayWrite(folder_))

@@ -29,6 +29,8 @@ class SqliteStorage : public engine::Preferences::Storage {
   void Rebuild(const engine::Preferences::Values& values, const std::string& why) override;
   std::vector<std::string> Lost() override { return lost_; }
   std::string RecordFault() override { return record_fault_; }
+  Trouble LastTrouble() const override { return trouble_; }
+  void Hold(const std::string& why) override { unreadable_ = why; }
   std::vector<std::string> LostUnrecorded() override { return lost_unrecorded_; }
 
  private:
@@ -90,6 +92,7 @@ class SqliteStorage : public engine::Preferences::Storage {
   bool move_aside_ = false;
   /// What was found is to be kept aside as soon as it can be.
   bool aside_due_ = false;
+  Trouble trouble_ = Trouble::kOther;
   /// Why the save could not be read, when that was not for damage: this run writes nothing over it.
   std::string unreadable_;
   /// A copy could not be kept this run, and that was said.

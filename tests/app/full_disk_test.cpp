@@ -46,10 +46,11 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
-/// Counts each time the warning that progress cannot be saved comes up.
+/// Counts each time the warning that progress cannot be saved comes up, in the words of `key`.
 struct SaveWarnings {
+  explicit SaveWarnings(std::string key = "SAVE_CANNOT_WRITE") : key(std::move(key)) {}
   void Look() {
-    const std::string text = MK_TranslateManager::Instance()->Translate("SAVE_CANNOT_WRITE");
+    const std::string text = MK_TranslateManager::Instance()->Translate(key);
     bool up = false;
     for (const auto* warning : engine::Scene::FindComponents<Quillo::UI::UIWarningForm>())
       up = up || warning->Content->Value == text;
@@ -59,6 +60,7 @@ struct SaveWarnings {
     }
     was_up = up;
   }
+  std::string key;
   int count = 0;
   bool was_up = false;
   /// A lesson's mask holds every button but its own, and the warning's too.
@@ -156,10 +158,11 @@ TEST(ReadOnlyFolder, StartsFromTheSaveThatItHoldsAndSavesOnceItCanBeWritten) {
   options.allowed_errors = {"Cannot save"};
   {
     drive::Driver game(options);
-    SaveWarnings warnings;
+    // Free space would not help: the player is told that the folder may not be written.
+    SaveWarnings warnings("SAVE_NOT_ALLOWED");
     game.OnEachStep([&](double) { warnings.Look(); });
     game.Run("home\nexpect level 2\nwin\nhome\nwait 1\n");
-    EXPECT_EQ(warnings.count, 1) << "the player was not told that progress cannot be saved";
+    EXPECT_EQ(warnings.count, 1) << "the player was not told that progress cannot be saved, and why";
     ASSERT_TRUE(folder.Writable(true));
     game.Run("wait 1\n");
   }

@@ -1,5 +1,7 @@
 #include "foundation/storage/player_prefs.h"
 
+#include <sqlite3.h>
+
 #include "drive/cost.h"
 #include "engine/ports/preferences.h"
 #include "foundation/crypto/ciphers.h"
@@ -56,6 +58,37 @@ TEST_F(PlayerPrefs, ValuesComeBackFromTheStore) {
   EXPECT_EQ(Prefs::GetBoolArray("", "Value"), flags);
   EXPECT_EQ(Prefs::GetStringArray("", "Value"), texts);
   EXPECT_THAT(Prefs::GetVector2Array("", "Value"), ElementsAre(Vec2(1, 2), Vec2(3, 4)));
+}
+
+TEST_F(PlayerPrefs, ASaveThatTheCipherSettingsReadNothingOfIsANamedContentFaultAndIsNotWrittenOver) {
+  // As a save made before one byte of the settings changed: every key is enciphered under another key.
+  const std::string other(32, 'k');
+  const std::string level = AESEncryption::Encrypt("_TYPE_INT__MK_UserInfo__Level", other);
+  Ports::preferences->SetString(level, AESEncryption::Encrypt("7", other));
+  Ports::preferences->SetString(AESEncryption::Encrypt("_TYPE_BOOL__MK_UserInfo__IsNewUser", other),
+                                AESEncryption::Encrypt("0", other));
+  Ports::preferences->SetInt("volume", 3);  // the engine's own, which is plain
+  Step();
+  Prefs::LogLostEntries();
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::HasSubstr(
+                  "Config/Ciphers deciphers none of the 2 keys of the save, which is whole: the "
+                  "content is at fault, and the save is not written over")));
+  Prefs::SaveInt("", "MK_UserInfo__Level", 1);
+  Ports::preferences->SetString(level, "gone");
+  Step();
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Cannot save")));
+  EXPECT_TRUE(Ports::preferences->Failing());
+  EXPECT_EQ(Ports::preferences->Trouble(), Preferences::Storage::Trouble::kUnread);
+  sqlite3* database = nullptr;
+  const std::string file = Ports::device->Facts().data_folder + "/prefs.db";
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_prepare_v2(database, "SELECT count(*) FROM prefs", -1, &rows, nullptr);
+  ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(rows, 0), 3) << "the save was written over";
+  sqlite3_finalize(rows);
+  sqlite3_close(database);
 }
 
 TEST_F(PlayerPrefs, TheFirstDefaultIsKeptUntilADelete) {

@@ -110,6 +110,21 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FileInPlace,
                                                           Mode::kNew)),
                          KindAndMode);
 
+TEST(DataFolder, AFolderOrALinkToNothingAtTheLockLetsTheGameStart) {
+  for (const bool folder_there : {true, false}) {
+    const platform::TemporaryFolder folder;
+    const fs::path lock = fs::path(folder.Path()) / "lock";
+    if (folder_there)
+      fs::create_directories(lock / "inside");
+    else
+      fs::create_symlink("/nonexistent/lock", lock);
+    Errors errors;
+    EXPECT_NO_THROW(platform::DataFolder{folder.Path()}) << folder_there;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << folder_there;
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("lock.aside-1")));
+  }
+}
+
 TEST(OwnFiles, ReadingFollowsNoLinkAndMovesNothing) {
   const platform::TemporaryFolder folder, outside;
   Errors errors;
@@ -196,9 +211,11 @@ TEST_F(LinkedDataFolder, KeepsEveryWinAndWritesNothingThroughALink) {
     fs::create_symlink(elsewhere / "nothing", Real(std::string("prefs.db") + part));
   const auto before = Listing(elsewhere);
 
-  ASSERT_EQ(drive::RunInNewProcess("allow-error moved aside\nhome\nwin\nhome\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n",
-                                   options_),
-            0);
+  ASSERT_EQ(
+      drive::RunInNewProcess(
+          "allow-error moved aside\nhome\nwin\nhome\ntap Boxes\ntap Buy\ntap Skip\nuntil UIGetItemForm\n",
+          options_),
+      0);
   EXPECT_EQ(Listing(elsewhere), before) << "the game wrote through a link";
   for (const char* name :
        {"device-id", "virtual-clock", "lock", "services", "prefs.db-wal", "prefs.db-shm"}) {

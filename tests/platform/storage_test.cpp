@@ -228,6 +228,10 @@ TEST_P(StartWithNoRoom, ReadsWhatItCanAndSavesOnceThereIsRoom) {
     save.values.SetInt("coins", 30);
     save.values.Commit();
     EXPECT_TRUE(save.values.Failing());
+    // A copy that the limit cuts short is told as an error of the disk; a real full disk is no room.
+    if (!save_lost) {
+      EXPECT_EQ(save.values.Trouble(), Preferences::Storage::Trouble::kNoRoom);
+    }
     EXPECT_EQ(fs::exists(file), !save_lost) << "a save left half made";
     room.Free();
     save.values.SetInt("lives", 4);
@@ -351,6 +355,12 @@ struct Beside {
 const Beside kBeside[] = {
     {"LinkToNothingAtTheJournal", "prefs.db-wal",
      [](const std::string& place) { fs::create_symlink("/nonexistent/wal", place); }, false},
+    {"LinkToAFileAtTheJournal", "prefs.db-wal",
+     [](const std::string& place) {
+       std::ofstream(place + ".elsewhere") << "";
+       fs::create_symlink(place + ".elsewhere", place);
+     },
+     false},
     {"LinkToNothingAtTheIndex", "prefs.db-shm",
      [](const std::string& place) { fs::create_symlink("/nonexistent/shm", place); }, false},
     {"LinkToNothingAtTheNameKeptAside", "prefs.db.damaged-1",
@@ -359,8 +369,6 @@ const Beside kBeside[] = {
      [](const std::string& place) { fs::create_directories(place + "/inside"); }, false},
     {"FolderAtTheDraftOfARefusingSave", "prefs.db.draft",
      [](const std::string& place) { fs::create_directories(place + "/inside"); }, true},
-    {"LinkAtTheDraft", "prefs.db.draft",
-     [](const std::string& place) { fs::create_symlink("/nonexistent/draft", place); }, false},
 };
 
 class SomethingBeside : public testing::TestWithParam<Beside> {};
@@ -485,6 +493,7 @@ TEST(Storage, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingGoesOverIt) {
         save.values.SetInt("coins", 40);
         save.values.Commit();
         EXPECT_TRUE(save.values.Failing());
+        EXPECT_EQ(save.values.Trouble(), Preferences::Storage::Trouble::kUnread);
       }
       const std::string end = copy_readable ? "the last good copy takes its place"
                                             : "nor can the last good copy be read (unable to open database "

@@ -126,7 +126,10 @@ void Preferences::Write() {
 void Preferences::CommitLast(std::chrono::milliseconds patience) {
   Flush();
   const auto give_up = std::chrono::steady_clock::now() + patience;
-  for (Commit(); failures_ > 0 && std::chrono::steady_clock::now() < give_up; Commit())
+  // A save held for what it is waits for nothing.
+  for (Commit();
+       failures_ > 0 && Trouble() != Storage::Trouble::kUnread && std::chrono::steady_clock::now() < give_up;
+       Commit())
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   if (failures_ == 0) return;
   Log::Error("Cannot save before the game ends ({}): {} changed values are lost", last_failure_,

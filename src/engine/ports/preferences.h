@@ -39,6 +39,16 @@ class Preferences {
       using std::runtime_error::runtime_error;
     };
 
+    /// Why commits fail, in the terms that the player is told.
+    enum class Trouble {
+      kNoRoom,
+      /// The file or the folder may not be written.
+      kNoRight,
+      /// The save could not be read, so this run writes nothing over it.
+      kUnread,
+      kOther,
+    };
+
     virtual ~Storage() = default;
     virtual Values Load() = 0;
     /// One transaction. Throws when it cannot be written: `Damaged` when the file refuses the write.
@@ -46,6 +56,10 @@ class Preferences {
     /// After a commit that the file refused: the file is kept aside, and made anew holding `values`, with
     /// one line that names `why`. Throws as `Commit` does when the new one cannot be written.
     virtual void Rebuild(const Values&, const std::string& why) { throw Damaged(why); }
+    /// Why the last commit that failed did.
+    virtual Trouble LastTrouble() const { return Trouble::kOther; }
+    /// Nothing of this run is written over the save: each commit fails, naming `why`.
+    virtual void Hold(const std::string& why) { (void)why; }
     /// What the copy from the last good start holds; nothing when there is none.
     virtual Values LoadCopy() { return {}; }
     /// Makes the values as committed the last good copy.
@@ -106,6 +120,14 @@ class Preferences {
   void CommitLast(std::chrono::milliseconds patience);
   /// The last commit failed, and what it held waits for the next.
   bool Failing() const { return failures_ > 0; }
+  /// What the save holds cannot be read as the game reads it, though the save is whole: nothing of this run
+  /// goes over it, and no copy is kept.
+  void Hold(const std::string& why) {
+    copy_kept_ = true;
+    if (storage_) storage_->Hold(why);
+  }
+  /// Why, while `Failing`.
+  Storage::Trouble Trouble() const { return storage_ ? storage_->LastTrouble() : Storage::Trouble::kOther; }
 
   /// What the copy from the last good start holds under `key`.
   std::optional<Value> LastGood(std::string_view key);

@@ -282,7 +282,43 @@ bool DravoPlayerPref::TakeLastGoodIfLost(Name playerID, Name propName, Name type
   return true;
 }
 
+namespace {
+
+/// A save whose enciphered keys none deciphers was made under other cipher settings than the content holds:
+/// the content is at fault, not the save, and nothing of this run may go over it.
+void CheckCiphers() {
+  if (!Enciphered::sUseEncry) return;
+  int enciphered = 0;
+  for (const auto& [key, value] : Store().All()) {
+    // The engine's own keys are plain; the game's are whole blocks of the cipher.
+    Bytes blocks;
+    try {
+      blocks = FromBase64(key);
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (blocks.empty() || blocks.size() % 16 != 0 || ToBase64(blocks) != key) continue;
+    ++enciphered;
+    try {
+      const std::string plain = AESEncryption::Decrypt(key);
+      if (!plain.empty() && std::ranges::all_of(plain, [](char c) { return c > ' ' && c < 127; })) return;
+    } catch (const std::exception&) {
+      // Another key reads nothing of it.
+    }
+  }
+  if (enciphered == 0) return;
+  const std::string why = fmt::format(
+      "Config/Ciphers deciphers none of the {} keys of the save, which is whole: the content is at fault, "
+      "and the save is not written over in this run",
+      enciphered);
+  Log::Error("{}", why);
+  Store().Hold(why);
+}
+
+}  // namespace
+
 void DravoPlayerPref::LogLostEntries() {
+  CheckCiphers();
   const auto plain = [](const std::string& key) {
     try {
       return Enciphered::sUseEncry ? AESEncryption::Decrypt(key) : key;
