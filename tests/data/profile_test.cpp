@@ -277,6 +277,7 @@ TEST_F(Lives, AMaximumThatDoesNotReadKeepsTheLivesHeld) {
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_FALSE(errors.empty()) << name;
     EXPECT_THAT(errors[0], HasSubstr("Config/CSV/KeyValue/KeyValueInfo")) << name;
+    EXPECT_TRUE(DravoUtils::CSVReader::AnySheetFailed()) << name << ": the start keeps no good copy";
 
     UseSheet<Config::KeyValueInfoSheet>("Key,ValueStr", kTuning);
     KeyValueManager::Instance()->Init();
