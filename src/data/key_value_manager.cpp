@@ -11,9 +11,11 @@ void KeyValueManager::Init() {
 
 std::optional<int> KeyValueManager::FindInt(std::string_view key) const {
   const auto* row = KeyValueInfoSheet->GetKeyValueInfoData(key);
-  const std::optional<int> value = row ? StringConverter::ParseInt(row->ValueStr) : std::nullopt;
   // A cell that did not read has been named by the sheet already.
-  if (!value && !(row && row->Unread("ValueStr"))) {
+  if (row && row->Unread("ValueStr")) return std::nullopt;
+  const std::optional<int> value = row ? StringConverter::ParseInt(row->ValueStr) : std::nullopt;
+  if (!value) {
+    DravoUtils::CSVReader::NoteSheetFailed();
     Log::Error("[KeyValueManager] The sheet {} has no integer under the key {}",
                Config::KeyValueInfoSheet::CONFIG_PATH, key);
   }
@@ -22,6 +24,7 @@ std::optional<int> KeyValueManager::FindInt(std::string_view key) const {
 
 std::vector<int> KeyValueManager::GetIntList(std::string_view key) const {
   if (const auto* row = KeyListValueSheet->GetKeyListValueData(key)) return row->ValueList;
+  DravoUtils::CSVReader::NoteSheetFailed();
   Log::Error("[KeyValueManager] The sheet {} has no list under the key {}",
              Config::KeyListValueSheet::CONFIG_PATH, key);
   return {};

@@ -20,7 +20,8 @@ class KeyValueManager : public SimpleSingleton<KeyValueManager> {
 
   /// A key that is missing or holds no integer is an error in the log, naming the sheet and the key, and 0.
   int GetInt(std::string_view key) const { return FindInt(key).value_or(0); }
-  /// The same, but nothing in place of 0.
+  /// The same, but nothing in place of 0, and nothing also for a value that its sheet could not read (as a
+  /// price below 0, which the sheet reads as 0).
   std::optional<int> FindInt(std::string_view key) const;
   /// A missing key is an error in the log, and an empty list.
   std::vector<int> GetIntList(std::string_view key) const;

@@ -45,6 +45,11 @@ const Breakage kBreakages[] = {
      "BuyTimes,GoldCost,Steps,Bonus,Desc\nint,int,int,int,text\n1,120,5\n", "row 1",
      "home\nlevel 6\nlose\ntap UIMoreMovesForm/Close\ntap UIMoreMovesForm/Close\nuntil UIStartLevelForm\ntap "
      "UIStartLevelForm/Close\nuntil MainScene"},
+    // A sheet of the collection without rows is named before the houses or dolls that it leaves out.
+    {"HouseSheetWithHeadersOnly", "Config/CSV/Dolls/HouseConfig",
+     "ID,Name,AssetName,Enable,Currency,Price,SpecialDoll,Type,Limit,VIPLimit,Desc\n"
+     "int,text,text,bool,int,int,int list,text,int,int,text\n",
+     "has no rows", "home"},
     {"TemplateNotJson", "ResourcePack/Prefab/UI/UIMoreMovesForm", "{\"name\": \"UIMoreMovesForm\",", "line 1",
      "home\nlevel 6\nready\nspend-all-but-one\nmove\nuntil UIStartLevelForm\ntap "
      "UIStartLevelForm/Close\nuntil MainScene"},
@@ -98,7 +103,10 @@ class BrokenDollSheet : public BrokenContent {};
 
 TEST_P(BrokenDollSheet, TakesNoCoinsForABoxThatGivesNothing) {
   Play("home\nnote coins\ntap Boxes\ntap Buy\nwait 1\nexpect coins +0");
-  EXPECT_THAT(game_.TakeErrors(), testing::Contains(testing::HasSubstr("has nothing to give")));
+  const std::vector<std::string> errors = game_.TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().path)) << "the sheet is named first";
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("has nothing to give")));
 }
 
 TEST_P(BrokenDollSheet, SpendsNoTicketOnABoxThatGivesNothing) {
@@ -143,6 +151,10 @@ constexpr char kDolls[] = "Config/CSV/Dolls/DollsConfig";
 INSTANTIATE_TEST_SUITE_P(
     Sheets, BrokenDollSheet,
     testing::Values(Breakage{"Empty", kDolls, "", "", ""}, Breakage{"Junk", kDolls, "\x01\x02junk", "", ""},
+                    Breakage{"HeadersOnly", kDolls,
+                             "ID,Name,NameString,Type,VIPRarity,Rarity,SkinWeight,Classification,Value,Desc\n"
+                             "int,text,text,int,int list,int list,int list,text list,int list,text\n",
+                             "", ""},
                     Breakage{
                         "ShortRow", kDolls,
                         "ID,Name,NameString,Type,VIPRarity,Rarity,SkinWeight,Classification,Value,Desc\n"

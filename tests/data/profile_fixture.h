@@ -58,10 +58,15 @@ class ProfileFixture : public EngineTest {
     Profile().PostInit();
   }
 
-  /// A negative span sets the device's clock back.
+  /// A negative span sets the device's clock back, and leaves the game's, which runs on from its start.
   void Pass(std::chrono::milliseconds span) {
     clock_.Wall += span.count();
     clock_.Boot += std::max<int64_t>(span.count(), 0);
+  }
+  /// Sets the device's clock back, and the game's with it, as the game's next start finds it.
+  void SetBack(std::chrono::milliseconds span) {
+    clock_.Wall -= span.count();
+    clock_.Boot -= span.count();
   }
   void PassUntil(std::chrono::sys_seconds moment) {
     Pass(moment.time_since_epoch() - std::chrono::milliseconds(clock_.Wall));

@@ -277,6 +277,7 @@ TEST_F(Lives, AMaximumThatDoesNotReadKeepsTheLivesHeld) {
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_FALSE(errors.empty()) << name;
     EXPECT_THAT(errors[0], HasSubstr("Config/CSV/KeyValue/KeyValueInfo")) << name;
+    EXPECT_TRUE(DravoUtils::CSVReader::AnySheetFailed()) << name << ": the start keeps no good copy";
 
     UseSheet<Config::KeyValueInfoSheet>("Key,ValueStr", kTuning);
     KeyValueManager::Instance()->Init();
@@ -348,6 +349,71 @@ TEST_F(Calendar, TheDailyBonusRunsThroughItsWeeksAndWraps) {
     Pass(24h);
     Restart();
   }
+}
+
+// A clock set back a day and forward again gives nothing: the next bonus comes on the first day after the
+// latest day counted.
+TEST_F(Calendar, AClockSetBackAndForthGivesTheDailyBonusOnce) {
+  UseSheet<Config::DailyBonusConfigSheet>("WeekId", "1\n");
+  Profile().Info.Level = 6;
+  ASSERT_TRUE(Profile().IsDailyBonusShow());
+  Profile().CollectDailyBonus();
+  int shown = 0;
+  for (const auto step : {24h, -24h, 24h, -24h, 24h, 24h}) {
+    step > 0h ? Pass(step) : SetBack(-step);
+    Restart();
+    if (Profile().IsDailyBonusShow()) {
+      ++shown;
+      Profile().CollectDailyBonus();
+    }
+  }
+  EXPECT_EQ(shown, 2) << "two days later than the first";
+  EXPECT_EQ(Profile().DailyBonusDay(), 4);
+  SetBack(days(400));
+  Restart();
+  EXPECT_FALSE(Profile().IsDailyBonusShow());
+  EXPECT_EQ(Profile().TotalLoginDays(), 3);
+}
+
+// A week's box and a month's superballs are not given again to a clock set back before them, nor once it
+// comes forward again.
+TEST_F(Calendar, AClockSetBackOpensNoWeeklyBoxAndNoMonthlySuperball) {
+  const sys_days wednesday(2027y / March / Wednesday[2]);
+  PassUntil(wednesday);
+  Profile().SetLastFreeDollBoxOpenTime();
+  Profile().SetLastFreeItemBoxOpenTime();
+  Profile().RecordMonthlySuperballPurchase();
+  Profile().RecordMonthlySuperballPurchase();
+  for (const auto back : {days(1), days(7), days(40), days(400)}) {
+    SetBack(back);
+    Restart();
+    EXPECT_FALSE(Profile().IsFreeDollBoxUnlock()) << back;
+    EXPECT_FALSE(Profile().IsFreeItemBoxUnlock()) << back;
+    EXPECT_FALSE(Profile().IsMonthlySuperballUnlock()) << back;
+    Pass(back);
+  }
+  SetBack(days(40));
+  Profile().RecordMonthlySuperballPurchase();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Over Superball Monthly Limit! Cur:3 Limit:2")));
+  Pass(days(41));
+  EXPECT_FALSE(Profile().IsMonthlySuperballUnlock());
+  PassUntil(sys_days(2027y / April / 1));
+  EXPECT_TRUE(Profile().IsMonthlySuperballUnlock());
+  EXPECT_TRUE(Profile().IsFreeDollBoxUnlock());
+}
+
+// The calendar ends with the year 9999: a clock beyond it stands at its last moment, and the profile goes on.
+TEST_F(Calendar, AClockAtTheEndOfTheCalendarStandsStill) {
+  const sys_seconds last = sys_days(year(10000) / January / 1) - 1s;
+  PassUntil(last);
+  Restart();
+  Pass(1h);
+  Profile().Tick();
+  EXPECT_EQ(TimeUtility::GetSecondsFromEpoch(TimeUtility::DeviceUtcNow()), last.time_since_epoch().count());
+  EXPECT_LE(TimeUtility::UtcNow(), TimeUtility::LastOfTheCalendar());
+  EXPECT_EQ(Profile().FormatLifeRecTime(), "Full");
+  Profile().CostLife(1);
+  EXPECT_FALSE(Profile().IsDailyBonusShow());
 }
 
 TEST_F(Calendar, OnlyTheSeniorMembershipNeverEnds) {

@@ -63,6 +63,10 @@ TEST_F(Sheets, AValueThatCannotBeBelowZeroIsLoggedAndTakesItsDefault) {
   const KeyValueInfoSheet& tuning = *Manager().LoadKeyValueInfoSheet();
   const BuyStepsSheet& steps = *Manager().LoadBuyStepsSheet();
   EXPECT_EQ(tuning.GetKeyValueInfoData("LevelGoldBonus")->ValueStr, "0");
+  KeyValueManager::Instance()->Init();
+  EXPECT_EQ(KeyValueManager::Instance()->GetInt("LevelGoldBonus"), 0);
+  EXPECT_EQ(KeyValueManager::Instance()->FindInt("LevelGoldBonus"), std::nullopt)
+      << "a price below 0 is no price of 0";
   EXPECT_EQ(tuning.GetKeyValueInfoData("Text")->ValueStr, "-x");
   EXPECT_EQ(steps.GetBuyStepsData(-1)->GoldCost, 0);
   EXPECT_EQ(steps.GetBuyStepsData(2)->Steps, 0);

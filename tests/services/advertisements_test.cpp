@@ -66,6 +66,14 @@ TEST_F(AdvertisementsTest, APlacementUnlocksCoolsDownAndRunsOutForTheDay) {
     Wait(3);
   }
   EXPECT_FALSE(Gateway::IsReadyForPlacement(PropsGameBegin));
+  // A clock set back a day or a year, as a last show that lies ahead, gives no more shows.
+  for (const int64_t ahead :
+       {int64_t{TimeUtility::SecondsPerDay}, int64_t{TimeUtility::SecondsPerDay} * 365}) {
+    record.LastShowTime += ahead;
+    EXPECT_FALSE(Gateway::IsReadyForPlacement(PropsGameBegin)) << ahead;
+    EXPECT_EQ(Gateway::GetADCount(PropsGameBegin), 5) << ahead;
+    record.LastShowTime -= ahead;
+  }
 
   record.LastShowTime -= TimeUtility::SecondsPerDay;
   EXPECT_TRUE(Gateway::IsReadyForPlacement(PropsGameBegin));

@@ -23,10 +23,16 @@ std::string SheetName() {
   return name.substr(name.rfind(':') + 1);
 }
 
+/// Each sheet of the collection has rows: one without is named before what it leaves out.
 template <class Sheet>
 const Sheet& Load() {
   const Sheet& sheet = *MK_ConfManager::Instance()->LoadCSVSheet<Sheet>();
-  if (!sheet.HasFile()) Log::Error("[DollsInfoManager] Load {} Fail!", SheetName<Sheet>());
+  if (!sheet.HasFile()) {
+    Log::Error("[DollsInfoManager] Load {} Fail!", SheetName<Sheet>());
+  } else if (sheet.DataArray.empty()) {
+    DravoUtils::CSVReader::NoteSheetFailed();
+    Log::Error("[DollsInfoManager] The sheet {} has no rows", Sheet::CONFIG_PATH);
+  }
   return sheet;
 }
 

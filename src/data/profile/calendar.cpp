@@ -31,10 +31,9 @@ sys_days WeekStart(int64_t stamp) { return DayOf(stamp) - (weekday(DayOf(stamp))
 
 TimeSpan UntilWeekEnds(int64_t stamp) { return WeekStart(stamp) + weeks(1) - TimeUtility::UtcNow(); }
 
-/// Whether something that is allowed once in a week, and last happened at `stamp`, is allowed now.
-bool IsFreshWeek(int64_t stamp) {
-  return stamp <= 0 || TimeUtility::UtcNow() < WeekStart(stamp) || UntilWeekEnds(stamp) < TimeSpan::zero();
-}
+/// Whether something that is allowed once in a week, and last happened at `stamp`, is allowed now: only
+/// after that week, as a clock set back before it would give the week's box again.
+bool IsFreshWeek(int64_t stamp) { return stamp <= 0 || UntilWeekEnds(stamp) < TimeSpan::zero(); }
 
 bool IsActive(const VIPData& period) {
   if (period.StartTime == 0) return false;
@@ -80,8 +79,10 @@ void MK_UserInfoManager::UpdateLoginData() {
   auto& logins = Info.UserLoginData;
   const int64_t now = Now();
   if (logins.FirstLoginTime == 0) logins.FirstLoginTime = now;
-  if (DayOf(logins.LastLoginTime) != DayOf(now)) ++logins.TotalLoginDays;
-  logins.LastLoginTime = now;
+  // Only a day after the latest one counted: a clock set back counts nothing, nor does it again on its way
+  // forward.
+  if (DayOf(now) > DayOf(logins.LastLoginTime)) ++logins.TotalLoginDays;
+  logins.LastLoginTime = std::max(logins.LastLoginTime, now);
   Info.SaveAllData();
 }
 
@@ -222,7 +223,8 @@ int MK_UserInfoManager::SeniorMemberSuperballMonthlyLimit() const {
 int MK_UserInfoManager::MonthlySuperballPurchaseCount() {
   int& count = Info.UserPurchasData.MonthlySuperballPurchaseCount;
   const int64_t latest = Info.UserPurchasData.LastMonthlySuperballPurchaseTime;
-  if (count != 0 && latest != 0 && MonthOf(latest) != MonthOf(Now())) {
+  // A month before the latest purchase's, on a clock set back, is no new month.
+  if (count != 0 && latest != 0 && MonthOf(latest) < MonthOf(Now())) {
     count = 0;
     SaveData();
   }
@@ -240,7 +242,8 @@ void MK_UserInfoManager::RecordMonthlySuperballPurchase() {
                limit);
   }
   Info.UserPurchasData.MonthlySuperballPurchaseCount = count;
-  Info.UserPurchasData.LastMonthlySuperballPurchaseTime = Now();
+  int64_t& latest = Info.UserPurchasData.LastMonthlySuperballPurchaseTime;
+  latest = std::max(latest, Now());
   SaveData();
 }
 

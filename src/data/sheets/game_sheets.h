@@ -78,9 +78,8 @@ struct NotificationsSheet : CSVSheet<NotificationsSheet, NotificationsData, &Not
   const NotificationsData* GetNotificationsData(int ID) const { return Find(ID); }
 };
 
-/// A tuning value. One that is a whole number is never below 0, and the most lives never below 1: such a
-/// value reads as 0, and the most lives as no number at all, as the player holds more than 0 and would lose
-/// them.
+/// A tuning value. One that is a whole number is never below 0: such a value reads as 0. The most lives is
+/// never below 1: such a value reads as no number, so that the lives held are kept rather than cut to it.
 struct KeyValueInfoData : SheetRow<KeyValueInfoData> {
   std::string Key;
   std::string ValueStr;

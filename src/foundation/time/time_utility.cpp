@@ -21,7 +21,7 @@ TimeSpan OffsetAt(DateTime time) {
 
 DateTime TimeUtility::UtcNow() {
   const milliseconds elapsed(MillisFromStart());
-  return startTime.Get() + elapsed;
+  return std::min(startTime.Get() + elapsed, LastOfTheCalendar());
 }
 
 void TimeUtility::SetupStartPoint(DateTime reliableTime) {
@@ -37,7 +37,11 @@ int64_t TimeUtility::MillisFromStart() {
   return ElapsedRealtime() - *startPoint;
 }
 
-DateTime TimeUtility::DeviceUtcNow() { return DateTimeFromEpoch(engine::Ports::clock->UtcMilliseconds()); }
+DateTime TimeUtility::DeviceUtcNow() {
+  return DateTimeFromEpoch(std::min(engine::Ports::clock->UtcMilliseconds(), kCalendarEndMilliseconds - 1));
+}
+
+DateTime TimeUtility::LastOfTheCalendar() { return DateTimeFromEpoch(kCalendarEndMilliseconds - 1); }
 
 LocalDateTime TimeUtility::ToLocal(DateTime time) {
   return LocalDateTime(time.time_since_epoch() + OffsetAt(time));

@@ -47,8 +47,10 @@ class TimeUtility {
   static int64_t ElapsedRealtime();
   static int64_t MillisFromStart();
 
-  /// The device's own clock, which the player can set at any time.
+  /// The device's own clock, which the player can set at any time. Beyond the year 9999 it stands still at
+  /// that year's last millisecond, as does `UtcNow`.
   static DateTime DeviceUtcNow();
+  static DateTime LastOfTheCalendar();
   static LocalDateTime DeviceNow() { return ToLocal(DeviceUtcNow()); }
 
   static LocalDateTime ToLocal(DateTime time);

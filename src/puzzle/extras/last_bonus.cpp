@@ -234,7 +234,10 @@ bool MK_LastBonusHelper::CanMergedItemPop(const MK_PuzzleNodeInstance* node) {
 void MK_LastBonusHelper::PlayLastBonusCoinAnimation(const MK_PuzzleBlockInstance* block) {
   const auto* inspector = MK_LevelInspectorManager::Instance();
   if (IsCatLevel() || !inspector || !block || !block->StayingNode) return;
-  for (int i = GetCoinCount(block->StayingNode->Type); i > 0; --i)
+  // Each coin in flight is an object of its own: an item worth more shows as many as this, and pays its
+  // whole worth all the same.
+  constexpr int kMostCoinsInFlight = 10;
+  for (int i = std::min(GetCoinCount(block->StayingNode->Type), kMostCoinsInFlight); i > 0; --i)
     FlyCoin(PositionOf(block), inspector->LastBonusCoinEndPos->Position());
 }
 

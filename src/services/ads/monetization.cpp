@@ -46,7 +46,11 @@ struct Slot {
   }
 
   DateTime LastShow() const { return TimeUtility::DateTimeFromEpochWithSeconds(LastShowTime()); }
-  bool IsInSameDay() const { return TimeUtility::IsSameDayUtc(LastShow(), TimeUtility::UtcNow()); }
+  /// Also on a clock set back before the last show's day: the day's shows are not given again.
+  bool IsInSameDay() const {
+    return std::chrono::floor<std::chrono::days>(TimeUtility::UtcNow()) <=
+           std::chrono::floor<std::chrono::days>(LastShow());
+  }
   int ShowsToday() const { return IsInSameDay() ? DailyShowCount() : 0; }
 
   bool IsInLimited(const Row& row) const {
@@ -129,7 +133,7 @@ void MonetizationUtility::RecordForPlacement(EPlacement placement) {
   const std::optional<Slot> slot = Slot::Of(placement);
   if (!slot) return;
   slot->DailyShowCount() = slot->ShowsToday() + 1;
-  slot->LastShowTime() = TimeUtility::Timestamp();
+  slot->LastShowTime() = std::max(slot->LastShowTime(), TimeUtility::Timestamp());
   if (!slot->UnitKeepsCount()) Profile().AddTotalCount(placement);
   Profile().SaveData();
 }

@@ -153,6 +153,8 @@ TEST_F(Dolls, ASeriesIsCompletedByItsDollsAndNotByABrokenSheet) {
   Reload();
   EXPECT_TRUE(Collection().GetSeriesArchiveData(1)->IsComplete);
   EXPECT_TRUE(Collection().GetItemSeriesArchiveData(1)->IsComplete);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("DollsConfig has no rows"),
+                                                 HasSubstr("ItemConfig has no rows")));
 }
 
 TEST_F(Dolls, TheFirstSkinIsWornAndDuplicatesBecomeCoins) {

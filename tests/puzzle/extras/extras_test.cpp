@@ -1,8 +1,11 @@
 #include "app/construct_manager.h"
+#include "data/key_value_manager.h"
 #include "data/profile/user_info_manager.h"
+#include "data/sheets/config_manager.h"
 #include "data/sheets/economy_sheets.h"
 #include "engine/ports/audio.h"
 #include "engine/ports/ports.h"
+#include "foundation/storage/game_assets.h"
 #include "fx/audio.h"
 #include "puzzle/extras/forms/more_moves_form.h"
 #include "puzzle/extras/hud_events.h"
@@ -205,6 +208,39 @@ TEST_F(ExtrasTest, TheLastBonusEndsWithASingleCellToTurnIntoAnItem) {
   Play("swap 3 1 4 1\nuntil UISuccessLevelForm 60");
   EXPECT_EQ(MovesLeft(), 2);
   EXPECT_GT(Result().RewardCoin, MK_LastBonusHelper::GetBaseCoin());
+  EXPECT_EQ(Profile()->Coin(), 500 + Result().RewardCoin);
+}
+
+// However many coins an item is worth, a few of them fly, each an object of its own, and the whole sum is
+// paid.
+TEST_F(ExtrasTest, AnItemWorthManyCoinsFliesAFewAndPaysThemAll) {
+  constexpr int kWorth = 5000;
+  std::string tuning = Assets::LoadText(Config::KeyValueInfoSheet::CONFIG_PATH).value();
+  for (const std::string_view key : {"PlaneGoldBonus", "BombGoldBonus", "RainbowGoldBonus"}) {
+    const size_t at = tuning.find(fmt::format("\n{},", key)) + key.size() + 2;
+    tuning.replace(at, tuning.find('\n', at) - at, std::to_string(kWorth));
+  }
+  Assets::MountText(Config::KeyValueInfoSheet::CONFIG_PATH, tuning);
+  GameAssetManager::Instance()->Unload();
+  MK_ConfManager::Instance()->RemoveCSVSheet(
+      MK_ConfManager::GetStandardCachePath(typeid(Config::KeyValueInfoSheet)));
+  Torvik::Construct::KeyValueManager::Instance()->Init();
+  PlayStill("moves 4\ntargets Red 3\n r r g r\n");
+  Play("swap 3 1 4 1\nuntil UISuccessLevelForm 60");
+  // The pool keeps each coin that it ever made for the flights at one time, flown or not.
+  const std::function<int(const SceneObject&)> coins = [&](const SceneObject& object) {
+    int count = object.Name().starts_with(fmt::format("{} (Clone ", MK_LastBonusHelper::LASTBONUS_FLY_COIN));
+    for (int i = 0; i < object.ChildCount(); ++i) count += coins(*object.Child(i));
+    return count;
+  };
+  int flights = 0;
+  for (const SceneObject* root : Scene::Roots()) flights += coins(*root);
+  const int base = MK_LastBonusHelper::GetBaseCoin();
+  const int items = (Result().RewardCoin - base) / kWorth;
+  ASSERT_GT(items, 0);
+  EXPECT_EQ(Result().RewardCoin, base + items * kWorth);
+  EXPECT_GT(flights, 0);
+  EXPECT_LE(flights, items * 10);
   EXPECT_EQ(Profile()->Coin(), 500 + Result().RewardCoin);
 }
 
