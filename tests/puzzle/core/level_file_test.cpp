@@ -411,6 +411,10 @@ TEST_F(LevelFile, RefusesSetsThatUnfoldTooDeepOrTooWide) {
   EXPECT_THAT([] { CheckLevel(ParseLevel(NestedSets(12, 2))); }, refused("more than 100000 entries"));
   EXPECT_NO_THROW(CheckLevel(ParseLevel(NestedSets(11, 2))));
   EXPECT_NO_THROW(CheckLevel(ParseLevel(NestedSets(kDeepestSets))));
+  // Play skips a set that it is already in, but every cell goes through the list that names it.
+  std::string ring = "moves 5\ntargets Red 1\nset 1: Red, Blue";
+  for (int entry = 0; entry < 100'000; ++entry) ring += ", set 1";
+  EXPECT_THAT([&] { CheckLevel(ParseLevel(ring + "\nfeed 1\n  .\n")); }, refused("more than 100000 entries"));
   // A ring is built once round, as play skips a set that it is already in.
   EXPECT_NO_THROW(
       CheckLevel(ParseLevel("moves 5\ntargets Red 1\nset 1: Red, set 2\nset 2: Blue, set 1, set 2"

@@ -102,7 +102,8 @@ struct Drops {
   std::set<NodeType> kinds;
 };
 
-/// The entries of a set's tree, its sets among them, and the most sets that it goes down in a row.
+/// The entries of a set's tree below it, each set within it counted with its own, and the most sets that it
+/// goes down in a row, itself among them.
 struct Unfolding {
   long long entries = 0;
   size_t depth = 0;
@@ -421,13 +422,13 @@ class BoardCheck {
     }
     const size_t place = open.Open(index);
     if (place > kDeepestSets) throw too_deep();
-    Unfolding own{1, 1};
+    Unfolding own{0, 1};
     for (const DropSetTypeData& entry : set.DropList) {
+      // A set that is missing, or that the tree is already in, is counted as an entry all the same: the walk
+      // then never costs more than the count that it stops at.
+      ++own.entries;
       const DropSetConfig* inner = entry.Type == DropSetSubType::Group ? sets_.Find(entry.GroupID) : nullptr;
-      if (!inner) {
-        own.entries += entry.Type != DropSetSubType::Group;
-        continue;
-      }
+      if (!inner) continue;
       const Unfolding below = Unfold(*inner, open, read);
       own.entries += below.entries;
       own.depth = std::max(own.depth, below.depth + 1);
