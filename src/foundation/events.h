@@ -16,7 +16,9 @@ struct OrvaneGameEvent {
 struct ShowNextPanel : OrvaneGameEvent {};
 
 /// The event bus. Raising calls the listeners of exactly one class, at once, in the order they joined.
-/// A raise calls those who listened when it began, unless their owner has died since.
+/// A raise calls those who listened when it began, unless their owner has died since. Listeners last as long
+/// as the game's run: a start of the game after its engine has gone finds none of the run before, also of an
+/// owner that still lives, as a plain singleton does until that run first asks for it.
 class OrvaneEventManager {
  public:
   using EventDelegate = std::function<void(const OrvaneGameEvent&)>;

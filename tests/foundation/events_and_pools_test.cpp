@@ -2,6 +2,7 @@
 #include "foundation/events.h"
 #include "foundation/pools/pools.h"
 #include "foundation/storage/game_assets.h"
+#include "platform/headless_host.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -42,6 +43,26 @@ TEST(EventBus, ARaiseKeepsItsChainButSkipsTheDead) {
   Raise(Knock());
   EXPECT_EQ(removed.heard, 1);
   EXPECT_EQ(added.heard, 1);
+}
+
+// What still lives when its run of the game ends, as a plain singleton does until the next run first asks for
+// it, hears nothing of the next run: it would act on that run's profile as if it were its own.
+TEST(EventBus, ForgetsTheListenersOfARunThatHasEnded) {
+  Ear before, after;
+  {
+    const platform::HeadlessHost first_run;
+    Listen<Knock>(&before, &Ear::Hear);
+    Raise(Knock());
+    ASSERT_EQ(before.heard, 1);
+  }
+  const platform::HeadlessHost second_run;
+  Raise(Knock());
+  EXPECT_EQ(before.heard, 1) << "a listener of the run before heard the next run";
+  Listen<Knock>(&after, &Ear::Hear);
+  Listen<Knock>(&before, &Ear::Hear);
+  Raise(Knock());
+  EXPECT_EQ(after.heard, 1);
+  EXPECT_EQ(before.heard, 2) << "one that listens again in the new run hears it";
 }
 
 using FoundationTest = EngineTest;

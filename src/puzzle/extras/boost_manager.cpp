@@ -48,8 +48,7 @@ void SendItemTo(MK_PuzzleBlockInstance* block, MK_NodeKey* key) {
   MK_AudioManager::PostEvent(FWEvent::StartBonusReplace_Play);
   StageLogicTimer::Instance()->StartTimer(
       LevelOwner(), MK_PowerConfiguration::Instance()->BoostEntryItemBornDelay, [=] {
-        // The plain node was not taken by the player, so it goes without counting toward a goal.
-        const MK_PuzzleNodeInstance* item = block->ExecuteKey(key, true);
+        const MK_PuzzleNodeInstance* item = block->PlaceKey(key);
         if (item) item->SceneNode->DoFadeIn(MK_PowerConfiguration::Instance()->BoostEntryFadeInTime);
       });
 }

@@ -245,6 +245,19 @@ TEST_F(LayersTest, PaintRecoloursItsNodeAndLetsGoOfTheTurnWhenTheNodeIsLost) {
   EXPECT_FALSE(Board()->PaintManager->HaveFlyingDrop());
 }
 
+// A drop that lands changes its node: the node it replaces was not taken, and counts toward no goal, while a
+// water drop on it is collected as with any node that goes.
+TEST_F(LayersTest, ANodeThatADropChangesCountsTowardNoGoal) {
+  PlayStill(
+      "targets Red 50, WaterDrop 9\nset 1: Area3\nkey L: Cyan, set 1\nkey w: Red, WaterDrop\n L g r w H\n");
+  Throw(Kind::PaintDrop, {{3, 1}});
+  Throw(Kind::RazidazeBoxDrop, {{4, 1}});
+  Finish();
+  EXPECT_EQ(Rows(), "cgcAH");
+  EXPECT_EQ(Left(Target::Red), 50);
+  EXPECT_EQ(Left(Target::WaterDrop), 8);
+}
+
 TEST_F(LayersTest, EachMysteryDropDeliversItsOwnEntry) {
   PlayStill("targets Red 50\nset 1: Area3, same with WaterDrop\nkey L: Cyan, set 1\n L g b y H\n");
   Throw(Kind::RazidazeBoxDrop, {{2, 1}, {4, 1}});

@@ -116,6 +116,11 @@ MK_PuzzleNodeInstance* MK_PuzzleBlockInstance::ExecuteKey(MK_NodeKey* key, bool 
   return StayingNode;
 }
 
+MK_PuzzleNodeInstance* MK_PuzzleBlockInstance::PlaceKey(MK_NodeKey* key) {
+  if (StayingNode) StayingNode->GiveWay();
+  return ExecuteKey(key, true);
+}
+
 void MK_PuzzleBlockInstance::TryGenerateNode(MK_NodeKey* key, bool disappearSilently) {
   if (StayingNode && key->Force) disappearSilently ? StayingNode->Die() : StayingNode->Disappear();
   if (StayingNode) return;

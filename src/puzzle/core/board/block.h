@@ -61,6 +61,8 @@ class MK_PuzzleBlockInstance final : public IPoppable, public Tracked {
   /// Replaces the cell's node. The old one counts for its target unless it goes silently.
   MK_PuzzleNodeInstance* ExecuteKey(MK_NodeKey* key, bool disappearSilently = false);
   void TryGenerateNode(MK_NodeKey* key, bool disappearSilently = false);
+  /// Puts a node that the player did not make in the place of the cell's node, which counts toward no goal.
+  MK_PuzzleNodeInstance* PlaceKey(MK_NodeKey* key);
 
   // What kind of cell it is.
   bool IsSceneBlock() const { return !InvalidBlock && !Generating; }

@@ -83,6 +83,11 @@ void MK_PuzzleNodeInstance::Disappear() {
   Die();
 }
 
+void MK_PuzzleNodeInstance::GiveWay() {
+  KillNodeStatus(false);
+  Die();
+}
+
 void MK_PuzzleNodeInstance::Die() {
   // A node that is replaced on its way out dies a second time when it gets there.
   if (!std::exchange(died_, true)) ParentBoard->RemoveCurrentNodeType(Type);

@@ -48,6 +48,9 @@ class MK_PuzzleNodeInstance : public IPoppable, public Tracked {
   virtual void Disappear();
   /// Removes it without counting it.
   virtual void Die();
+  /// Makes room for a node that is put in its place: it counts toward no goal, but its layers go with their
+  /// effects, as they do when it disappears.
+  void GiveWay();
   /// Called by the view as it lets go.
   virtual void Destroy(bool bLeaveScene);
   virtual void QuitBlock();

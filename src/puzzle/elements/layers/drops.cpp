@@ -113,7 +113,7 @@ PopedResult ChangingDrop::PopSelf(Method* popMethod, Node*, bool) {
 void ChangingDrop::ReplaceOwner(MK_NodeKey* key) {
   // A node that is already on its way out takes the drop with it.
   if (!_Owner->StayingBlock) return;
-  _Owner->StayingBlock->ExecuteKey(key, false);
+  _Owner->StayingBlock->PlaceKey(key);
   SceneModel()->ResetIndicates();
 }
 
