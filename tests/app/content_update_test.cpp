@@ -1,6 +1,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "app/app_events.h"
@@ -18,9 +19,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 using Torvik::Construct::MK_ConstructManager;
 
 constexpr const char* kCutShort = "cut the connection";
@@ -30,6 +34,10 @@ constexpr std::string_view kUnannounced = "unannounced ";
 /// Files of the data folder that are the game's own.
 constexpr const char* kOwnFiles[] = {
     "prefs.db", "device-id", "lock", "virtual-clock", "services/analytics.jsonl", "player_Album.gd"};
+/// Names that the game gives its files' copies and what it moves out of their way.
+constexpr const char* kKeptNames[] = {"lock.aside-1",   "services.aside-2/analytics.jsonl",
+                                      "texts.aside-10", "prefs.db.damaged-1",
+                                      "prefs.db-wal",   "prefs.db.draft"};
 
 std::string TextOf(const fs::path& file) {
   return FileHelper::ReadFromStreamingAsset(file).value_or("missing");
@@ -162,11 +170,18 @@ TEST_F(Network, AnUpdateThatGoesWrongLeavesTheOldContent) {
       {"bundleVersions.txt", "texts.download - 2\n", "no place for content"},
       {"bundleVersions.txt", "more/.hidden - 2\n", "no place for content"},
       {"bundleVersions.txt", "Pellwick/photo.png - 2\n", "no place for content"},
+      {"bundleVersions.txt", "lock.aside-1 - 2\n", "no place for content"},
+      {"bundleVersions.txt", "services.aside-2/analytics.jsonl - 2\n", "no place for content"},
+      {"bundleVersions.txt", "texts.aside-10 - 2\n", "no place for content"},
+      {"bundleVersions.txt", "prefs.db.damaged-1 - 2\n", "no place for content"},
+      {"bundleVersions.txt", "prefs.db-wal - 2\n", "no place for content"},
+      {"bundleVersions.txt", "prefs.db.draft - 2\n", "no place for content"},
       {"manifest.txt", kCutShort, "manifest.txt"},
       {"revision.txt", "2", "force flag"}};
   for (const auto& [file, content, logged] : faults) {
     Publish(2, "new");
     for (const char* own : kOwnFiles) server.Files[own] = "hostile";
+    for (const char* kept : kKeptNames) server.Files[kept] = "hostile";
     server.Files["../outside"] = server.Files["texts.download"] = "hostile";
     server.Files["more/.hidden"] = server.Files["Pellwick/photo.png"] = "hostile";
     server.Files[file] = content;
@@ -176,10 +191,37 @@ TEST_F(Network, AnUpdateThatGoesWrongLeavesTheOldContent) {
     EXPECT_EQ(TextOf(Stored("texts")), old_bundle) << logged;
     EXPECT_FALSE(fs::exists(Stored("texts.download")) || fs::exists(Stored("../outside"))) << logged;
     for (const char* own : kOwnFiles) EXPECT_NE(TextOf(Stored(own)), "hostile") << own;
+    for (const char* kept : kKeptNames) EXPECT_NE(TextOf(Stored(kept)), "hostile") << kept;
     EXPECT_EQ(TextOf(Stored("more/.hidden")), "kept") << logged;
     EXPECT_EQ(TextOf(Stored("Pellwick/photo.png")), "kept") << logged;
   }
   EXPECT_EQ(Greeting(), "old");
+}
+
+TEST_F(Network, AnUpdateWritesThroughNoLinkAndMovesLinksAside) {
+  const platform::TemporaryFolder outside;
+  const fs::path their_folder = fs::path(outside.Path()) / "folder";
+  fs::create_directory(their_folder);
+  // The revision, a download waiting beside its place, a bundle's place, and a folder on a bundle's way.
+  const char* const files[] = {"revision.txt", "b.download", "texts"};
+  std::map<std::string, fs::path> links = {{"more", their_folder}};
+  for (const char* name : files) {
+    links[name] = fs::path(outside.Path()) / name;
+    std::ofstream(links[name]) << "not the game's";
+  }
+  for (const auto& [name, target] : links) fs::create_symlink(target, Stored(name.c_str()));
+  Publish(3, "patched");
+  Update();
+  for (const char* name : files) EXPECT_EQ(TextOf(links[name]), "not the game's") << name;
+  EXPECT_TRUE(fs::is_empty(their_folder));
+  EXPECT_EQ(TextOf(Stored("revision.txt")), "3");
+  EXPECT_EQ(Greeting(), "patched");
+  for (const auto& [name, target] : links) {
+    EXPECT_FALSE(fs::is_symlink(Stored(name.c_str()))) << name;
+    std::error_code none;
+    EXPECT_EQ(fs::read_symlink(Stored(fmt::format("{}.aside-1", name).c_str()), none), target) << name;
+  }
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(links.size()), Each(HasSubstr("moved aside"))));
 }
 
 TEST_F(Network, AnAnswerLargerThanTheLimitFails) {

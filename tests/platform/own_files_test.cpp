@@ -166,6 +166,34 @@ TEST(OwnFiles, ANewFileNeverReplacesOneAndANameThatLeavesTheFolderIsRefused) {
     EXPECT_EQ(OwnFiles::Open(folder.Path(), away, Mode::kReplace), -1) << away;
 }
 
+TEST(OwnFiles, AMoveTakesNoLinkAndARemovalTakesOnlyAFile) {
+  const platform::TemporaryFolder folder, outside;
+  const fs::path own(folder.Path()), theirs = fs::path(outside.Path()) / "theirs";
+  std::ofstream(theirs) << "not the game's";
+  Errors errors;
+  // A link is no file to move.
+  fs::create_symlink(theirs, own / "linked.download");
+  EXPECT_FALSE(OwnFiles::Rename(folder.Path(), "linked.download", "linked"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(own / "linked")));
+  // A link in the place moved to is moved aside, and a folder on the way is made.
+  std::ofstream(own / "bundle.download") << "new";
+  fs::create_symlink(theirs, own / "bundle");
+  ASSERT_TRUE(OwnFiles::Rename(folder.Path(), "bundle.download", "bundle"));
+  ASSERT_TRUE(OwnFiles::Rename(folder.Path(), "bundle", "deep/bundle"));
+  EXPECT_EQ(Bytes(own / "deep/bundle"), "new");
+  EXPECT_TRUE(fs::is_symlink(own / "bundle.aside-1"));
+  EXPECT_THAT(errors.Take(),
+              testing::ElementsAre(testing::HasSubstr("bundle is a link to " + theirs.string())));
+  // A removal takes the file, moves the link aside, and leaves its target.
+  EXPECT_TRUE(OwnFiles::Remove(folder.Path(), "deep/bundle"));
+  EXPECT_TRUE(OwnFiles::Remove(folder.Path(), "linked.download"));
+  EXPECT_TRUE(OwnFiles::Remove(folder.Path(), "absent"));
+  EXPECT_FALSE(fs::exists(own / "deep/bundle"));
+  EXPECT_TRUE(fs::is_symlink(own / "linked.download.aside-1"));
+  EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("linked.download is a link")));
+  EXPECT_EQ(Bytes(theirs), "not the game's");
+}
+
 TEST(OwnFiles, AFolderBehindAChainOfLinksIsResolvedOnce) {
   const platform::TemporaryFolder root;
   // As a /home that is a link to a second disk, with the game's folder a link there too.

@@ -1,10 +1,14 @@
 #include "app/update/hot_update.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/construct_manager.h"
 #include "app/network/http.h"
 #include "app/update/archives.h"
 #include "collection/view/house/take_picture_form.h"
 #include "engine/base/strings.h"
+#include "engine/ports/own_files.h"
 #include "engine/ports/ports.h"
 #include "engine/scene/registry.h"
 #include "foundation/crypto/md5.h"
@@ -26,14 +30,25 @@ std::string ShippedFolder() {
   return fs::path(MK_ConstructUtility::FileToStreamingPath(HotUpdateConstant::MANIFEST_FILE_NAME))
       .parent_path();
 }
+/// Whether `name` is one that the game gives what it moves out of its files' way: "NAME.aside-N".
+bool IsKeptAside(const std::string& name) {
+  const size_t mark = name.rfind(".aside-");
+  if (mark == std::string::npos) return false;
+  const std::string_view number = std::string_view(name).substr(mark + 7);
+  return !number.empty() &&
+         std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 /// An update carries bundles and its own lists, never a file that the game keeps in the data folder for
 /// itself: the save and its copies, the lock, the installation's id, the clock, the services' records, the
-/// player's files and photos. Nor a hidden file or folder, nor one that looks like a download that waits to
-/// be installed.
+/// player's files and photos, and what it has moved aside. Nor a hidden file or folder, nor one that looks
+/// like a download that waits to be installed.
 bool MayCarry(const fs::path& inside) {
   if (inside.empty() || inside.filename().string().ends_with(kStagedSuffix) || inside.extension() == ".gd")
     return false;
-  if (std::ranges::any_of(inside, [](const fs::path& part) { return part.string().starts_with('.'); }))
+  if (std::ranges::any_of(inside, [](const fs::path& part) {
+        return part.string().starts_with('.') || IsKeptAside(part.string());
+      }))
     return false;
   const std::string first = inside.begin()->string();
   constexpr std::string_view kOwn[] = {"device-id", "lock", "virtual-clock", "services"};
@@ -389,8 +404,13 @@ void HotUpdateFSM::Stage(const std::string& name, std::string_view bytes) {
   try {
     if (!file || !MayCarry(file->lexically_relative(DataFolder())) || AmongPhotos(*file))
       throw std::runtime_error(name + " is no place for content");
-    if (std::ranges::count(staged_, *file) == 0) staged_.push_back(*file);
-    WriteWholeFile(file->string() + kStagedSuffix, bytes);
+    const fs::path inside = file->lexically_relative(DataFolder());
+    if (std::ranges::count(staged_, inside) == 0) staged_.push_back(inside);
+    // Through no link: what the update writes stays in the data folder.
+    if (!engine::OwnFiles::Write(DataFolder(), inside.string() + kStagedSuffix, bytes,
+                                 engine::OwnFiles::Mode::kReplace))
+      throw std::runtime_error(
+          fmt::format("Cannot write {}{}: {}", file->string(), kStagedSuffix, std::strerror(errno)));
     GameDebug::Log("[hotupdate] Saved Data to: " + file->string());
   } catch (const std::exception&) {
     GameDebug::LogError("[hotupdate] Failed To Save Data to: " + file.value_or(name).string());
@@ -399,13 +419,16 @@ void HotUpdateFSM::Stage(const std::string& name, std::string_view bytes) {
 }
 
 void HotUpdateFSM::InstallStaged() {
-  for (; !staged_.empty(); staged_.erase(staged_.begin()))
-    fs::rename(staged_.front().string() + kStagedSuffix, staged_.front());
+  for (; !staged_.empty(); staged_.erase(staged_.begin())) {
+    const std::string file = staged_.front().string();
+    if (!engine::OwnFiles::Rename(DataFolder(), file + kStagedSuffix, file))
+      throw std::runtime_error(fmt::format("Cannot install {}: {}", file, std::strerror(errno)));
+  }
 }
 
 void HotUpdateFSM::DropStaged() {
-  std::error_code ignored;
-  for (const fs::path& file : std::exchange(staged_, {})) fs::remove(file.string() + kStagedSuffix, ignored);
+  for (const fs::path& file : std::exchange(staged_, {}))
+    engine::OwnFiles::Remove(DataFolder(), file.string() + kStagedSuffix);
 }
 
 REGISTER_COMPONENT(HotUpdateManager);

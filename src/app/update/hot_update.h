@@ -70,6 +70,7 @@ class HotUpdateFSM : public FSMSystem {
   HotUpdateManager& Manager;
 
  private:
+  /// Relative to the data folder.
   std::vector<std::filesystem::path> staged_;
 };
 

@@ -240,6 +240,46 @@ bool OwnFiles::Clear(const std::string& folder, std::string_view name) {
   return S_ISREG(found.st_mode) || MoveAside(at.Get(), Shown(folder, *parts), parts->back(), found, false);
 }
 
+bool OwnFiles::Rename(const std::string& folder, std::string_view from, std::string_view to) {
+  const std::optional<std::vector<std::string>> source = Parts(from);
+  const std::optional<std::vector<std::string>> target = Parts(to);
+  if (!source || !target) {
+    errno = EINVAL;
+    return false;
+  }
+  const Descriptor source_at = Reach(folder, *source, false);
+  if (source_at.Get() < 0) return false;
+  struct stat found {};
+  if (::fstatat(source_at.Get(), source->back().c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (!S_ISREG(found.st_mode)) {
+    errno = ENOENT;
+    return false;
+  }
+  const Descriptor target_at = Reach(folder, *target, true);
+  if (target_at.Get() < 0) return false;
+  const std::string& leaf = target->back();
+  if (::fstatat(target_at.Get(), leaf.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(found.st_mode) &&
+      !MoveAside(target_at.Get(), Shown(folder, *target), leaf, found, false)) {
+    return false;
+  }
+  return ::renameat(source_at.Get(), source->back().c_str(), target_at.Get(), leaf.c_str()) == 0;
+}
+
+bool OwnFiles::Remove(const std::string& folder, std::string_view name) {
+  const std::optional<std::vector<std::string>> parts = Parts(name);
+  if (!parts) {
+    errno = EINVAL;
+    return false;
+  }
+  const Descriptor at = Reach(folder, *parts, false);
+  if (at.Get() < 0) return errno == ENOENT;
+  const std::string& leaf = parts->back();
+  struct stat found {};
+  if (::fstatat(at.Get(), leaf.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+  if (!S_ISREG(found.st_mode)) return MoveAside(at.Get(), Shown(folder, *parts), leaf, found, false);
+  return ::unlinkat(at.Get(), leaf.c_str(), 0) == 0 || errno == ENOENT;
+}
+
 std::string OwnFiles::FreeName(const std::string& path, std::string_view suffix) {
   for (int number = 1;; ++number) {
     std::string name = fmt::format("{}.{}-{}", path, suffix, number);

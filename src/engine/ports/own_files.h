@@ -43,6 +43,13 @@ class OwnFiles {
   /// Moves aside, with one line, a link at `name`, or anything there that is not a file. True when nothing
   /// but a file or nothing at all is left there.
   static bool Clear(const std::string& folder, std::string_view name);
+  /// Puts the file `from` in the place of `to`, both relative to `folder`, as one step. What stands at `to`
+  /// and is not a file is moved aside first; folders on the way to `to` are made. False, with `errno` set,
+  /// when `from` is no file (a link there is not taken) or the move is refused.
+  static bool Rename(const std::string& folder, std::string_view from, std::string_view to);
+  /// Takes the file `name` away. A link or anything else but a file there is moved aside instead. True when
+  /// nothing is left at `name`.
+  static bool Remove(const std::string& folder, std::string_view name);
   /// A name beside `path` that nothing, not even a link to nothing, has: "PATH.SUFFIX-N", from N = 1.
   static std::string FreeName(const std::string& path, std::string_view suffix);
 };

@@ -1,11 +1,14 @@
 #include "foundation/utility/construct_utility.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/anim/animator.h"
 #include "engine/base/strings.h"
+#include "engine/ports/own_files.h"
 #include "engine/ports/ports.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -91,7 +94,13 @@ std::string MK_ConstructUtility::AssetPathToFull(std::string_view assetPath) {
 }
 
 void MK_ConstructUtility::SavePersistentData(std::string_view fileName, const Bytes& bytes) {
-  WriteFile(FileToPersistentPath(fileName), bytes);
+  // Through no link: what the data folder holds stays in it.
+  const std::string path = FileToPersistentPath(fileName);
+  const std::string_view written(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!engine::OwnFiles::Write(Ports::device->Facts().data_folder, fileName, written,
+                               engine::OwnFiles::Mode::kReplace)) {
+    throw std::runtime_error(fmt::format("Can not write {}: {}", path, std::strerror(errno)));
+  }
 }
 
 void MK_ConstructUtility::SaveStreamingData(std::string_view fileName, const Bytes& bytes) {
