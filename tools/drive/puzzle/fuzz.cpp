@@ -136,9 +136,9 @@ class Fuzz {
     Print(Json::Object{{"fault", fault}, {"name", name}, {"level", text}});
     // Memory that ran out leaves the game half done, and every level after it would fail for it.
     if (fault.find("std::bad_alloc") != std::string::npos)
-      throw Failure(
-          fmt::format("{} ran out of memory at the wall of {} MB, and the levels after it cannot be tried",
-                      name, WallFor(budget_)));
+      throw Failure(fmt::format(
+          "{} ran out of memory{}, and the levels after it cannot be tried", name,
+          MemoryWall::Stands() ? fmt::format(" at the wall of {} MB", WallFor(budget_)) : std::string()));
     return false;
   }
 
