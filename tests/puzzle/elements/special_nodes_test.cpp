@@ -1,5 +1,6 @@
 #include "engine/scene/registry.h"
 #include "foundation/pools/pools.h"
+#include "puzzle/core/arena.h"
 #include "puzzle/core/game_events.h"
 #include "puzzle/core/nodes/node_factory.h"
 #include "puzzle/core/nodes/node_holder.h"
@@ -385,6 +386,39 @@ TEST_F(SpecialNodesTest, AJupiterOfNoHitPointsThrowsAtEveryHitAndStays) {
   EXPECT_EQ(NodeAt({2, 1})->Type, NodeType::Jupiter);
   EXPECT_EQ(NodeAt({2, 1})->HitPoint(), 1);
   EXPECT_EQ(CellsWith(NodeType::Area3).size(), 2u);
+}
+
+// A jupiter that waits for a node to throw onto throws once the board has rested, and what it throws may set
+// off matches that leave it waiting again: on a board of one colour with a few of another, that went round
+// without end, and the board never rested for the next move.
+TEST_F(SpecialNodesTest, AJupiterThatWaitedThrowsOnceInAMoveUntilTheNextMove) {
+  PlayStill(
+      "targets Red 20\ncolours Yellow Purple\nset 1: Red\nkey e: Yellow Jupiter, set 1\n e y y -\n - - - "
+      "H\n");
+  const auto turn = [](NodeValue value) {
+    Cell({2, 1})->ExecuteKey(LevelArena::New<MK_NodeKey>(NodeType::Normal, value), true);
+  };
+  // Nothing but its own colour to throw onto: it waits, and throws as soon as there is a node for it.
+  Do({{1, 1}});
+  turn(NodeValue::Purple);
+  Wait(3);
+  Settle();
+  EXPECT_EQ(NodeAt({2, 1})->Value, NodeValue::Red);
+
+  // Once more in the same move: it waits for the move to play out.
+  turn(NodeValue::Yellow);
+  Do({{1, 1}});
+  turn(NodeValue::Purple);
+  Wait(60);
+  Settle();
+  EXPECT_EQ(NodeAt({2, 1})->Value, NodeValue::Purple);
+  EXPECT_EQ(NodeAt({1, 1})->HitPoint(), 1);
+
+  DoubleTap({4, 2});
+  Wait(60);
+  Settle();
+  EXPECT_EQ(NodeAt({2, 1})->Value, NodeValue::Red);
+  EXPECT_EQ(NodeAt({1, 1})->Type, NodeType::Jupiter);
 }
 
 TEST_F(SpecialNodesTest, ABallChangesColourFromItsSecondTurnAndThenMatches) {

@@ -9,6 +9,7 @@
 #include "puzzle/core/controller.h"
 #include "puzzle/core/level/game_level.h"
 #include "puzzle/core/nodes/node_factory.h"
+#include "puzzle/core/scene/statistics.h"
 #include "puzzle/elements/dropping/node_generator.h"
 #include "puzzle/match/last_pop_info.h"
 #include "puzzle/match/popping_method.h"
@@ -23,6 +24,9 @@ constexpr int kLauncherReload = 3;
 constexpr int kLauncher2Reload = 1;
 /// Seconds that a mystery box takes to open.
 constexpr float kBoxDropDelay = 0.2f;
+
+/// Moves that have played out so far.
+int MovesPlayedOut() { return MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.CheckTurnCount; }
 
 }  // namespace
 
@@ -141,6 +145,11 @@ int MK_PuzzleNodeRazidazeBox::DropCount() const {
   return static_cast<int>(StayingBlock->NodeGenerator->DropConfig()->DropList.size());
 }
 
+bool MK_PuzzleNodeRazidazeBox::HasRoom() {
+  if (_thrownOnceIdle == MovesPlayedOut()) return false;
+  return std::ssize(FindTargets()) == DropCount();
+}
+
 NodeList MK_PuzzleNodeRazidazeBox::FindTargets() const {
   return ParentBoard->FindNewNodePuzzleStateTargets(Layer::RazidazeBoxDrop, DropCount(), SceneNode,
                                                     {Layer::FoodBag, Layer::PaintDrop});
@@ -155,6 +164,7 @@ PopedResult MK_PuzzleNodeRazidazeBox::TryToOpen(MK_PuzzlePoppingMethod* popMetho
     return {PopResult::NotPop};
   }
 
+  if (IsHard() && IsRetry(popMethod, this)) _thrownOnceIdle = MovesPlayedOut();
   const PopedResult result = MK_PuzzleNodeInstance::PopSelf(popMethod, nullptr, forcePop);
   const MK_SwitchConfiguration& tuning = *MK_SwitchConfiguration::Instance();
   ParentBoard->GenerateNodePuzzleState(Layer::RazidazeBoxDrop, count, SceneNode, {}, &targets,

@@ -78,11 +78,16 @@ class MK_PuzzleNodeRazidazeBox : public MK_PuzzleNodeInstance, private IdleRetry
   PopedResult TryToOpen(MK_PuzzlePoppingMethod* popMethod, bool forcePop);
   int DropCount() const;
   NodeList FindTargets() const;
-  bool HasRoom() override { return std::ssize(FindTargets()) == DropCount(); }
+  bool HasRoom() override;
 
   /// A jupiter of no hit points would pop for good at its first throw, though it never leaves the board: it
   /// throws at every hit, as one of 1 does.
   const int _baseHp = std::max(_HitPoint, 1);
+  /// The moves played out when a jupiter that had waited for nodes to throw onto last threw, once the board
+  /// had rested. What it throws then can set off matches that leave it waiting again, and so round without
+  /// end (its colour thrown onto the few nodes of another among that colour): the board would never rest for
+  /// the next move. So it throws so once a move, and after that waits for the next.
+  int _thrownOnceIdle = -1;
 };
 
 /// A mystery box that fills up again.
