@@ -280,4 +280,18 @@ TEST_F(Photos, ALinkAtTheNextPhotosNameIsMovedAsideAndAPhotoReplacesNoFile) {
   EXPECT_EQ(Bytes(album / (id + "-2.png")).substr(0, 4), "\x89PNG");
 }
 
+TEST_F(Photos, AnAlbumReachedThroughALinkKeepsItsLinkAndGetsThePhoto) {
+  // Pictures kept on another disk: the player's link to the album is theirs, and stays.
+  const platform::TemporaryFolder elsewhere;
+  const fs::path pictures(Ports::device->Facts().pictures_folder);
+  fs::create_directories(pictures);
+  fs::create_symlink(elsewhere.Path(), pictures / "Pellwick");
+  Play("home\ntap Photo\nuntil UITakePictureForm");
+  const std::string id = Scene::FindComponent<Quillo::UI::UITakePictureForm>()->ImageId;
+  Play("tap Save\nwait 1");
+  EXPECT_TRUE(fs::is_symlink(pictures / "Pellwick"));
+  EXPECT_FALSE(fs::exists(pictures / "Pellwick.aside-1"));
+  EXPECT_EQ(Bytes(fs::path(elsewhere.Path()) / (id + ".png")).substr(0, 4), "\x89PNG");
+}
+
 }  // namespace

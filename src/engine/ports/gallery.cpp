@@ -16,14 +16,14 @@ bool Gallery::SaveImage(const Texture& picture, std::string_view album, std::str
   const std::filesystem::path name = std::filesystem::path(album) / file_name;
   if (!png.empty()) {
     try {
-      const std::string folder = OwnFiles::Resolve(pictures);
+      // The album may be reached through links, as the player's pictures often are; the photo never is.
+      const std::string folder = OwnFiles::Resolve((std::filesystem::path(pictures) / album).string());
       // A photo of the same second, or a file the player put there, keeps its name.
-      std::filesystem::path free = name;
+      std::filesystem::path free = file_name;
       for (int number = 2; number < 100; ++number) {
         if (OwnFiles::Write(folder, free.string(), png, OwnFiles::Mode::kNew)) return true;
         if (errno != EEXIST) break;
-        free = name.parent_path() /
-               fmt::format("{}-{}{}", name.stem().string(), number, name.extension().string());
+        free = fmt::format("{}-{}{}", name.stem().string(), number, name.extension().string());
       }
     } catch (const std::exception&) {
       // The warning below says what could not be written.
