@@ -186,4 +186,25 @@ TEST(UnpricedBox, IsNotSoldAndTheStartCountsAsFailed) {
   EXPECT_TRUE(DravoUtils::CSVReader::AnySheetFailed());
 }
 
+// Nor is a house whose sheet has no prices: its buy says that it cannot be had now, and takes no coins.
+TEST(UnpricedHouse, IsNotSold) {
+  constexpr char kHouses[] = "Config/CSV/Dolls/HouseConfig";
+  drive::Options no_scene;
+  no_scene.load_first_scene = false;
+  drive::Driver game(no_scene);
+  engine::Assets::MountText(kHouses, WithoutColumn(engine::Assets::LoadText(kHouses).value(), "Price"));
+  Scene::Load(0);
+  game.Step();
+  constexpr char kBuy[] = "tap Buy\nwait 1\nexpect coins +0\nexpect houses +0\n";
+  game.Run(
+      fmt::format("home\ngrant coins 5000\nnote coins\nnote houses\ntap Houses\nwait 1\n"
+                  "drag 900 300 500 300\nwait 1\n{}",
+                  kBuy));
+  EXPECT_THAT(game.Run("state").Get("forms").Dump(), testing::HasSubstr("UIPlayTipsForm"));
+  game.Run(fmt::format("tap UIPlayTipsForm/Play\nwait 1\n{}", kBuy));
+  const std::vector<std::string> errors = game.TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors[0], testing::HasSubstr(fmt::format("The sheet {} has no column Price", kHouses)));
+}
+
 }  // namespace
