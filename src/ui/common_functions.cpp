@@ -3,7 +3,9 @@
 #include "data/profile/user_info_manager.h"
 #include "engine/anim/tween.h"
 #include "fx/audio.h"
+#include "ui/dialogs/warning_form.h"
 #include "ui/ui_events.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/labels.h"
 
 namespace {
@@ -29,6 +31,13 @@ void CommonFunctions::CostCoin(std::string_view /*analytics*/, int cost, bool /*
   const bool paid = Torvik::Construct::MK_UserInfoManager::Instance()->CostCoin(cost);
   if (paid) Raise(Quillo::UI::UpdateCoinEvent());
   if (const auto& then = paid ? onSuccess : onFail) then();
+}
+
+void CommonFunctions::SayNotForSale() {
+  auto* warning = Quillo::UI::OpenForm<Quillo::UI::UIWarningForm>("UIWarningForm");
+  if (!warning) return;
+  warning->SingleButtonWarning("OFFER_NOT_FOR_SALE");
+  warning->Show();
 }
 
 void CommonFunctions::PlayNumberGrowEffect(Text* label, int oldValue, int newValue, float duration) {

@@ -186,4 +186,94 @@ TEST(UnpricedBox, IsNotSoldAndTheStartCountsAsFailed) {
   EXPECT_TRUE(DravoUtils::CSVReader::AnySheetFailed());
 }
 
+// Nor is a house whose sheet has no prices: its buy says that it cannot be had now, and takes no coins.
+TEST(UnpricedHouse, IsNotSold) {
+  constexpr char kHouses[] = "Config/CSV/Dolls/HouseConfig";
+  drive::Options no_scene;
+  no_scene.load_first_scene = false;
+  drive::Driver game(no_scene);
+  engine::Assets::MountText(kHouses, WithoutColumn(engine::Assets::LoadText(kHouses).value(), "Price"));
+  Scene::Load(0);
+  game.Step();
+  constexpr char kBuy[] = "tap Buy\nwait 1\nexpect coins +0\nexpect houses +0\n";
+  game.Run(
+      fmt::format("home\ngrant coins 5000\nnote coins\nnote houses\ntap Houses\nwait 1\n"
+                  "drag 900 300 500 300\nwait 1\n{}",
+                  kBuy));
+  EXPECT_THAT(game.Run("state").Get("forms").Dump(), testing::HasSubstr("UIPlayTipsForm"));
+  game.Run(fmt::format("tap UIPlayTipsForm/Play\nwait 1\n{}", kBuy));
+  const std::vector<std::string> errors = game.TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors[0], testing::HasSubstr(fmt::format("The sheet {} has no column Price", kHouses)));
+}
+
+struct UnpricedOffer {
+  const char* name;
+  const char* sheet;
+  const char* column;     ///< dropped from the sheet, or
+  const char* from;       ///< a cell of the sheet, which is changed
+  const char* to;         ///< to this
+  std::string script;     ///< tries the offer, and checks that nothing changed
+  std::string then = {};  ///< closes what is open
+  int not_given = 0;      ///< an item that the player still lacks then
+};
+
+constexpr char kLifeLost[] =
+    "home\nlevel 6\nlose\ntap UIMoreMovesForm/Close\ntap UIMoreMovesForm/Close\nuntil UIStartLevelForm\ntap "
+    "UIStartLevelForm/Close\nuntil MainScene\nhome\n";
+
+// The offers around the levels whose price did not read are neither sold nor given: the buy says that they
+// cannot be had now.
+class UnpricedLevelOffer : public testing::TestWithParam<UnpricedOffer> {};
+
+TEST_P(UnpricedLevelOffer, IsNotSold) {
+  drive::Options no_scene;
+  no_scene.load_first_scene = false;
+  drive::Driver game(no_scene);
+  std::string text = engine::Assets::LoadText(GetParam().sheet).value();
+  if (*GetParam().column) {
+    text = WithoutColumn(text, GetParam().column);
+  } else {
+    ASSERT_NE(text.find(GetParam().from), std::string::npos);
+    text.replace(text.find(GetParam().from), std::string_view(GetParam().from).size(), GetParam().to);
+  }
+  engine::Assets::MountText(GetParam().sheet, text);
+  Scene::Load(0);
+  game.Step();
+  game.Run(GetParam().script);
+  EXPECT_THAT(game.Run("state").Get("forms").Dump(), testing::HasSubstr("UIWarningForm"));
+  game.Run(GetParam().then);
+  if (GetParam().not_given) {
+    EXPECT_EQ(Torvik::Construct::MK_UserInfoManager::Instance()->GetUserItemQuantity(GetParam().not_given),
+              0);
+  }
+  const std::vector<std::string> errors = game.TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().sheet));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, UnpricedLevelOffer,
+    testing::Values(
+        UnpricedOffer{"MoreMoves", "Config/CSV/Item/BuySteps", "GoldCost", "", "",
+                      "home\nlevel 6\nlose\nnote coins\ntap UIMoreMovesForm/Buy\nwait 2\nexpect coins +0\n"
+                      "expect moves 0\n"},
+        UnpricedOffer{"MoreMovesBelowZero", "Config/CSV/Item/BuySteps", "", "1,120,5", "1,-120,5",
+                      "home\nlevel 6\nlose\nnote coins\ntap UIMoreMovesForm/Buy\nwait 2\nexpect coins +0\n"
+                      "expect moves 0\n"},
+        // Without a price, a boost was a gift, given as its offer closed.
+        UnpricedOffer{"Boost", "Config/CSV/Economy/PurchaseInfo", "GoldCost", "", "",
+                      "home\nnote coins\ntap BottomRight/Play\ntap Boost1\ntap UIItemBuyForm/Buy\nwait 1\n"
+                      "expect coins +0\n",
+                      "tap UIWarningForm/Single/OK\ntap UIItemBuyForm/Close\nwait 1\n", 10001},
+        UnpricedOffer{
+            "Power", "Config/CSV/Economy/PurchaseInfo", "GoldCost", "", "",
+            "home\nlevel 6\nnote coins\ntap Hammer\ntap UIItemBuyForm/Buy\nwait 1\nexpect coins +0\n"
+            "expect stock [0,0,0]\n"},
+        UnpricedOffer{"Lives", "Config/CSV/KeyValue/KeyValueInfo", "", "BuyLifeCost,150", "BuyLifeCost,-150",
+                      std::string(kLifeLost) +
+                          "note coins\nnote lives\nform UILifeForm\ntap UILifeForm/Refill\nwait 1\n"
+                          "expect coins +0\nexpect lives +0\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

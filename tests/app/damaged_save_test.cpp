@@ -453,6 +453,48 @@ TEST_P(NullList, IsTakenFromTheLastGoodCopy) {
 INSTANTIATE_TEST_SUITE_P(Lists, NullList, testing::ValuesIn(std::begin(kRows) + 1, std::begin(kRows) + 14),
                          RowName);
 
+struct WrongList {
+  const char* name;
+  const char* key;   ///< the plain key, of a list
+  const char* copy;  ///< what the last good copy holds under it
+};
+
+/// A list damaged in the save, whose copy holds a list of another type: the start logs one line, which names
+/// the key and what happened.
+class WrongListInTheCopy : public CopiedSave, public testing::WithParamInterface<WrongList> {};
+
+TEST_P(WrongListInTheCopy, IsOneLine) {
+  const std::string copy = [] {
+    drive::Options no_game;
+    no_game.load_first_scene = false;
+    const drive::Driver assets(no_game);
+    return DravoUtils::AESEncryption::Encrypt(GetParam().copy);
+  }();
+  const std::string key = StoredKey(GetParam().key);
+  Rewrite(save_,
+          fmt::format("update prefs set value = '{}' where key = '{}'", StoredKey("null"), key).c_str());
+  Rewrite(save_ + ".last-good",
+          fmt::format("update prefs set value = '{}' where key = '{}'", copy, key).c_str());
+  EXPECT_THAT(ErrorsOfAGame("allow-error is damaged\nhome\n", options_),
+              testing::ElementsAre(testing::HasSubstr(fmt::format(
+                  "The stored value {} is damaged: it is null, where a list is stored", GetParam().key))));
+}
+
+constexpr char kMailRead[] = "_ListSystem.Int32__MK_UserInfo__MailReadList";
+constexpr char kSeries[] = "_ListTorvik.Construct.SeriesArchiveData__MK_DollsInfo__Series";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, WrongListInTheCopy,
+    testing::Values(
+        WrongList{"TextsForNumbers", kMailRead, "[\"a\",\"b\"]"},
+        WrongList{"ObjectsForNumbers", kMailRead, "[{\"a\":1}]"},
+        WrongList{"NumbersForObjects", kSeries, "[1,2]"}, WrongList{"TextsForObjects", kSeries, "[\"a\"]"},
+        WrongList{"TextsForItems", "_ListTorvik.Construct.UserItemData__MK_UserInfo__ItemDataList",
+                  "[\"a\"]"},
+        WrongList{"ListsForRecords", "_ListMK_UserPaymentRecord__MK_UserInfo__PaymentRecordList", "[[1]]"},
+        WrongList{"NumbersForHouses", "_ListTorvik.Construct.HouseArchiveData__MK_DollsInfo__Houses", "[1]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Edit {
   const char* name;
   const char* key;     ///< the plain key

@@ -118,6 +118,8 @@ void UIChooseHouseForm::OnBuyButton() {
   UIHouse& house = *pages_.at(HouseScroll->curPage());
   if (house.NeedsMembership()) return OfferMembership();
   TopMask->SetActive(true);
+  // A price that its sheet left unread is not 0: the house is not sold for it.
+  if (house.Info->Config->Unread("Price")) return SayNotForSale();
   const int price = house.Info->Config->Price;
   if (!MK_UserInfoManager::Instance()->CostCoin(price)) return OfferLevel();
   MoveInto(house);
@@ -179,6 +181,16 @@ void UIChooseHouseForm::MoveInto(UIHouse& house) {
   MK_AudioManager::PostEvent(FWEvent::UI_SceneBoxOpen_Play);
   if (!has_gift) return house.PlayOpenAnim([] { Raise(ChangeHouseEvent()); });
   house.PlayOpenAnim([doll = gift[0], skin = gift[1]] { PresentDoll(doll, skin); });
+}
+
+void UIChooseHouseForm::SayNotForSale() {
+  auto* tips = OpenForm<UIPlayTipsForm>("UIPlayTipsForm");
+  if (!tips) return TopMask->SetActive(false);
+  tips->RegisterCloseCallBack([self = Ref(this)] {
+    if (self) self->TopMask->SetActive(false);
+  });
+  tips->ShowTip("HOUSE_NOT_FOR_SALE", true);
+  tips->Show();
 }
 
 void UIChooseHouseForm::OfferLevel() {

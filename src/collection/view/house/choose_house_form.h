@@ -79,6 +79,8 @@ class UIChooseHouseForm : public UIFormBase {
   void ShowBuyButton();
   void MoveInto(UIHouse& house);
   void OfferLevel();
+  /// Tells the player that the house on show cannot be had now.
+  void SayNotForSale();
 
   std::vector<Ref<UIHouse>> pages_;
   int chooseHouseId = 0;

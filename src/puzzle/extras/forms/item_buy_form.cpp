@@ -7,6 +7,7 @@
 #include "puzzle/core/controller.h"
 #include "puzzle/extras/forms/level_flow.h"
 #include "puzzle/extras/hud/power_buttons.h"
+#include "ui/common_functions.h"
 #include "ui/dialogs/warning_form.h"
 #include "ui/ui_manager.h"
 
@@ -34,6 +35,7 @@ void UIItemBuyForm::Offer(const std::string& purchaseId, Action success, Action 
 
 void UIItemBuyForm::Init(const UIUserData& userData) {
   CostCountNumber = BonusId = 0;
+  Unpriced = false;
   bonusData.clear();
   const auto id = userData.find("PurchaseId");
   PurchaseId = id == userData.end() ? "" : std::get<std::string>(id->second);
@@ -41,6 +43,7 @@ void UIItemBuyForm::Init(const UIUserData& userData) {
   const auto* row = sheets->LoadPurchaseInfoSheet()->GetPurchaseInfoData(PurchaseId);
   if (!row) return;
   CostCountNumber = row->GoldCost;
+  Unpriced = row->Unread("GoldCost");
   BonusId = row->BonusId;
   IconName = row->Icon;
   if (const auto* bonus = sheets->LoadBonusItemInfoSheet()->GetBonusItemInfoData(BonusId)) bonusData = *bonus;
@@ -53,6 +56,8 @@ void UIItemBuyForm::SetCallBack(Action success, Action close) {
 }
 
 void UIItemBuyForm::OnBuyBtn() {
+  // A price that its sheet left unread is not 0: the offer is neither sold nor given for it.
+  if (Unpriced) return CommonFunctions::SayNotForSale();
   const bool has_goods = PowerSoldAs(PurchaseId) || !bonusData.empty();
   if (CostCountNumber <= 0 || DoPurchase || !has_goods) return;
   if (!MK_UserInfoManager::Instance()->CostCoin(CostCountNumber)) return WarnOfTooFewCoins();
@@ -62,7 +67,7 @@ void UIItemBuyForm::OnBuyBtn() {
 }
 
 void UIItemBuyForm::Exit() {
-  if (CostCountNumber <= 0) GrantBonus();
+  if (CostCountNumber <= 0 && !Unpriced) GrantBonus();
   if (const Action on_close = CloseCallback) on_close();
   OnCloseBtn();
 }
@@ -84,7 +89,8 @@ void UIItemBuyForm::Show() {
 }
 
 void UIItemBuyForm::ShowPurchase(const Config::PurchaseInfoData& row) {
-  const bool has_price = CostCountNumber > 0;
+  // An offer whose price did not read is no gift: its buy says that it cannot be had now.
+  const bool has_price = CostCountNumber > 0 || Unpriced;
   FullButton->SetEnabled(has_price);
   BuyButton->SetActive(has_price);
   OKButton->SetActive(!has_price);

@@ -54,6 +54,8 @@ class UIItemBuyForm : public UIFormBase {
   /// All around the panel. It is off for a gift, so that a stray tap does not pass it by.
   Ref<Button> FullButton;
   int CostCountNumber = 0;
+  /// Whether its sheet left the price unread.
+  bool Unpriced = false;
   int BonusId = 0;
   Action SuccessCallback;
   Action CloseCallback;

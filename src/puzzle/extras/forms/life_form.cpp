@@ -30,8 +30,10 @@ void UILifeForm::OnPlayBtn() {
 }
 
 void UILifeForm::OnBuyBtn() {
+  // A price that its sheet left unread is not 0: the lives are not sold for it.
+  if (!LifePrice) return CommonFunctions::SayNotForSale();
   CommonFunctions::CostCoin(
-      "buy_lives", LifePrice, true, [this] { Refill(); },
+      "buy_lives", *LifePrice, true, [this] { Refill(); },
       [] { LevelFlow::OpenStore(PayOrigin::buy_life, true); });
 }
 
@@ -51,9 +53,9 @@ void UILifeForm::OnCloseBtn() {
 }
 
 void UILifeForm::Open(const UIUserData&) {
-  LifePrice = KeyValueManager::Instance()->GetInt("BuyLifeCost");
+  LifePrice = KeyValueManager::Instance()->FindInt("BuyLifeCost");
   Quantity = Profile()->GetMaxLifeCount();
-  CostText1->Value = CostText2->Value = std::to_string(LifePrice);
+  CostText1->Value = CostText2->Value = std::to_string(LifePrice.value_or(0));
   CanUpdate = true;
 }
 

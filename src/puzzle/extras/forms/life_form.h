@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "data/text/text_localization.h"
 #include "engine/ui/text.h"
@@ -36,7 +37,8 @@ class UILifeForm : public UIFormBase {
   /// The buttons without the video offer, and with it.
   Ref<SceneObject> SingleButton, MultiButton;
   /// The price of a refill, and the lives that it gives.
-  int LifePrice = 0;
+  /// None when the tuning sheet left it unread: the lives are then not sold.
+  std::optional<int> LifePrice;
   int Quantity = 5;
   bool CanUpdate = false;
   /// Runs once, when the form has closed.

@@ -33,6 +33,8 @@ REGISTER_COMPONENT(UIMoreMovesForm);
 
 void UIMoreMovesForm::OnContinueButton() {
   if (!BuyStepsData) return;
+  // A price that its sheet left unread is not 0: the moves are not sold for it.
+  if (BuyStepsData->Unread("GoldCost")) return CommonFunctions::SayNotForSale();
   const int price = BuyStepsData->GoldCost;
   if (price == 0) return Accept(price);
   CommonFunctions::CostCoin(
