@@ -109,11 +109,17 @@ TEST_F(LevelCheck, RefusesACollectableThatLeavesByItsExitBeforeTheFirstMove) {
        "board 1: row 3, column 2: a collectable drawn on an exit"},
       {"targets DropCollect 1\n  . @ .\n  . _ .\n  . _= .",
        "row 1, column 2: a collectable falls through empty cells to the exit on row 3, column 2"},
+      // A teleport's exit pulls from its entrance first.
+      {"targets DropCollect 1\nkey T: in 1\nkey O: out 1, empty\n  @T . .\n  . . O\n  . . _=",
+       "row 1, column 1: a collectable falls through empty cells to the exit on row 3, column 3"},
+      {"targets DropCollect 1\nkey T: in 1\nkey O: out 1, empty, exit\n  . . .\n  . @T .\n  . . O",
+       "row 2, column 2: a collectable falls through empty cells to the exit on row 3, column 3"},
   };
   for (const auto& [text, fault] : kRefused) EXPECT_THAT(Load(text), HasSubstr(fault)) << text;
   // A node under it holds it up, and past an exit in mid-fall it goes on to the cell it rests on.
   for (const char* text : {"targets DropCollect 1\n  . @ .\n  . . .\n  . = .",
-                           "targets DropCollect 1\n  . @ .\n  . _= .\n  . _ ."})
+                           "targets DropCollect 1\n  . @ .\n  . _= .\n  . _ .",
+                           "targets DropCollect 1\nkey T: in 1\nkey O: Red, out 1, exit\n  @T . .\n  . . O"})
     EXPECT_EQ(Load(text), "") << text;
 }
 

@@ -759,11 +759,19 @@ void CheckWaterDropRoom(const MK_GameData& level, const MK_GameLevelData& board)
 void CheckCollectablesOffTheirExits(const MK_GameLevelData& board) {
   const auto& cells = board.PuzzleBlocks;
   const auto size = std::ssize(cells);
-  // The cell that each one falls into, as its main way pulls from it.
+  // The cell that each one falls into, as its main way pulls from it; a teleport's exit pulls from its
+  // entrance before any other way does.
   std::vector<int> falls_to(static_cast<size_t>(size), -1);
   for (int j = 0; j < size; ++j) {
     const BlockData& cell = cells[static_cast<size_t>(j)];
-    if (!cell.IsInField() || cell.ExitId() != -1) continue;
+    if (!cell.IsInField()) continue;
+    if (const int group = cell.ExitId(); group != -1) {
+      for (int k = 0; k < size; ++k) {
+        if (cells[static_cast<size_t>(k)].IsInField() && cells[static_cast<size_t>(k)].EntranceId() == group)
+          falls_to[static_cast<size_t>(k)] = j;
+      }
+      continue;
+    }
     const auto way = std::ranges::min_element(cell.dropPrioritys, {}, &MK_DroppingPriority::_priority);
     if (way == cell.dropPrioritys.end() || way->_priority == DropPriorityType::Low ||
         way->_dir == PuzzleDir::None || MK_PuzzleDirUtility::IsTeleport(way->_dir))
