@@ -421,6 +421,25 @@ TEST_F(SpecialNodesTest, AJupiterThatWaitedThrowsOnceInAMoveUntilTheNextMove) {
   EXPECT_EQ(NodeAt({1, 1})->Type, NodeType::Jupiter);
 }
 
+// A jupiter among its own colour turns the few nodes of another into its own, and they match beside it: the
+// jupiters of a board went on throwing at one another's matches for half a minute of one move. Past a few
+// throws in a move they wait, and throw once the next move has played out.
+TEST_F(SpecialNodesTest, AMoveSetsOffTheJupitersOnlyAFewTimes) {
+  PlayStill(
+      "targets Red 20\nset 1: Area3\nkey e: Jupiter 2, set 1\n - e - r g b y - -\n r g b y r g b y H\n");
+  for (int hit = 0; hit < 8; ++hit) Do({{2, 1}});
+  EXPECT_EQ(CellsWith(NodeType::Area3).size(), 3u);
+  ASSERT_NE(NodeAt({2, 1}), nullptr);
+  EXPECT_EQ(NodeAt({2, 1})->HitPoint(), 1);
+
+  DoubleTap({9, 2});
+  Wait(60);
+  Settle();
+  ASSERT_NE(NodeAt({2, 1}), nullptr);
+  EXPECT_EQ(NodeAt({2, 1})->Type, NodeType::Jupiter);
+  EXPECT_EQ(NodeAt({2, 1})->HitPoint(), 2);
+}
+
 TEST_F(SpecialNodesTest, ABallChangesColourFromItsSecondTurnAndThenMatches) {
   PlayStill("targets DiscolorBall 20\ncolours Red Blue\nkey a: Blue DiscolorBall\n r r a - V - V - V\n");
   Do({{5, 1}, Place{5, 1}});

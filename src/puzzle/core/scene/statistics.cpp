@@ -22,6 +22,7 @@ void MK_PuzzleGameStatistics::PuzzleInfo::ResetTurn() {
   NormalPopGroupCount = RocketPopGroupCount = AreaPopGroupCount = 0;
   ResetCascade();
   TotalHammerThisTurn = TotalSuperHammerThisTurn = TotalGloveThisTurn = TotalCrossTargetThisTurn = 0;
+  JupiterThrowsThisTurn = 0;
   ++CheckTurnCount;
 }
 

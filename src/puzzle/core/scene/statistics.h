@@ -35,6 +35,8 @@ class MK_PuzzleGameStatistics {
     int TotalSuperHammerThisTurn = 0;
     int TotalGloveThisTurn = 0;
     int TotalCrossTargetThisTurn = 0;
+    /// Throws of every jupiter of the board.
+    int JupiterThrowsThisTurn = 0;
     /// The pop groups that have counted for a target.
     std::vector<int> GeneralCollectPopGroup;
 

@@ -25,8 +25,18 @@ constexpr int kLauncher2Reload = 1;
 /// Seconds that a mystery box takes to open.
 constexpr float kBoxDropDelay = 0.2f;
 
+/// Throws of the board's jupiters in one move, past which they wait for the next. A jupiter among its own
+/// colour turns the few nodes of another into its own, they match beside it and beside the others, which
+/// throw in their turn: one move went on for half a minute and more, with the board never at rest for the
+/// player.
+constexpr int kMostJupiterThrowsAMove = 3;
+
+MK_PuzzleGameStatistics::PuzzleInfo& ThisMove() {
+  return MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo;
+}
+
 /// Moves that have played out so far.
-int MovesPlayedOut() { return MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.CheckTurnCount; }
+int MovesPlayedOut() { return ThisMove().CheckTurnCount; }
 
 }  // namespace
 
@@ -145,8 +155,12 @@ int MK_PuzzleNodeRazidazeBox::DropCount() const {
   return static_cast<int>(StayingBlock->NodeGenerator->DropConfig()->DropList.size());
 }
 
+bool MK_PuzzleNodeRazidazeBox::MayThrow() const {
+  return !IsHard() || ThisMove().JupiterThrowsThisTurn < kMostJupiterThrowsAMove;
+}
+
 bool MK_PuzzleNodeRazidazeBox::HasRoom() {
-  if (_thrownOnceIdle == MovesPlayedOut()) return false;
+  if (_thrownOnceIdle == MovesPlayedOut() || !MayThrow()) return false;
   return std::ssize(FindTargets()) == DropCount();
 }
 
@@ -159,12 +173,13 @@ PopedResult MK_PuzzleNodeRazidazeBox::TryToOpen(MK_PuzzlePoppingMethod* popMetho
   StopWaitingCoroutine();
   const int count = DropCount();
   const NodeList targets = FindTargets();
-  if (std::ssize(targets) != count) {
+  if (std::ssize(targets) != count || !MayThrow()) {
     StartWaitingCoroutine(this);
     return {PopResult::NotPop};
   }
 
   if (IsHard() && IsRetry(popMethod, this)) _thrownOnceIdle = MovesPlayedOut();
+  if (IsHard()) ++ThisMove().JupiterThrowsThisTurn;
   const PopedResult result = MK_PuzzleNodeInstance::PopSelf(popMethod, nullptr, forcePop);
   const MK_SwitchConfiguration& tuning = *MK_SwitchConfiguration::Instance();
   ParentBoard->GenerateNodePuzzleState(Layer::RazidazeBoxDrop, count, SceneNode, {}, &targets,

@@ -78,6 +78,8 @@ class MK_PuzzleNodeRazidazeBox : public MK_PuzzleNodeInstance, private IdleRetry
   PopedResult TryToOpen(MK_PuzzlePoppingMethod* popMethod, bool forcePop);
   int DropCount() const;
   NodeList FindTargets() const;
+  /// A jupiter waits for the next move once the board's jupiters have thrown enough in this one.
+  bool MayThrow() const;
   bool HasRoom() override;
 
   /// A jupiter of no hit points would pop for good at its first throw, though it never leaves the board: it
