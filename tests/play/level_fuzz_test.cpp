@@ -187,4 +187,35 @@ TEST_F(FuzzPlay, GivesUpALevelOfManyMovesAndSkipsItsLongLastBonus) {
   EXPECT_GT(MovesLeft(), kMostMoves / 2);
 }
 
+// A cascade that passes a region and goes on in the next takes longer than a stall from the move to the rest,
+// though it never goes half a minute without a move spent or a region passed.
+TEST_F(FuzzPlay, CountsARegionPassedWhileTheBoardCascadesAsProgress) {
+  constexpr const char* kLevel = R"(moves 10
+colours Red 1 Blue 300
+key a: in 1
+key d: out 1
+set 1: H1, V1
+key e: Jupiter 3, set 1
+key f: generator, set 1
+key h: Jupiter
+region rows 1 to 3
+targets Blue 40, Red 5
+region rows 4 to 6
+
+  .^  .^  .^
+  e^  .^  .^
+  .^  d^  .^
+  .^  e^  .^
+  .^  .^  .^
+  a^  .^  .^
+  G   G   G 
+
+level-targets Red 24
+)";
+  for (const int seed : {1, 2, 3}) {
+    PlayLevel(kLevel, seed);
+    EXPECT_FALSE(player_.PlayOut().stalled) << "seed " << seed;
+  }
+}
+
 }  // namespace

@@ -142,13 +142,13 @@ LevelPlayer::Outcome LevelPlayer::PlayOut() {
   Outcome outcome{.digest = 0xcbf29ce484222325};
   Bot bot(Random::Shared().Next());
   int moves_left = -1;
-  auto region = RegionInPlay();
-  int last_progress = frames_;
+  NoteProgress();
+  last_progress_ = frames_;
   int made = 0;
-  while (AwaitTurn() && !IsDecided() && frames_ - last_progress < kStallFrames) {
-    if (std::exchange(region, RegionInPlay()) != region) last_progress = frames_;
+  // Progress is counted as each frame steps, so that a region passed or a move spent while the bot waits for
+  // the board counts from the frame it came about, before the wait is taken for a stall.
+  while (AwaitTurn() && !IsDecided() && frames_ - last_progress_ < kStallFrames) {
     if (std::exchange(moves_left, Game()->Level->LeftStep) != Game()->Level->LeftStep) {
-      last_progress = frames_;
       for (const std::string& row : BoardRows()) AddToDigest(outcome.digest, row);
     }
     if (MostMoves > 0 && made == MostMoves) {
@@ -336,17 +336,25 @@ std::string LevelPlayer::DescribeBusyCells() {
 }
 
 void LevelPlayer::Step(int frames) {
-  for (; frames > 0; --frames, ++frames_) {
+  for (; frames > 0; --frames) {
     step_ ? step_() : driver_.Step();
+    ++frames_;
+    NoteProgress();
     if (watch_) watch_();
   }
 }
 
+void LevelPlayer::NoteProgress() {
+  const int moves_left = IsInLevel() ? Game()->Level->LeftStep : -1;
+  if (std::exchange(region_seen_, RegionInPlay()) != region_seen_ ||
+      std::exchange(moves_seen_, moves_left) != moves_left)
+    last_progress_ = frames_;
+}
+
 bool LevelPlayer::StepUntil(const std::function<bool()>& done) {
-  auto region = RegionInPlay();
-  for (int frame = 0; frame < kStallFrames; ++frame, Step()) {
+  const int start = frames_;
+  for (; frames_ - std::max(start, last_progress_) < kStallFrames; Step()) {
     if (done()) return true;
-    if (std::exchange(region, RegionInPlay()) != region) frame = 0;
   }
   return false;
 }

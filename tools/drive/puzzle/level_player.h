@@ -91,7 +91,10 @@ class LevelPlayer {
   void LeaveEverything();
   bool AwaitTurn();
   void Step(int frames = 1);
-  /// False when it has not come about in the time of a stall, counted from the last region passed.
+  /// Keeps the frame of the last region passed or move spent.
+  void NoteProgress();
+  /// False when it has not come about in the time of a stall, counted from the last region passed or move
+  /// spent.
   bool StepUntil(const std::function<bool()>& done);
 
   drive::Driver& driver_;
@@ -99,6 +102,10 @@ class LevelPlayer {
   /// Looks at the board after each step, while it is set.
   std::function<void()> watch_;
   int frames_ = 0;
+  /// What `NoteProgress` saw last, and the frame in which either changed.
+  std::pair<const MK_PuzzleBoard*, int> region_seen_{nullptr, -1};
+  int moves_seen_ = -1;
+  int last_progress_ = 0;
   bool tapped_skip_ = false;
   Ending ending_;
 };
