@@ -306,9 +306,16 @@ INSTANTIATE_TEST_SUITE_P(Colours, FavouredColourTest,
 // in: one match for each refill, so the 40 matches of a long cascade took half a minute and more. Once a cell
 // has matched 10 times the cascade is long, and what falls next comes in the board's colours alike.
 TEST_F(DroppingTest, AFewCellsRefilledWithAFavouredColourMatchOnlyAFewTimes) {
-  for (const int seed : {1, 2, 3}) {
-    PlayLevel("colours Red 1 Yellow 1000\ntargets Red 500\nkey s: pull\n r g Hs\n y b b\n y b b\n", seed);
-    EXPECT_LE(MatchesAfterSmashing({1, 1}), 15) << "seed " << seed;
+  // Where the red node stands, over two yellows.
+  const std::tuple<const char*, const char*, Place> kColumns[] = {
+      {"under its generator", " r g Hs\n y b b\n y b b\n", {1, 1}},
+      {"under a hole, fed slantwise", " - y Hs\n r b b\n y b b\n y b b\n", {1, 2}},
+  };
+  for (const auto& [column, grid, red] : kColumns) {
+    for (const int seed : {1, 2, 3}) {
+      PlayLevel(std::string("colours Red 1 Yellow 1000\ntargets Red 500\nkey s: pull\n") + grid, seed);
+      EXPECT_LE(MatchesAfterSmashing(red), 15) << column << ", seed " << seed;
+    }
   }
 }
 
