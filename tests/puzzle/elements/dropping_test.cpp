@@ -44,6 +44,22 @@ class DroppingTest : public SketchTest {
     return gone_off;
   }
 
+  /// The most matches of one cascade after the smash, until the board rests. Failing to rest within a minute
+  /// fails.
+  int MatchesAfterSmashing(Place place) {
+    MK_PuzzlePopGroupPower::CreateNormalHammer(Cell(place))->Pop();
+    const auto& cascade = MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo;
+    int matches = 0;
+    int idle_frames = 0;
+    for (int frame = 0; frame < 60 * 60 && idle_frames < 3; ++frame) {
+      Step();
+      matches = std::max(matches, cascade.ComboCount);
+      idle_frames = SceneModel()->IsSceneIdle() ? idle_frames + 1 : 0;
+    }
+    EXPECT_EQ(idle_frames, 3) << "the board did not rest: " << LevelPlayer::DescribeBusyCells();
+    return matches;
+  }
+
   /// The next things that the generator over the first column would drop, by their first letters.
   std::string Draws(int count) {
     // It stands in the ring of holes over the drawing, which `Cell` does not reach.
@@ -285,6 +301,23 @@ INSTANTIATE_TEST_SUITE_P(Colours, FavouredColourTest,
                                                  "Yellow with WaterDrop, Nut weight 1\nfeed 1 -1 -1\n"
                                                  "limit 1 Nut in-all"}),
                          NameOfCase());
+
+// A column of three cells, refilled with nearly nothing but yellow, matches again as each third node falls
+// in: one match for each refill, so the 40 matches of a long cascade took half a minute and more. Once a cell
+// has matched 10 times the cascade is long, and what falls next comes in the board's colours alike.
+TEST_F(DroppingTest, AFewCellsRefilledWithAFavouredColourMatchOnlyAFewTimes) {
+  // Where the red node stands, over two yellows.
+  const std::tuple<const char*, const char*, Place> kColumns[] = {
+      {"under its generator", " r g Hs\n y b b\n y b b\n", {1, 1}},
+      {"under a hole, fed slantwise", " - y Hs\n r b b\n y b b\n y b b\n", {1, 2}},
+  };
+  for (const auto& [column, grid, red] : kColumns) {
+    for (const int seed : {1, 2, 3}) {
+      PlayLevel(std::string("colours Red 1 Yellow 1000\ntargets Red 500\nkey s: pull\n") + grid, seed);
+      EXPECT_LE(MatchesAfterSmashing(red), 15) << column << ", seed " << seed;
+    }
+  }
+}
 
 TEST_F(DroppingTest, CollectablesAreRationed) {
   PlayLevel(

@@ -1,5 +1,7 @@
 #include "puzzle/core/scene/statistics.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/construct_manager.h"
@@ -24,6 +26,12 @@ void MK_PuzzleGameStatistics::PuzzleInfo::ResetTurn() {
   TotalHammerThisTurn = TotalSuperHammerThisTurn = TotalGloveThisTurn = TotalCrossTargetThisTurn = 0;
   JupiterThrowsThisTurn = 0;
   ++CheckTurnCount;
+}
+
+int MK_PuzzleGameStatistics::PuzzleInfo::CountMatch(const BlockList& cells) {
+  for (const MK_PuzzleBlockInstance* cell : cells)
+    MostMatchesOfACell = std::max(MostMatchesOfACell, ++MatchesOfCells[cell]);
+  return ++ComboCount;
 }
 
 void MK_PuzzleGameStatistics::OnNodePoped(MK_PuzzleNodeInstance* node, MK_PuzzlePoppingMethod* popInfo) {

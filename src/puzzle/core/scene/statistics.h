@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/time/time_utility.h"
@@ -18,11 +19,23 @@ class MK_PuzzleGameStatistics {
     }
     void ResetTurn();
     /// As the board comes to rest.
-    void ResetCascade() { ComboCount = ItemsSetOff = 0; }
+    void ResetCascade() {
+      ComboCount = ItemsSetOff = MostMatchesOfACell = 0;
+      MatchesOfCells.clear();
+    }
     /// Past so many matches, or items gone off, without the board coming to rest, the board takes steps that
     /// end the cascade. A cascade of the shipped levels makes about 20 matches, and sets off a few items.
-    bool IsCascadeLong() const { return ComboCount >= kLongCascade || ItemsSetOff >= kLongCascade; }
+    /// So too once one cell has matched a few times: the same few cells, refilled, match again, and they
+    /// make one match for each refill, which takes three nodes falling in one after another.
+    bool IsCascadeLong() const {
+      return ComboCount >= kLongCascade || ItemsSetOff >= kLongCascade ||
+             MostMatchesOfACell >= kMatchesOfACell;
+    }
     static constexpr int kLongCascade = 40;
+    /// A cell of the shipped levels matches at most about 7 times in one cascade.
+    static constexpr int kMatchesOfACell = 10;
+    /// One more match in this cascade, of these cells: returns the count of matches.
+    int CountMatch(const BlockList& cells);
 
     // This turn.
     int NormalPopGroupCount = 0;
@@ -31,6 +44,9 @@ class MK_PuzzleGameStatistics {
     int ComboCount = 0;
     /// Since the board last rested.
     int ItemsSetOff = 0;
+    /// How often each cell has matched since the board last rested, and the most of those.
+    std::unordered_map<const MK_PuzzleBlockInstance*, int> MatchesOfCells;
+    int MostMatchesOfACell = 0;
     int TotalHammerThisTurn = 0;
     int TotalSuperHammerThisTurn = 0;
     int TotalGloveThisTurn = 0;

@@ -15,8 +15,10 @@
 
 namespace {
 
-/// Counts one more match in this cascade, and returns the count.
-int RaiseCombo() { return ++MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.ComboCount; }
+/// Counts one more match in this cascade, of these cells, and returns the count.
+int RaiseCombo(const BlockList& cells) {
+  return MK_PuzzleGameMain::GameStatistics()->GamePuzzleInfo.CountMatch(cells);
+}
 
 MK_PopBlockListInfo StepWithNeighbours(const BlockList& cells) {
   auto info = MK_PopBlockListInfo::OneStep(cells);
@@ -63,7 +65,7 @@ void MK_PuzzlePopGroupClickTorvikNormal::CollectPopBlockListInfo() {
 
 void MK_PuzzlePopGroupClickTorvikNormal::StartPop() {
   RegisterPopFunc([this](const MK_PopBlockList& list, const Done& done) {
-    MK_AudioManager::PostEvent(FWEvent::ElementMatch_Play, RaiseCombo());
+    MK_AudioManager::PostEvent(FWEvent::ElementMatch_Play, RaiseCombo(_popBlockList));
     PopBlockList(list, {.unlockNode = true, .popNodeScene = true});
     done();
   });
@@ -117,7 +119,7 @@ void MK_PuzzlePopGroupClickTorvikMerge::PlayMergeTwist(const Done& finishCallbac
 }
 
 void MK_PuzzlePopGroupClickTorvikMerge::PlayMergeAnimation(const Done& finishCallback) {
-  const int combo = RaiseCombo();
+  const int combo = RaiseCombo(_popBlockList);
   MK_AudioManager::PostEvent(FWEvent::BonusCreate_Play);
   if (combo > 1) MK_AudioManager::PostEvent(FWEvent::ElementMatch_Play, combo);
   if (!mTrigger->SceneNode) return finishCallback();
