@@ -150,6 +150,44 @@ TEST_F(Templates, WhatIsDrawnOverAnOpaqueBackgroundBlendsWithIt) {
   }
 }
 
+// A fading form whose parts overlap, as a doll stands on her doily: what the front part covers stays covered
+// while the whole lets through what lies beneath it. Drawn part by part, the back part would show through the
+// front one; `FadesAsOne` has the whole fade as one picture.
+TEST_F(Templates, AGroupThatFadesAsOneShowsNoPartThroughAnother) {
+  struct Case {
+    const char* fades_as_one;
+    float alpha;
+    std::vector<uint8_t> overlap, back_alone;
+  };
+  const Case cases[] = {
+      {R"("FadesAsOne": {},)", 0.5f, {0, 128, 127}, {128, 0, 127}},
+      {R"("FadesAsOne": {},)", 1, {0, 255, 0}, {255, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SceneObject* built = Build(fmt::format(
+        R"({{"Camera": {{"Background": "#0000ff"}}, "children": {{"Canvas": {{"Canvas": {{}}, "children": {{
+        "Form": {{{} "CanvasGroup": {{"Alpha": {}}}, "children": {{
+          "Back": {{"size": [400, 200], "Image": {{"Solid": true, "Tint": "#ff0000"}}}},
+          "Front": {{"size": 200, "Image": {{"Solid": true, "Tint": "#00ff00"}}}}}}}}}}}}}}}})",
+        c.fades_as_one, c.alpha));
+    Step();
+    // The first frame sends the pictures; from the second on the background goes ahead alone.
+    for (int frame = 0; frame < 2; ++frame) {
+      const auto picture = Screen::Capture();
+      const auto near = [&](int x, const std::vector<uint8_t>& colour) {
+        const uint8_t* at = &picture->pixels[4 * (360 * 1280 + x)];
+        const auto far = [&](size_t channel) { return std::abs(at[channel] - colour[channel]) > 2; };
+        return far(0) || far(1) || far(2) ? fmt::format("at {}: {} {} {}", x, at[0], at[1], at[2]) : "";
+      };
+      const std::string which = fmt::format("{}alpha {}, frame {}", c.fades_as_one, c.alpha, frame);
+      EXPECT_EQ(near(640, c.overlap), "") << which;
+      EXPECT_EQ(near(750, c.back_alone), "") << which;
+      EXPECT_EQ(near(1100, {0, 0, 255}), "") << which;
+    }
+    Scene::DestroyNow(built);
+  }
+}
+
 TEST_F(Templates, EveryShippedOneLoads) {
   int loaded = 0;
   for (const std::string& path : Assets::List("")) {

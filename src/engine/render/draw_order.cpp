@@ -42,7 +42,16 @@ void Clip(const SceneObject& object, Painter::View& view) {
 
 /// What the walk asks of a component, told by its class alone, so each class is asked once.
 struct Role {
-  enum Kind : uint8_t { kNone, kCanvasGroup, kCanvas, kSortingGroup, kButton, kRectMask, kDepthSorted };
+  enum Kind : uint8_t {
+    kNone,
+    kCanvasGroup,
+    kCanvas,
+    kSortingGroup,
+    kButton,
+    kRectMask,
+    kDepthSorted,
+    kFadesAsOne
+  };
   Kind kind = kNone;
   bool drawable = false;
   bool hit_area = false;
@@ -69,6 +78,8 @@ const Role& RoleOf(const Component& component) {
     role.kind = Role::kRectMask;
   else if (dynamic_cast<const DepthSorted*>(&component))
     role.kind = Role::kDepthSorted;
+  else if (dynamic_cast<const FadesAsOne*>(&component))
+    role.kind = Role::kFadesAsOne;
   return role;
 }
 
@@ -104,6 +115,10 @@ bool Apply(const Component& component, Role::Kind kind, Gather what, Context& co
     case Role::kDepthSorted:
       placed.depth_sorted = &object;
       break;
+    case Role::kFadesAsOne:
+      // The outermost one holds: what is under it is in its picture already.
+      if (!placed.fades_as_one) placed.fades_as_one = &object;
+      break;
     case Role::kNone:
       break;
   }
@@ -133,6 +148,8 @@ void Walk(const SceneObject& object, Gather what, Context context, std::vector<P
   for (const auto& component : object.Components()) {
     if (component->IsEnabled() && !Apply(*component, RoleOf(*component).kind, what, context)) return;
   }
+  // Its own group alpha counts, whichever of its components comes first.
+  if (context.placed.fades_as_one == &object) context.placed.alpha_of_whole = context.placed.tint.a;
   for (const auto& component : object.Components()) {
     if (component->IsEnabled()) Place(*component, RoleOf(*component), what, context, out);
   }

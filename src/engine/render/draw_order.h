@@ -26,6 +26,9 @@ struct Placed {
   Order order;
   /// The root of the depth-sorted subtree that it is in, if any.
   const SceneObject* depth_sorted = nullptr;
+  /// The root of the subtree that fades as one that it is in, if any, and the group alpha at that root.
+  const SceneObject* fades_as_one = nullptr;
+  float alpha_of_whole = 1;
   Painter::View view;
   Color tint;
 };

@@ -12,20 +12,60 @@
 namespace engine {
 namespace {
 
-void Paint(std::span<const Placed> drawables, DrawList& list) {
+RenderTexture ScreenSizedTexture(float share = 1) {
+  const glm::ivec2 size = glm::max(glm::round(Screen::Size() * Ports::renderer->PixelScale() * share), 1.f);
+  return TemporaryRenderTexture(size.x, size.y);
+}
+
+/// Each at its own tint, the alpha of the group that fades as one taken out by `strength`.
+void PaintEach(std::span<const Placed> drawables, DrawList& list, float strength = 1) {
   Painter painter(list);
   for (const Placed& placed : drawables) {
     auto* drawable = static_cast<Drawable*>(placed.component);
-    const Color tint = placed.tint * drawable->Tint;
+    Color tint = placed.tint * drawable->Tint;
     if (tint.a <= 0) continue;
+    tint.a = std::min(tint.a * strength, 1.f);
     painter.Begin(placed.view, drawable->Object()->LocalToWorld(), tint, drawable->Additive);
     Guarded([&] { drawable->Draw(painter); });
+  }
+}
+
+/// Pictures of what fades as one, held until the list that shows them has been drawn.
+using Layers = std::vector<RenderTexture>;
+
+/// A subtree that fades as one, while it fades, goes into a picture of its own, laid over the list at its
+/// alpha.
+void Paint(std::span<const Placed> drawables, DrawList& list, Layers& layers) {
+  const auto fading = [&](const Placed& it) {
+    return it.fades_as_one && it.alpha_of_whole < 1 && !list.material;
+  };
+  for (auto run = drawables.begin(); run != drawables.end();) {
+    if (!fading(*run)) {
+      const auto end = std::find_if(run, drawables.end(), fading);
+      PaintEach({run, end}, list);
+      run = end;
+      continue;
+    }
+    const auto end = std::find_if(run, drawables.end(), [&](const Placed& it) {
+      return it.fades_as_one != run->fades_as_one || it.alpha_of_whole != run->alpha_of_whole;
+    });
+    const float alpha = run->alpha_of_whole;
+    const RenderTexture& layer = layers.emplace_back(ScreenSizedTexture());
+    DrawList own{.screen_size = Screen::Size(), .background = Color::Clear(), .target = layer.get()};
+    PaintEach({run, end}, own, 1 / alpha);
+    Ports::renderer->Draw(own);
+    const Sprite picture = Sprite::Of(layer);
+    Painter painter(list);
+    painter.Begin({.clip = Screen::SafeArea()}, Mat4(1), Color::White().WithAlpha(alpha), false);
+    painter.Quad(&picture, Screen::SafeArea());
+    run = end;
   }
 }
 
 /// Starts as the picture so far, or as the main camera's background.
 void Compose(const RenderTexture& so_far, std::span<const Placed> drawables, const Texture* target) {
   DrawList list{.screen_size = Screen::Size(), .target = target};
+  Layers layers;
   if (const Camera* camera = Camera::Main()) list.background = camera->Background;
   if (so_far) {
     const Sprite whole = Sprite::Of(so_far);
@@ -34,9 +74,10 @@ void Compose(const RenderTexture& so_far, std::span<const Placed> drawables, con
     painter.Quad(&whole, Screen::SafeArea());
   }
   // A background that hides all behind it goes first, for the renderer to fill while the rest is made; unless
-  // it has yet to be sent, which is better done beside the other pictures that the frame brings.
-  if (!so_far && !drawables.empty()) {
-    Paint(drawables.first(1), list);
+  // it has yet to be sent, which is better done beside the other pictures that the frame brings. One that
+  // fades as one with what follows it stays in their picture.
+  if (!so_far && !drawables.empty() && !drawables.front().fades_as_one) {
+    Paint(drawables.first(1), list, layers);
     drawables = drawables.subspan(1);
     const auto alone = [&](const DrawList::Batch& it) {
       return it.opaque && Ports::renderer->IsSent(*it.texture);
@@ -47,13 +88,8 @@ void Compose(const RenderTexture& so_far, std::span<const Placed> drawables, con
       list = DrawList{.screen_size = Screen::Size(), .clear = false, .target = target};
     }
   }
-  Paint(drawables, list);
+  Paint(drawables, list, layers);
   Ports::renderer->Draw(list);
-}
-
-RenderTexture ScreenSizedTexture(float share = 1) {
-  const glm::ivec2 size = glm::max(glm::round(Screen::Size() * Ports::renderer->PixelScale() * share), 1.f);
-  return TemporaryRenderTexture(size.x, size.y);
 }
 
 std::vector<ImageEffect*> EffectsOf(const Camera& camera) {
@@ -94,7 +130,7 @@ void DrawReplaced(const Camera& camera, std::span<const Placed> drawables) {
                             {{"_ObjectZ", placed->component->Object()->Position().z}}};
     DrawList list{
         .screen_size = Screen::Size(), .clear = false, .target = picture.get(), .material = &material};
-    Paint({placed, 1}, list);
+    PaintEach({placed, 1}, list);
     for (const DrawList::Vertex& vertex : list.vertices) {
       area.min = glm::min(area.min, vertex.position);
       area.max = glm::max(area.max, vertex.position);

@@ -8,6 +8,7 @@ namespace engine {
 REGISTER_COMPONENT(SpriteRenderer);
 REGISTER_COMPONENT(SortingGroup);
 REGISTER_COMPONENT(DepthSorted);
+REGISTER_COMPONENT(FadesAsOne);
 
 Rect SpriteRenderer::LocalBounds() const {
   if (!Picture) return {};

@@ -47,6 +47,12 @@ class SpriteRenderer : public Drawable {
 /// where a canvas would have them in tree order. Whatever else shares that order keeps its place.
 class DepthSorted : public Component {};
 
+/// Fades its subtree as one picture. While the group alpha above and on it is below full, the subtree is
+/// drawn at full strength into a picture of its own, which then covers what lies beneath at that alpha: a
+/// part in front hides the part behind it all through the fade, as it does at rest. Drawn part by part, each
+/// at the alpha, the part behind would show through the one in front. It holds for one run of the draw order.
+class FadesAsOne : public Component {};
+
 /// Sorts its subtree as one thing: at this object's z, and in tree order within.
 class SortingGroup : public Component {
  public:
