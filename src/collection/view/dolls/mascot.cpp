@@ -34,8 +34,9 @@ bool HidesTheScreen(const engine::Placed& placed) {
   return over({glm::min(a, b), glm::max(a, b)}) && over(placed.view.clip);
 }
 
-/// The depth of the nearest camera through which a picture hides the whole screen this frame, if any: what
-/// a camera of less depth shows is out of sight. Asked only while two of a doll are out, one in a house.
+/// The greatest depth of a camera through which a picture hides the whole screen this frame, if any: what a
+/// camera of less depth draws is out of sight. Asked only while two of a doll are out, one of them in a
+/// house.
 std::optional<int> HiddenUpTo() {
   struct Seen {
     int64_t frame = -1;

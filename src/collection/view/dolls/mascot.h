@@ -33,7 +33,7 @@ class OnceOnScreen : public Component {
  private:
   /// Those that are enabled, in the order that they came out.
   static std::vector<const OnceOnScreen*>& Out();
-  /// A house that she stands in is in sight.
+  /// She stands in a house, and no screen hides it.
   bool InSight() const;
   void Stand();
 };
