@@ -1,6 +1,7 @@
 #include "atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,16 @@ Bitmap Trim(Drawing& drawing, const Bitmap& whole) {
   return whole.Crop(area);
 }
 
+/// Whether what lies within the borders lets nothing through: the middle that a sliced picture stretches.
+bool MiddleIsOpaque(const Drawing& drawing, const Bitmap& bitmap) {
+  const double x = bitmap.width / drawing.size[0], y = bitmap.height / drawing.size[1];
+  const auto pixels = [](double units, double scale) { return static_cast<int>(std::ceil(units * scale)); };
+  const int left = pixels(drawing.border[0], x), bottom = pixels(drawing.border[1], y);
+  const int right = pixels(drawing.border[2], x), top = pixels(drawing.border[3], y);
+  if (left + right >= bitmap.width || top + bottom >= bitmap.height) return false;
+  return bitmap.Crop({left, top, bitmap.width - left - right, bitmap.height - top - bottom}).IsOpaque();
+}
+
 std::string FolderOf(const Drawing& drawing) { return drawing.name.substr(0, drawing.name.rfind('/')); }
 
 /// What fits on one tall page goes on one, so that it draws in one batch. Otherwise a sheet, and then a large
@@ -113,10 +124,13 @@ void WriteAtlas(std::vector<Drawing> drawings, Rasteriser& rasteriser, const std
     for (const auto& [drawing, x, y] : page.placements) {
       const Bitmap& bitmap = bitmaps.at(drawing->name);
       sheet.Paste(bitmap, x, y, kExtrusion);
-      index["sprites"][drawing->name] = {
-          {"page", number},          {"rect", {x, y, bitmap.width, bitmap.height}},
-          {"size", drawing->size},   {"border", drawing->border},
-          {"pivot", drawing->pivot}, {"opaque", bitmap.IsOpaque()}};
+      index["sprites"][drawing->name] = {{"page", number},
+                                         {"rect", {x, y, bitmap.width, bitmap.height}},
+                                         {"size", drawing->size},
+                                         {"border", drawing->border},
+                                         {"pivot", drawing->pivot},
+                                         {"opaque", bitmap.IsOpaque()},
+                                         {"opaque_middle", MiddleIsOpaque(*drawing, bitmap)}};
     }
     const std::string file = "atlas/" + name + "-" + std::to_string(number) + ".png";
     sheet.SavePng(baked / file);

@@ -44,8 +44,8 @@ struct AtlasIndex {
     size_t page = 0;
     Vec4 rect, border;
     Vec2 size, pivot{0.5f};
-    bool opaque = false;
-    REFLECT(Region, (), page, rect, border, size, pivot, opaque)
+    bool opaque = false, opaque_middle = false;
+    REFLECT(Region, (), page, rect, border, size, pivot, opaque, opaque_middle)
   };
   std::vector<Page> pages;
   std::map<std::string, Region> sprites;
@@ -79,7 +79,8 @@ void ReadAtlasOf(std::string_view path) {
     const Vec4& rect = region.rect;
     const Rect uv{Vec2(rect.x, rect.y + rect.w) / pixels, Vec2(rect.x + rect.z, rect.y) / pixels};
     Immortal<Library>().sprites[Assets::Normalize(name)] = {
-        LastPiece(name), page, uv, region.size, region.pivot, region.border, region.opaque};
+        LastPiece(name),     page, uv, region.size, region.pivot, region.border, region.opaque,
+        region.opaque_middle};
   }
 }
 

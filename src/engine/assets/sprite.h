@@ -33,6 +33,9 @@ struct Sprite {
   /// Left, bottom, right and top edges that do not stretch.
   Vec4 border;
   bool opaque = false;
+  /// What lies within the borders, the middle that slicing stretches, lets nothing through. Without borders,
+  /// the same as `opaque`.
+  bool opaque_middle = false;
 
   /// All of a texture, one unit a pixel.
   static Sprite Of(std::shared_ptr<const Texture> texture);

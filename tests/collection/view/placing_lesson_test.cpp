@@ -69,6 +69,12 @@ class PlacingLesson : public GameTest, public testing::WithParamInterface<std::t
     }
     return drawn;
   }
+  /// From home, or from a level, to the lesson of the boost in the start of level 10, over the house.
+  static constexpr const char* kToTheBoostLesson =
+      "reach 9\nwin\nuntil UIItemBuyForm\nwait 1\ntap UIItemBuyForm/OK\nwait 1\ndismiss\ntap "
+      "BottomRight/Play\n"
+      "wait 1.5";
+
   static auto InTheHouse() { return testing::ElementsAre(testing::HasSubstr("DollRoot/Poppy")); }
   static auto TheGuide() { return testing::ElementsAre(testing::HasSubstr("UITutorialTipsForm")); }
 
@@ -174,15 +180,16 @@ TEST_P(PlacingLesson, ThePlacedGuideStandsWhereSheWasDropped) {
 }
 
 // Placed in the placing lesson, Poppy stands in the house in the lessons after it too, however long she has
-// stood there: the guide gives way to her while the house is in sight, and her words stay. Where the house is
-// out of sight, behind the houses' screen or in a level, the guide speaks, and Poppy in the house steps
-// aside.
+// stood there: the guide gives way to her while she is in sight, and her words stay. Where she is out of
+// sight, behind the houses' screen, behind the panel of a form over the house, or in a level, the guide
+// speaks, and Poppy in the house steps aside.
 TEST_P(PlacingLesson, ThePlacedGuideStandsInTheLessonsAfter) {
   if (std::string_view(Friend()) == "Clover")
     GTEST_SKIP() << "the bag opens on the pets, Poppy's card out of sight";
   ToTheWordsOfPlacing();
   const Vec2 screen = std::get<1>(GetParam());
-  ASSERT_NO_FATAL_FAILURE(PlacePoppy({screen.x / 2, screen.y * 0.78f}));
+  // Behind the middle of the start of a level's panel, at every shape.
+  ASSERT_NO_FATAL_FAILURE(PlacePoppy({screen.x / 2, screen.y * 0.7f}));
   Play("follow\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nready\nfollow\nwin\nwait 0.5");
 
   using Drawn = testing::Matcher<std::vector<std::string>>;
@@ -198,7 +205,8 @@ TEST_P(PlacingLesson, ThePlacedGuideStandsInTheLessonsAfter) {
        "follow\ntap UIChooseHouseForm/Close\nwait 1"},
       {"at home after the lesson", false, InTheHouse(),
        "tap BottomRight/Play\ntap UIStartLevelForm/Play\nready\nwait 0.5"},
-      {"the next level's lesson", true, TheGuide(), ""},
+      {"the next level's lesson", true, TheGuide(), kToTheBoostLesson},
+      {"the boost lesson over the start of a level, whose panel hides her", true, TheGuide(), ""},
   };
   for (const auto& step : steps) {
     const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
@@ -206,6 +214,20 @@ TEST_P(PlacingLesson, ThePlacedGuideStandsInTheLessonsAfter) {
     EXPECT_THAT(DrawnPoppies(), step.drawn) << step.where;
     if (*step.then) Play(step.then);
   }
+}
+
+// Beside the panel of a form over the house, dimmed but in sight, the placed Poppy stands, and the guide
+// gives way to her.
+TEST_P(PlacingLesson, ThePlacedGuideStandsBesideAFormsPanel) {
+  if (std::string_view(Friend()) == "Clover")
+    GTEST_SKIP() << "the bag opens on the pets, Poppy's card out of sight";
+  ToTheWordsOfPlacing();
+  const Vec2 screen = std::get<1>(GetParam());
+  ASSERT_NO_FATAL_FAILURE(PlacePoppy({screen.x * 0.09f, screen.y * 0.78f}));
+  Play(std::string("follow\n") + kToTheBoostLesson);
+  const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+  ASSERT_TRUE(tips && tips->Object()->IsActiveInHierarchy()) << "the boost lesson never began";
+  EXPECT_THAT(DrawnPoppies(), InTheHouse());
 }
 
 // A wide screen's masks reach over the bag's second cell too.

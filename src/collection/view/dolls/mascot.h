@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,12 @@
 namespace Tov::Doll {
 
 /// One of the dolls on the screen. A doll stands on the screen once. One that the player has placed in a
-/// house stands there while her house is in sight, and every other one of her (a lesson's guide, a form's
-/// own) steps aside meanwhile: whatever the player drops stands where it was dropped. Her house is out of
-/// sight behind a screen that hides it whole; then she steps aside for every other one of her. Of the others,
-/// while a later one of her is out, those out before her step aside (what they draw is switched off), and
-/// come back as she goes.
+/// house stands there while she is in sight, and every other one of her (a lesson's guide, a form's own)
+/// steps aside meanwhile: whatever the player drops stands where it was dropped. She is out of sight off the
+/// screen, or behind a picture of the interface that lets nothing through over all of where she is drawn,
+/// such as a screen that hides the house or the panel of a form; then she steps aside for every other one of
+/// her. Of the others, while a later one of her is out, those out before her step aside (what they draw is
+/// switched off), and come back as she goes.
 class OnceOnScreen : public Component {
  public:
   void OnEnable() override;
@@ -33,9 +35,15 @@ class OnceOnScreen : public Component {
  private:
   /// Those that are enabled, in the order that they came out.
   static std::vector<const OnceOnScreen*>& Out();
-  /// She stands in a house, and no screen hides it.
+  /// She stands in a house, on the screen, and no picture of the interface in front of her hides her whole.
+  /// Found once a frame.
   bool InSight() const;
   void Stand();
+
+  mutable struct {
+    int64_t frame = -1;
+    bool in_sight = false;
+  } seen_;
 };
 
 /// Dresses the puppet on its object as one of the dolls, for a form that wants a guide.
