@@ -65,14 +65,34 @@ Bitmap Trim(Drawing& drawing, const Bitmap& whole) {
   return whole.Crop(area);
 }
 
-/// Whether what lies within the borders lets nothing through: the middle that a sliced picture stretches.
-bool MiddleIsOpaque(const Drawing& drawing, const Bitmap& bitmap) {
+/// How far in from the left, bottom, right and top edges, in canvas units, the picture lets nothing through:
+/// from the middle within its borders, as far out towards each edge as it stays so. Null when the middle lets
+/// something through.
+nlohmann::json OpaqueInset(const Drawing& drawing, const Bitmap& bitmap) {
   const double x = bitmap.width / drawing.size[0], y = bitmap.height / drawing.size[1];
   const auto pixels = [](double units, double scale) { return static_cast<int>(std::ceil(units * scale)); };
-  const int left = pixels(drawing.border[0], x), bottom = pixels(drawing.border[1], y);
-  const int right = pixels(drawing.border[2], x), top = pixels(drawing.border[3], y);
-  if (left + right >= bitmap.width || top + bottom >= bitmap.height) return false;
-  return bitmap.Crop({left, top, bitmap.width - left - right, bitmap.height - top - bottom}).IsOpaque();
+  int left = pixels(drawing.border[0], x), bottom = pixels(drawing.border[1], y);
+  int right = bitmap.width - pixels(drawing.border[2], x), top = pixels(drawing.border[3], y);
+  bottom = bitmap.height - bottom;
+  if (left >= right || top >= bottom) return nullptr;
+  // Columns from `left` to `right` and rows from `top` to `bottom`, less one, of pixels that all are opaque.
+  const auto opaque = [&](int x0, int x1, int y0, int y1) {
+    for (int row = y0; row < y1; ++row) {
+      for (int column = x0; column < x1; ++column) {
+        if (bitmap.pixels[row * bitmap.width + column] >> 24 != 0xff) return false;
+      }
+    }
+    return true;
+  };
+  if (!opaque(left, right, top, bottom)) return nullptr;
+  for (bool grew = true; grew;) {
+    grew = false;
+    if (left > 0 && opaque(left - 1, left, top, bottom)) --left, grew = true;
+    if (right < bitmap.width && opaque(right, right + 1, top, bottom)) ++right, grew = true;
+    if (top > 0 && opaque(left, right, top - 1, top)) --top, grew = true;
+    if (bottom < bitmap.height && opaque(left, right, bottom, bottom + 1)) ++bottom, grew = true;
+  }
+  return {left / x, (bitmap.height - bottom) / y, (bitmap.width - right) / x, top / y};
 }
 
 std::string FolderOf(const Drawing& drawing) { return drawing.name.substr(0, drawing.name.rfind('/')); }
@@ -130,7 +150,7 @@ void WriteAtlas(std::vector<Drawing> drawings, Rasteriser& rasteriser, const std
                                          {"border", drawing->border},
                                          {"pivot", drawing->pivot},
                                          {"opaque", bitmap.IsOpaque()},
-                                         {"opaque_middle", MiddleIsOpaque(*drawing, bitmap)}};
+                                         {"opaque_inset", OpaqueInset(*drawing, bitmap)}};
     }
     const std::string file = "atlas/" + name + "-" + std::to_string(number) + ".png";
     sheet.SavePng(baked / file);

@@ -188,8 +188,7 @@ TEST_P(PlacingLesson, ThePlacedGuideStandsInTheLessonsAfter) {
     GTEST_SKIP() << "the bag opens on the pets, Poppy's card out of sight";
   ToTheWordsOfPlacing();
   const Vec2 screen = std::get<1>(GetParam());
-  // Behind the middle of the start of a level's panel, at every shape.
-  ASSERT_NO_FATAL_FAILURE(PlacePoppy({screen.x / 2, screen.y * 0.7f}));
+  ASSERT_NO_FATAL_FAILURE(PlacePoppy({screen.x / 2, screen.y * 0.78f}));
   Play("follow\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nready\nfollow\nwin\nwait 0.5");
 
   using Drawn = testing::Matcher<std::vector<std::string>>;

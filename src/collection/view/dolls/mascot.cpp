@@ -24,8 +24,8 @@ Rect OnScreen(const engine::Painter::View& view, const Rect& world) {
           (world.max - view.world_origin) * view.pixels_per_unit};
 }
 
-/// Where a picture lets nothing of what lies behind it show through, in screen pixels: all of it, or the
-/// middle of a sliced one; none when it is faded or only partly drawn.
+/// Where a picture lets nothing of what lies behind it show through, in screen pixels: all of it, or what
+/// the atlas marks of a sliced one; none when it is faded or only partly drawn.
 std::optional<Rect> OpaquePart(const engine::Placed& placed) {
   const auto* image = dynamic_cast<const engine::Image*>(placed.component);
   if (!image || !placed.camera || (!image->Picture && !image->Solid)) return std::nullopt;
@@ -34,12 +34,13 @@ std::optional<Rect> OpaquePart(const engine::Placed& placed) {
   Rect part{drawn.At(image->Crop.min), drawn.At(image->Crop.max)};
   const engine::Sprite* picture = image->Picture;
   if (picture && !image->Tiled && picture->border != Vec4(0)) {
-    if (!picture->opaque_middle) return std::nullopt;
-    // As slicing draws it: borders that do not fit shrink alike.
+    if (!picture->opaque_inset) return std::nullopt;
+    // As slicing draws it: borders that do not fit shrink alike, and what lies within them.
     const Vec2 low(picture->border.x, picture->border.y), high(picture->border.z, picture->border.w);
     const Vec2 room = part.Size() / glm::max(low + high, Vec2(1e-3f));
     const float scale = std::min({image->BorderScale, room.x, room.y});
-    part = {part.min + low * scale, part.max - high * scale};
+    const Vec4& inset = *picture->opaque_inset;
+    part = {part.min + Vec2(inset.x, inset.y) * scale, part.max - Vec2(inset.z, inset.w) * scale};
   } else if (picture && !picture->opaque) {
     return std::nullopt;
   }
