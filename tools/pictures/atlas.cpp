@@ -1,6 +1,7 @@
 #include "atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,36 @@ Bitmap Trim(Drawing& drawing, const Bitmap& whole) {
   return whole.Crop(area);
 }
 
+/// How far in from the left, bottom, right and top edges, in canvas units, the picture lets nothing through:
+/// from the middle within its borders, as far out towards each edge as it stays so. Null when the middle lets
+/// something through.
+nlohmann::json OpaqueInset(const Drawing& drawing, const Bitmap& bitmap) {
+  const double x = bitmap.width / drawing.size[0], y = bitmap.height / drawing.size[1];
+  const auto pixels = [](double units, double scale) { return static_cast<int>(std::ceil(units * scale)); };
+  int left = pixels(drawing.border[0], x), bottom = pixels(drawing.border[1], y);
+  int right = bitmap.width - pixels(drawing.border[2], x), top = pixels(drawing.border[3], y);
+  bottom = bitmap.height - bottom;
+  if (left >= right || top >= bottom) return nullptr;
+  // Columns from `left` to `right` and rows from `top` to `bottom`, less one, of pixels that all are opaque.
+  const auto opaque = [&](int x0, int x1, int y0, int y1) {
+    for (int row = y0; row < y1; ++row) {
+      for (int column = x0; column < x1; ++column) {
+        if (bitmap.pixels[row * bitmap.width + column] >> 24 != 0xff) return false;
+      }
+    }
+    return true;
+  };
+  if (!opaque(left, right, top, bottom)) return nullptr;
+  for (bool grew = true; grew;) {
+    grew = false;
+    if (left > 0 && opaque(left - 1, left, top, bottom)) --left, grew = true;
+    if (right < bitmap.width && opaque(right, right + 1, top, bottom)) ++right, grew = true;
+    if (top > 0 && opaque(left, right, top - 1, top)) --top, grew = true;
+    if (bottom < bitmap.height && opaque(left, right, bottom, bottom + 1)) ++bottom, grew = true;
+  }
+  return {left / x, (bitmap.height - bottom) / y, (bitmap.width - right) / x, top / y};
+}
+
 std::string FolderOf(const Drawing& drawing) { return drawing.name.substr(0, drawing.name.rfind('/')); }
 
 /// What fits on one tall page goes on one, so that it draws in one batch. Otherwise a sheet, and then a large
@@ -113,10 +144,13 @@ void WriteAtlas(std::vector<Drawing> drawings, Rasteriser& rasteriser, const std
     for (const auto& [drawing, x, y] : page.placements) {
       const Bitmap& bitmap = bitmaps.at(drawing->name);
       sheet.Paste(bitmap, x, y, kExtrusion);
-      index["sprites"][drawing->name] = {
-          {"page", number},          {"rect", {x, y, bitmap.width, bitmap.height}},
-          {"size", drawing->size},   {"border", drawing->border},
-          {"pivot", drawing->pivot}, {"opaque", bitmap.IsOpaque()}};
+      index["sprites"][drawing->name] = {{"page", number},
+                                         {"rect", {x, y, bitmap.width, bitmap.height}},
+                                         {"size", drawing->size},
+                                         {"border", drawing->border},
+                                         {"pivot", drawing->pivot},
+                                         {"opaque", bitmap.IsOpaque()},
+                                         {"opaque_inset", OpaqueInset(*drawing, bitmap)}};
     }
     const std::string file = "atlas/" + name + "-" + std::to_string(number) + ".png";
     sheet.SavePng(baked / file);

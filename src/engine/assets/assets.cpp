@@ -45,7 +45,8 @@ struct AtlasIndex {
     Vec4 rect, border;
     Vec2 size, pivot{0.5f};
     bool opaque = false;
-    REFLECT(Region, (), page, rect, border, size, pivot, opaque)
+    std::optional<Vec4> opaque_inset;
+    REFLECT(Region, (), page, rect, border, size, pivot, opaque, opaque_inset)
   };
   std::vector<Page> pages;
   std::map<std::string, Region> sprites;
@@ -79,7 +80,8 @@ void ReadAtlasOf(std::string_view path) {
     const Vec4& rect = region.rect;
     const Rect uv{Vec2(rect.x, rect.y + rect.w) / pixels, Vec2(rect.x + rect.z, rect.y) / pixels};
     Immortal<Library>().sprites[Assets::Normalize(name)] = {
-        LastPiece(name), page, uv, region.size, region.pivot, region.border, region.opaque};
+        LastPiece(name),    page, uv, region.size, region.pivot, region.border, region.opaque,
+        region.opaque_inset};
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct Sprite {
   /// Left, bottom, right and top edges that do not stretch.
   Vec4 border;
   bool opaque = false;
+  /// How far in from its left, bottom, right and top edges, in its units, it lets nothing through, if it does
+  /// anywhere that holds the middle within its borders. Sliced, what lies within a border shrinks with it.
+  std::optional<Vec4> opaque_inset;
 
   /// All of a texture, one unit a pixel.
   static Sprite Of(std::shared_ptr<const Texture> texture);

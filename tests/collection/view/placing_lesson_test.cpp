@@ -47,6 +47,37 @@ class PlacingLesson : public GameTest, public testing::WithParamInterface<std::t
   /// The bag's cell that holds the friend, as a finger can drag it now.
   std::optional<Tappable> FriendsCell() const { return CellOf(Friend()); }
 
+  /// Drags Poppy's own card, who is the lessons' guide too, onto the floor there.
+  void PlacePoppy(Vec2 drop) {
+    const auto cell = CellOf("Poppy");
+    ASSERT_TRUE(cell) << "Poppy is in no cell of the bag that the finger can drag";
+    Drag(cell->position, drop);
+    ASSERT_FALSE(DollDateManager::Instance()->GetDollInfoByName("Poppy")->Archive->IsInBackpack);
+    Play("wait 0.5");
+  }
+
+  /// Every puppet drawn now that is Poppy: a guide, or a doll standing in the house (not a card of the bag).
+  static std::vector<std::string> DrawnPoppies() {
+    std::vector<std::string> drawn;
+    for (const Puppet* puppet : Scene::FindComponents<Puppet>()) {
+      if (!puppet->IsActiveAndEnabled()) continue;
+      const auto* guide = puppet->GetComponent<Tov::Doll::Mascot>();
+      const auto* standing = puppet->Object()->GetComponentInParent<Tov::Doll::DollSpriteBase>();
+      const auto* doll = standing ? puppet->Object()->GetComponentInParent<Tov::Doll::DollBase>() : nullptr;
+      if ((guide && guide->Name == "Poppy") || (!guide && doll && doll->Name == "Poppy"))
+        drawn.push_back(puppet->Object()->Path());
+    }
+    return drawn;
+  }
+  /// From home, or from a level, to the lesson of the boost in the start of level 10, over the house.
+  static constexpr const char* kToTheBoostLesson =
+      "reach 9\nwin\nuntil UIItemBuyForm\nwait 1\ntap UIItemBuyForm/OK\nwait 1\ndismiss\ntap "
+      "BottomRight/Play\n"
+      "wait 1.5";
+
+  static auto InTheHouse() { return testing::ElementsAre(testing::HasSubstr("DollRoot/Poppy")); }
+  static auto TheGuide() { return testing::ElementsAre(testing::HasSubstr("UITutorialTipsForm")); }
+
   std::optional<Tappable> CellOf(const std::string& doll) const {
     const auto* bag = Scene::FindComponent<UIDecorateHomeForm>();
     if (!bag) return std::nullopt;
@@ -118,31 +149,13 @@ TEST_P(PlacingLesson, TheFingerIsDrawnInFrontOfTheCardItDrags) {
 // The lesson takes the guide's own card too. Placed, she stands where she was dropped, from the drop on, and
 // the guide gives way to her: one Poppy on the screen all along, and she is the one in the house.
 TEST_P(PlacingLesson, ThePlacedGuideStandsWhereSheWasDropped) {
-  // Every puppet drawn now that is Poppy: a guide, or a doll standing in the house (not a card of the bag).
-  const auto drawn_poppies = [] {
-    std::vector<std::string> drawn;
-    for (const Puppet* puppet : Scene::FindComponents<Puppet>()) {
-      if (!puppet->IsActiveAndEnabled()) continue;
-      const auto* guide = puppet->GetComponent<Tov::Doll::Mascot>();
-      const auto* standing = puppet->Object()->GetComponentInParent<Tov::Doll::DollSpriteBase>();
-      const auto* doll = standing ? puppet->Object()->GetComponentInParent<Tov::Doll::DollBase>() : nullptr;
-      if ((guide && guide->Name == "Poppy") || (!guide && doll && doll->Name == "Poppy"))
-        drawn.push_back(puppet->Object()->Path());
-    }
-    return drawn;
-  };
-  const auto in_the_house = testing::ElementsAre(testing::HasSubstr("DollRoot/Poppy"));
   if (std::string_view(Friend()) == "Clover")
     GTEST_SKIP() << "the bag opens on the pets, Poppy's card out of sight";
   ToTheWordsOfPlacing();
-  const auto cell = CellOf("Poppy");
-  ASSERT_TRUE(cell) << "Poppy is in no cell of the bag that the finger can drag";
   const Vec2 screen = std::get<1>(GetParam());
   const Vec2 drop{screen.x / 2, screen.y * 0.78f};
-  Drag(cell->position, drop);
-  ASSERT_FALSE(DollDateManager::Instance()->GetDollInfoByName("Poppy")->Archive->IsInBackpack);
-  Play("wait 0.5");
-  EXPECT_THAT(drawn_poppies(), in_the_house) << "just after the drop";
+  ASSERT_NO_FATAL_FAILURE(PlacePoppy(drop));
+  EXPECT_THAT(DrawnPoppies(), InTheHouse()) << "just after the drop";
   const Tov::Doll::DollBase* standing = nullptr;
   for (const auto* doll : Scene::FindComponents<Tov::Doll::DollBase>()) {
     if (doll->Name == "Poppy" && doll->Object()->Path().ends_with("DollRoot/Poppy")) standing = doll;
@@ -161,9 +174,59 @@ TEST_P(PlacingLesson, ThePlacedGuideStandsWhereSheWasDropped) {
       },
       10));
   Play("wait 0.5");
-  EXPECT_THAT(drawn_poppies(), in_the_house) << "while the guide speaks";
+  EXPECT_THAT(DrawnPoppies(), InTheHouse()) << "while the guide speaks";
   Play("follow\nwait 1");
-  EXPECT_THAT(drawn_poppies(), in_the_house) << "once the lesson is over";
+  EXPECT_THAT(DrawnPoppies(), InTheHouse()) << "once the lesson is over";
+}
+
+// Placed in the placing lesson, Poppy stands in the house in the lessons after it too, however long she has
+// stood there: the guide gives way to her while she is in sight, and her words stay. Where she is out of
+// sight, behind the houses' screen, behind the panel of a form over the house, or in a level, the guide
+// speaks, and Poppy in the house steps aside.
+TEST_P(PlacingLesson, ThePlacedGuideStandsInTheLessonsAfter) {
+  if (std::string_view(Friend()) == "Clover")
+    GTEST_SKIP() << "the bag opens on the pets, Poppy's card out of sight";
+  ToTheWordsOfPlacing();
+  const Vec2 screen = std::get<1>(GetParam());
+  ASSERT_NO_FATAL_FAILURE(PlacePoppy({screen.x / 2, screen.y * 0.78f}));
+  Play("follow\ntap BottomRight/Play\ntap UIStartLevelForm/Play\nready\nfollow\nwin\nwait 0.5");
+
+  using Drawn = testing::Matcher<std::vector<std::string>>;
+  // Each step is seen, then left by what follows it.
+  const struct {
+    const char* where;
+    bool lesson;
+    Drawn drawn;
+    const char* then;
+  } steps[] = {
+      {"the houses lesson over the house", true, InTheHouse(), "follow 1\nwait 0.5"},
+      {"the houses lesson over their screen", true, TheGuide(),
+       "follow\ntap UIChooseHouseForm/Close\nwait 1"},
+      {"at home after the lesson", false, InTheHouse(),
+       "tap BottomRight/Play\ntap UIStartLevelForm/Play\nready\nwait 0.5"},
+      {"the next level's lesson", true, TheGuide(), kToTheBoostLesson},
+      {"the boost lesson over the start of a level, whose panel hides her", true, TheGuide(), ""},
+  };
+  for (const auto& step : steps) {
+    const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+    EXPECT_EQ(tips && tips->Object()->IsActiveInHierarchy(), step.lesson) << step.where;
+    EXPECT_THAT(DrawnPoppies(), step.drawn) << step.where;
+    if (*step.then) Play(step.then);
+  }
+}
+
+// Beside the panel of a form over the house, dimmed but in sight, the placed Poppy stands, and the guide
+// gives way to her.
+TEST_P(PlacingLesson, ThePlacedGuideStandsBesideAFormsPanel) {
+  if (std::string_view(Friend()) == "Clover")
+    GTEST_SKIP() << "the bag opens on the pets, Poppy's card out of sight";
+  ToTheWordsOfPlacing();
+  const Vec2 screen = std::get<1>(GetParam());
+  ASSERT_NO_FATAL_FAILURE(PlacePoppy({screen.x * 0.09f, screen.y * 0.78f}));
+  Play(std::string("follow\n") + kToTheBoostLesson);
+  const auto* tips = Scene::FindComponent<UITutorialTipsForm>();
+  ASSERT_TRUE(tips && tips->Object()->IsActiveInHierarchy()) << "the boost lesson never began";
+  EXPECT_THAT(DrawnPoppies(), InTheHouse());
 }
 
 // A wide screen's masks reach over the bag's second cell too.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,13 @@
 
 namespace Tov::Doll {
 
-/// One of the dolls on the screen. A doll stands on the screen once: while a later one of her is out, as a
-/// lesson's guide or a form's own beside the level's, those out before her step aside (what they draw is
-/// switched off), and come back as she goes. One placed in a house steps aside for every other one of her,
-/// except the one that the player has just put down: whatever the player drops stands where it was dropped.
+/// One of the dolls on the screen. A doll stands on the screen once. One that the player has placed in a
+/// house stands there while she is in sight, and every other one of her (a lesson's guide, a form's own)
+/// steps aside meanwhile: whatever the player drops stands where it was dropped. She is out of sight off the
+/// screen, or behind a picture of the interface that lets nothing through over all of where she is drawn,
+/// such as a screen that hides the house or the panel of a form; then she steps aside for every other one of
+/// her. Of the others, while a later one of her is out, those out before her step aside (what they draw is
+/// switched off), and come back as she goes.
 class OnceOnScreen : public Component {
  public:
   void OnEnable() override;
@@ -22,22 +26,24 @@ class OnceOnScreen : public Component {
   /// Whether she is the one of her doll that is drawn.
   bool Standing() const;
 
-  /// The player has put her down in the house: she stands there, and every other one of her, a lesson's guide
-  /// too, steps aside while she stays out (until the house is shown anew).
-  void ComeForward();
-
   std::string Name;
-  /// She stands only while no other one of her is out, however long she has been out herself.
-  bool StandsBack = false;
+  /// She stands in a house.
+  bool InHouse = false;
 
-  REFLECT(OnceOnScreen, (), Name, StandsBack)
+  REFLECT(OnceOnScreen, (), Name, InHouse)
 
  private:
   /// Those that are enabled, in the order that they came out.
   static std::vector<const OnceOnScreen*>& Out();
+  /// She stands in a house, on the screen, and no picture of the interface in front of her hides her whole.
+  /// Found once a frame.
+  bool InSight() const;
   void Stand();
 
-  bool forward_ = false;
+  mutable struct {
+    int64_t frame = -1;
+    bool in_sight = false;
+  } seen_;
 };
 
 /// Dresses the puppet on its object as one of the dolls, for a form that wants a guide.

@@ -1,7 +1,6 @@
 #include "collection/view/house/decoration.h"
 
 #include "collection/view/doll_setting.h"
-#include "collection/view/dolls/mascot.h"
 #include "collection/view/house/decorate_manager.h"
 #include "collection/view/main_view.h"
 #include "collection/view/view_helpers.h"
@@ -108,14 +107,9 @@ bool MovableDecoration::TryPlace() {
   return true;
 }
 
-void MovableDecoration::StandForward() {
-  if (auto* once = Object()->GetComponentInChildren<OnceOnScreen>(true)) once->ComeForward();
-}
-
 void MovableDecoration::DropInHouse() {
   SetShadowShown(true);
   if (TryPlace()) {
-    StandForward();
     MoveDecoration();
   } else {
     RecordPosition = BeginPos;
@@ -135,7 +129,6 @@ void MovableDecoration::DropFromInterface() {
   if (!TryPlace()) return ReturnToBag();
   Object()->SetParent(ParentInHouse());
   TakeHouseLook();
-  StandForward();
   MoveDecoration();
   StartEnlager();
 }

@@ -55,8 +55,6 @@ class MovableDecoration : public DecorationBase, public DragHandler {
 
   /// Falls to `RecordPosition`.
   void MoveDecoration();
-  /// Put down by the player: a doll stands where she was dropped, whoever else of her is out.
-  void StandForward();
   void MoveDecorationImmediately() { Object()->SetPosition(RecordPosition); }
   /// Draws it in front of the whole house, and at its own depth again.
   void PutOnTop() { SetDepth(TopZPos); }

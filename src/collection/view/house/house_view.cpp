@@ -68,7 +68,6 @@ void ShowHouseView::AddDoll(DollBase& doll, Vec3 place) {
   doll.Object()->SetParent(DollRoot);
   doll.Init(curCamera, place);
   doll.InitSpriteDoll(doll.SkinId);
-  doll.StandForward();
   LetFall(doll);
   CurDollList.emplace_back(&doll);
 }
