@@ -50,6 +50,15 @@ struct TargetNumChangedEvent : OrvaneGameEvent {
   bool Changed;
 };
 
+/// A counter of the header, by its place, waits for a later region of the board (or a later board), or counts
+/// now.
+struct TargetWaitingChangedEvent : OrvaneGameEvent {
+  TargetWaitingChangedEvent(int index, bool waiting) : Index(index), Waiting(waiting) {}
+
+  int Index;
+  bool Waiting;
+};
+
 /// The bonus coins so far.
 struct LastBonusCoinUpdateEvent : OrvaneGameEvent {
   explicit LastBonusCoinUpdateEvent(int count) : Count(count) {}

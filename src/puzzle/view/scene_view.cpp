@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/time.h"
 #include "engine/render/screen.h"
+#include "puzzle/core/board/board.h"
 #include "puzzle/core/game_events.h"
 #include "puzzle/core/level/level_manager.h"
 #include "puzzle/core/scene/scene_model.h"
@@ -50,6 +51,20 @@ const SceneObject* CounterAt(int index) {
   const MK_LevelInspectorManager* const header = MK_LevelInspectorManager::Instance();
   if (!header || index < 0 || index >= std::ssize(header->LevelTargetCountPos)) return nullptr;
   return header->LevelTargetCountPos[index];
+}
+
+bool HasTarget(const TargetList& targets, MK_GameTargetType type) {
+  return std::ranges::find(targets, type, &MK_LevelData::LevelTarget::Type) != targets.end();
+}
+
+/// Whether what is collected for `type` counts while `board` is in play: a level-wide goal always does, a
+/// region's own only while that region is current. On a board alone, drop-collect always counts in its last
+/// region.
+bool CountsNow(const MK_PuzzleSceneInstance& scene, const MK_PuzzleBoard& board, MK_GameTargetType type) {
+  if (HasTarget(scene.Data->Targets, type)) return true;
+  if (HasTarget(board.SubTarget(), type)) return true;
+  return type == MK_GameTargetType::DropCollect && scene.Boards.size() == 1 &&
+         HasTarget(board.GetSubRegionTargets(board.GetSubRegionCount() - 1), type);
 }
 
 }  // namespace
@@ -104,7 +119,10 @@ void MK_GamePuzzleScene::JumpToCur(MK_PuzzleBoard* board) {
   BoardGroupRoot->SetLocalPosition(Vec3(-Vec2(board->GetCurPosition()), 0));
 }
 
-void MK_GamePuzzleScene::StartMoveTo(MK_PuzzleBoard* board) { StartMoveTo(board->GetCurPosition()); }
+void MK_GamePuzzleScene::StartMoveTo(MK_PuzzleBoard* board) {
+  ShowLiveTargets(board);
+  StartMoveTo(board->GetCurPosition());
+}
 
 void MK_GamePuzzleScene::StartMoveTo(Vec3 position) {
   _isMoving = true;
@@ -137,9 +155,28 @@ void MK_GamePuzzleScene::InitLevelData(const MK_GameData* data, TargetList& targ
   Limit = data->LeftStep;
   Targets.clear();
   for (const MK_LevelData::LevelTarget& target : targets) {
-    Targets.push_back({UIUtilityManager::GetTargetSprite(target.Type), target.Count});
+    Targets.push_back({UIUtilityManager::GetTargetSprite(target.Type), target.Count, target.Type});
+  }
+  if (SceneInstance && SceneInstance->CurrentBoard()) {
+    for (TargetInfo& target : Targets)
+      target.Waiting = Waits(target.Type, target.Count, *SceneInstance->CurrentBoard());
   }
   Raise(Quillo::UI::InitLevelInspectorEvent());
+}
+
+bool MK_GamePuzzleScene::Waits(MK_GameTargetType type, int left, const MK_PuzzleBoard& board) const {
+  return left > 0 && !CountsNow(*SceneInstance, board, type);
+}
+
+void MK_GamePuzzleScene::ShowLiveTargets(const MK_PuzzleBoard* board) {
+  if (!SceneInstance || !board) return;
+  for (int index = 0; index < std::ssize(Targets); ++index) {
+    TargetInfo& target = Targets[index];
+    const bool waiting = Waits(target.Type, SceneInstance->GetTargetCount(target.Type), *board);
+    if (waiting == target.Waiting) continue;
+    target.Waiting = waiting;
+    Raise(Quillo::UI::TargetWaitingChangedEvent(index, waiting));
+  }
 }
 
 void MK_GamePuzzleScene::NotifyTargetCountChange(int index, int count, bool changed) {

@@ -17,6 +17,9 @@ class MK_GamePuzzleBlock;
 struct TargetInfo {
   const Sprite* Icon = nullptr;
   int Count = 0;
+  MK_GameTargetType Type = MK_GameTargetType::None;
+  /// Nothing counts for it in the region in play: it is a goal of a region (or a board) further on.
+  bool Waiting = false;
 };
 
 /// The view of the scene model. It holds the level's boards, slides from one region to the next, and feeds
@@ -53,6 +56,8 @@ class MK_GamePuzzleScene : public ComponentEx {
   /// Fills in the header's data. The first `DropOut` target is taken out of the caller's list.
   void InitLevelData(const MK_GameData* data, TargetList& targets);
   void NotifyTargetCountChange(int index, int count, bool changed);
+  /// Marks the counters that wait for a later region, as `board` comes into play with its current region.
+  void ShowLiveTargets(const MK_PuzzleBoard* board);
   void UpdateBonusCoin(int coin, float delay);
 
   /// Its alpha fades the whole board.
@@ -72,6 +77,8 @@ class MK_GamePuzzleScene : public ComponentEx {
  private:
   Routine NavigateBoards(Boards boards);
   static void UpdateBonusCoinInternal(int coin);
+  /// A goal with `left` still to collect that nothing counts for while `board` is in play.
+  bool Waits(MK_GameTargetType type, int left, const MK_PuzzleBoard& board) const;
 
   MK_GameNodeAniSeqManager _aniSeqManager;
   /// When each counter last sparkled.

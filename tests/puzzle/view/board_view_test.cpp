@@ -8,6 +8,7 @@
 
 #include "puzzle/core/scene/scene_fsm.h"
 #include "puzzle/elements/dropping/dropping_configuration.h"
+#include "puzzle/extras/hud/level_hud.h"
 #include "puzzle/match/poppable_list.h"
 #include "puzzle/view/board/block_outline.h"
 #include "puzzle/view/tiles/tile_views.h"
@@ -391,6 +392,42 @@ targets Blue 30
     EXPECT_TRUE(Cell({x, 1})->IsCurrentBlock());
     EXPECT_FALSE(Cell({x, 3})->IsCurrentBlock());
   }
+}
+
+// On a board played in regions only the goals of the region in play count. The header shows the others faded,
+// as waiting, and each comes alive as the board moves down to its region; a goal met stays as it is.
+TEST_F(BoardView, TheGoalsOfALaterRegionWaitInTheHeaderUntilTheBoardMovesThere) {
+  const auto waiting = [] {
+    std::vector<bool> flags;
+    for (const TargetInfo& target : MK_GameMain::GameScene()->Targets) flags.push_back(target.Waiting);
+    return flags;
+  };
+  const auto faded = [] {
+    std::vector<bool> flags;
+    const auto* hud = Scene::FindComponent<Quillo::UI::UILevelInspector>();
+    for (size_t slot = 0; slot < 2; ++slot) flags.push_back(hud->TargetNodes[slot]->Group->Alpha < 1);
+    return flags;
+  };
+  PlayLevel(
+      "moves 9\nregion rows 1 to 2\ntargets Red 3\nregion rows 3 to 4\ntargets Green 3\n"
+      "  r r b y\n  y b r g\n  g g b y\n  b y g r\n");
+  ASSERT_NE(Scene::FindComponent<Quillo::UI::UILevelInspector>(), nullptr);
+  EXPECT_THAT(waiting(), ElementsAre(false, true)) << "Red counts in the first region, Green in the second";
+  EXPECT_THAT(faded(), ElementsAre(false, true));
+
+  Swap({3, 1}, {3, 2});
+  ASSERT_EQ(Left(MK_GameTargetType::Red), 0);
+  ASSERT_TRUE(WaitFor(
+      [] {
+        return SceneModel()->CurrentBoard()->CurrentSubRegion() == 1 && !MK_GameMain::GameScene()->IsMoving();
+      },
+      10));
+  EXPECT_THAT(waiting(), ElementsAre(false, false));
+  EXPECT_THAT(faded(), ElementsAre(false, false));
+
+  // A board of one region, or goals of the whole level, never wait.
+  PlayLevel(kOneMove);
+  EXPECT_THAT(waiting(), ElementsAre(false));
 }
 
 }  // namespace

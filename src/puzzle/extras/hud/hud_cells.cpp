@@ -15,6 +15,12 @@ void UIInspectorTargetNode::ShowTarget(const TargetInfo& target) {
   Icon->Picture = target.Icon;
   Icon->Object()->SetActive(false);
   Check->SetActive(false);
+  ShowWaiting(target.Waiting);
+}
+
+void UIInspectorTargetNode::ShowWaiting(bool waiting) {
+  constexpr float kWaitingAlpha = 0.4f;
+  if (Group) Group->Alpha = waiting ? kWaitingAlpha : 1;
 }
 
 void UIInspectorTargetNode::ShowCount(int count) {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "puzzle/view/scene_view.h"
@@ -16,6 +17,8 @@ class UIInspectorTargetNode : public Component {
   /// The icon stays hidden until the target screen's picture lands on it.
   void ShowTarget(const TargetInfo& target);
   void ShowCount(int count);
+  /// A goal of a region further on is shown faded until the board moves there.
+  void ShowWaiting(bool waiting);
 
   Ref<SceneObject> BG;
   Ref<SceneObject> FlyPos;
@@ -23,8 +26,9 @@ class UIInspectorTargetNode : public Component {
   Ref<Image> Icon;
   Ref<Text> NumText;
   Ref<SceneObject> Check;
+  Ref<CanvasGroup> Group;
 
-  REFLECT(UIInspectorTargetNode, (), BG, FlyPos, Anim, Icon, NumText, Check)
+  REFLECT(UIInspectorTargetNode, (), BG, FlyPos, Anim, Icon, NumText, Check, Group)
 };
 
 /// The coins of the last bonus. It takes the targets' place.

@@ -105,6 +105,10 @@ void UILevelInspector::OnEnable() {
   Listen<StepChangedEvent>(this, [this](const auto& event) { ChangeStepLabel(event.Count); });
   Listen<TargetNumChangedEvent>(
       this, [this](const auto& event) { ChangeTargetNumberLabel(event.Index, event.Count, event.Changed); });
+  Listen<TargetWaitingChangedEvent>(this, [this](const auto& event) {
+    if (event.Index >= 0 && event.Index < std::ssize(TargetNodes))
+      TargetNodes[event.Index]->ShowWaiting(event.Waiting);
+  });
   Listen<LastBonusCoinUpdateEvent>(this, [this](const auto& event) { ChangeCoinNumberLabel(event.Count); });
   Listen<InitLevelInspectorEvent>(this, [this] { OnInitLevelInspectorEvent(); });
   Listen<UseItemEvent>(
